@@ -1,0 +1,35 @@
+#include "engine/base/Random.h"
+
+namespace Engine {
+namespace {
+constexpr std::uint32_t DefaultSeed = 5489u;
+std::mt19937& Engine() {
+    static std::mt19937 engine(DefaultSeed);
+    return engine;
+}
+} // namespace
+
+void Random::Seed(std::uint32_t seed) { Engine().seed(seed); }
+void Random::Reset() { Engine().seed(DefaultSeed); }
+std::mt19937& Random::Source() { return Engine(); }
+
+int Random::Range(int minInclusive, int maxExclusive) {
+    if (maxExclusive <= minInclusive) return minInclusive;
+    std::uniform_int_distribution<int> dist(minInclusive, maxExclusive - 1);
+    return dist(Engine());
+}
+
+float Random::Range(float minInclusive, float maxInclusive) {
+    if (maxInclusive <= minInclusive) return minInclusive;
+    return minInclusive + (maxInclusive - minInclusive) * Value();
+}
+
+float Random::Value() {
+    return static_cast<float>(Engine()()) / static_cast<float>(std::mt19937::max());
+}
+
+double Random::NextDouble() {
+    return std::generate_canonical<double, 53>(Engine());
+}
+
+} // namespace Engine
