@@ -1,0 +1,44 @@
+#pragma once
+// A text as its 16-bit code units (low byte first), and the configuration scramble: those
+// bytes XOR-ed with a repeating 28-byte mask. The mask comes from the settings
+// ("ConfigScrambleMask") and must be set before the first scramble.
+#include <array>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Kestro::Extensions {
+
+class StringExtensions {
+public:
+    static constexpr std::size_t ByteMaskLength = 28;
+    using ByteMaskArray = std::array<std::uint8_t, ByteMaskLength>;
+
+    // The UTF-16 code units of a UTF-8 text, low byte first (2 bytes per unit). Invalid
+    // UTF-8 sequences count as U+FFFD.
+    static std::vector<std::uint8_t> GetBytes(std::string_view str);
+
+    // GetBytes(str) scrambled with the mask.
+    static std::vector<std::uint8_t> Mask(std::string_view str);
+    // Scrambles the bytes in place and returns them read as text (BytesExtensions::GetString).
+    static std::string Mask(std::span<std::uint8_t> bytes);
+    static std::string Mask(std::vector<std::uint8_t>&& bytes);
+
+    // Throws Engine::InvalidOperationException while no mask is set.
+    static const ByteMaskArray& ByteMask();
+    // Refuses (Engine::ArgumentException) a mask that would turn ASCII text into invalid
+    // UTF-16: the scrambled text is stored as text, so every high byte must stay outside
+    // the surrogates (D8-DF) and FE-FF.
+    static void SetByteMask(const ByteMaskArray& mask);
+    // The mask from its settings form, 56 hexadecimal digits.
+    static void SetByteMaskFromHex(std::string_view hex);
+    // Forgets the mask, for tests.
+    static void Reset();
+
+private:
+    static void ApplyMask(std::span<std::uint8_t> bytes);
+};
+
+} // namespace Kestro::Extensions
