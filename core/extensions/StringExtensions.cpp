@@ -1,11 +1,12 @@
 #include "core/extensions/StringExtensions.h"
 
-#include "core/crypto/HexText.h"
 #include "core/extensions/BytesExtensions.h"
 #include "engine/base/Exceptions.h"
+#include "platform/Settings.h"
 
 #include <utf8.h>
 
+#include <algorithm>
 #include <optional>
 
 namespace Kestro::Extensions {
@@ -56,25 +57,22 @@ void StringExtensions::ApplyMask(std::span<std::uint8_t> bytes) {
 }
 
 const StringExtensions::ByteMaskArray& StringExtensions::ByteMask() {
-    const auto& mask = CurrentMask();
-    if (!mask) throw Engine::InvalidOperationException("The configuration scramble mask has not been set");
-    return *mask;
+    if (!CurrentMask()) SetByteMask(Platform::Settings::Current().HexBytes("ConfigScrambleMask"));
+    return *CurrentMask();
 }
 
-void StringExtensions::SetByteMask(const ByteMaskArray& mask) {
+void StringExtensions::SetByteMask(std::span<const std::uint8_t> mask) {
+    if (mask.size() != ByteMaskLength)
+        throw Engine::ArgumentException("The configuration scramble mask must be 28 bytes, was " +
+                                        std::to_string(mask.size()));
     for (std::size_t i = 1; i < ByteMaskLength; i += 2) {
         if (!KeepsAsciiValid(mask[i]))
             throw Engine::ArgumentException("The configuration scramble mask's byte " + std::to_string(i) +
                                             " would turn text into invalid UTF-16");
     }
-    CurrentMask() = mask;
-}
-
-void StringExtensions::SetByteMaskFromHex(std::string_view hex) {
-    std::vector<std::uint8_t> bytes = Crypto::ParseHex(hex, ByteMaskLength, "ConfigScrambleMask");
-    ByteMaskArray mask;
-    std::copy(bytes.begin(), bytes.end(), mask.begin());
-    SetByteMask(mask);
+    ByteMaskArray accepted;
+    std::copy(mask.begin(), mask.end(), accepted.begin());
+    CurrentMask() = accepted;
 }
 
 void StringExtensions::Reset() { CurrentMask().reset(); }

@@ -1,7 +1,7 @@
 #pragma once
 // A text as its 16-bit code units (low byte first), and the configuration scramble: those
-// bytes XOR-ed with a repeating 28-byte mask. The mask comes from the settings
-// ("ConfigScrambleMask") and must be set before the first scramble.
+// bytes XOR-ed with a repeating 28-byte mask. The mask is the setting "ConfigScrambleMask",
+// read on first use.
 #include <array>
 #include <cstdint>
 #include <span>
@@ -26,15 +26,13 @@ public:
     static std::string Mask(std::span<std::uint8_t> bytes);
     static std::string Mask(std::vector<std::uint8_t>&& bytes);
 
-    // Throws Engine::InvalidOperationException while no mask is set.
+    // The mask in use, read from the current settings when none is set.
     static const ByteMaskArray& ByteMask();
-    // Refuses (Engine::ArgumentException) a mask that would turn ASCII text into invalid
-    // UTF-16: the scrambled text is stored as text, so every high byte must stay outside
-    // the surrogates (D8-DF) and FE-FF.
-    static void SetByteMask(const ByteMaskArray& mask);
-    // The mask from its settings form, 56 hexadecimal digits.
-    static void SetByteMaskFromHex(std::string_view hex);
-    // Forgets the mask, for tests.
+    // Refuses (Engine::ArgumentException) a mask of another length than 28 or one that would
+    // turn ASCII text into invalid UTF-16: the scrambled text is stored as text, so every
+    // high byte must stay outside the surrogates (D8-DF) and FE-FF.
+    static void SetByteMask(std::span<const std::uint8_t> mask);
+    // Forgets the mask, so the next use reads the settings again (for tests).
     static void Reset();
 
 private:

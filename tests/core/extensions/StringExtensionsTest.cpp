@@ -1,11 +1,12 @@
 #include "core/extensions/BytesExtensions.h"
 #include "core/extensions/StringExtensions.h"
+#include "core/crypto/HexText.h"
 #include "engine/base/Exceptions.h"
+#include "platform/Settings.h"
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
-#include <fstream>
+#include <filesystem>
 #include <numeric>
 
 using Kestro::Extensions::BytesExtensions;
@@ -66,18 +67,20 @@ TEST_F(StringExtensionsTest, ScramblingTwiceGivesTheTextBack) {
 }
 
 TEST(StringExtensionsMask, IsASettingThatMustKeepAsciiValid) {
-    StringExtensions::Reset();
-    EXPECT_THROW(StringExtensions::Mask("x"), Engine::InvalidOperationException);
-
     StringExtensions::ByteMaskArray surrogateHigh{};
     surrogateHigh[5] = 0xD9;
     EXPECT_THROW(StringExtensions::SetByteMask(surrogateHigh), Engine::ArgumentException);
-    EXPECT_THROW(StringExtensions::SetByteMaskFromHex("00ff"), Engine::FormatException);
+    EXPECT_THROW(StringExtensions::SetByteMask(std::vector<std::uint8_t>(27)), Engine::ArgumentException);
 
-    std::ifstream file(std::string(SKYRONDEL_ASSETS_DIR) + "/settings.crypto.json");
-    auto settings = nlohmann::json::parse(file);
-    EXPECT_NO_THROW(StringExtensions::SetByteMaskFromHex(settings.at("ConfigScrambleMask").get<std::string>()));
+    // Without a mask set, the first scramble reads the settings.
+    auto settingsFile = std::filesystem::path(SKYRONDEL_ASSETS_DIR) / "settings.crypto.json";
+    Platform::Settings::SetCurrent(Platform::Settings::Load(settingsFile, std::nullopt));
     StringExtensions::Reset();
+    EXPECT_EQ(StringExtensions::Mask(StringExtensions::Mask("plain")), "plain");
+    EXPECT_EQ(Kestro::Crypto::ToHex(StringExtensions::ByteMask()),
+              Kestro::Crypto::ToHex(Platform::Settings::Current().HexBytes("ConfigScrambleMask")));
+    StringExtensions::Reset();
+    Platform::Settings::ResetCurrent();
 }
 
 } // namespace
