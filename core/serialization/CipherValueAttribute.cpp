@@ -1,6 +1,11 @@
 #include "core/serialization/CipherValueAttribute.h"
 
+#include "core/serialization/IvAttribute.h"
+#include "core/serialization/KeyAttribute.h"
+
 #include "engine/base/Exceptions.h"
+#include "engine/reflection/ModuleNames.h"
+#include "engine/reflection/TypeBuilder.h"
 #include "platform/Settings.h"
 
 namespace Kestro::Skyrondel::Utility::Serialization {
@@ -38,3 +43,24 @@ std::vector<std::uint8_t> CipherValueAttribute::Value() const {
 }
 
 } // namespace Kestro::Skyrondel::Utility::Serialization
+
+namespace Serialization = Kestro::Skyrondel::Utility::Serialization;
+
+ENGINE_REFLECT(Serialization::CipherValueAttribute, "Kestro.Skyrondel.Utility.Serialization.CipherValueAttribute",
+               Engine::ModuleNames::Core) {
+    type.Base<Engine::Attribute>().ClassAttribute<Engine::AttributeUsageAttribute>(Engine::AttributeTargets::Class);
+}
+
+ENGINE_REFLECT(Serialization::KeyAttribute, "Kestro.Skyrondel.Utility.Serialization.KeyAttribute",
+               Engine::ModuleNames::Core) {
+    type.Base<Serialization::CipherValueAttribute>()
+        .Sealed()
+        .ClassAttribute<Engine::AttributeUsageAttribute>(Engine::AttributeTargets::Class);
+}
+
+ENGINE_REFLECT(Serialization::IvAttribute, "Kestro.Skyrondel.Utility.Serialization.IvAttribute",
+               Engine::ModuleNames::Core) {
+    type.Base<Serialization::CipherValueAttribute>()
+        .Sealed()
+        .ClassAttribute<Engine::AttributeUsageAttribute>(Engine::AttributeTargets::Class);
+}

@@ -7,6 +7,8 @@
 #include "core/serialization/SaveJson.h"
 #include "engine/base/Exceptions.h"
 #include "engine/base/WholeFile.h"
+#include "engine/reflection/ModuleNames.h"
+#include "engine/reflection/TypeBuilder.h"
 #include "platform/AtomicFile.h"
 #include "platform/DataDirectory.h"
 
@@ -100,3 +102,6 @@ std::filesystem::path SaveData::GetFilePath(const std::string& filename) {
 }
 
 } // namespace Kestro::Skyrondel::Utility::Serialization
+
+ENGINE_REFLECT(Kestro::Skyrondel::Utility::Serialization::SaveData, "Kestro.Skyrondel.Utility.Serialization.SaveData",
+               Engine::ModuleNames::Core) {}

@@ -15,9 +15,9 @@ public:
     // `object` is a boxed instance of a registered class.
     static std::string Write(const Engine::Box& object);
     // Fills the members of the boxed instance from the text. Throws Engine::FormatException
-    // for text that is not such an object or does not fit the members (a required member
-    // missing or null, a value of the wrong kind), Engine::OverflowException for a number
-    // out of a member's range.
+    // for text that is not a JSON object or lacks a required member (or has it null),
+    // Engine::InvalidCastException for a value of the wrong kind and
+    // Engine::OverflowException for a number out of a member's range.
     static void Read(std::string_view text, const Engine::Box& target);
 };
 
