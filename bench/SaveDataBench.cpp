@@ -1,7 +1,11 @@
 // Saving and loading an encrypted store of 100 keys; aim: under 200 microseconds each.
+// Saving ends with fsync, whose cost is the disk's.
+#include "core/serialization/Encoder.h"
 #include "core/serialization/IvAttribute.h"
 #include "core/serialization/KeyAttribute.h"
 #include "core/serialization/SaveData.h"
+#include "core/serialization/SaveFileFrame.h"
+#include "core/serialization/SaveJson.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "platform/DataDirectory.h"
 
@@ -55,6 +59,16 @@ public:
 
 BENCHMARK_F(SaveDataFixture, Save100Keys)(benchmark::State& state) {
     for (auto _ : state) store.SaveAs("bench");
+}
+
+// Save without the file: the rest of Save100Keys is the write, flush and sync to disk.
+BENCHMARK_F(SaveDataFixture, Encode100KeysWithoutWriting)(benchmark::State& state) {
+    auto shared = std::make_shared<BenchStore>(store);
+    const std::vector<std::uint8_t> key(16, 0x11), iv(16, 0x22);
+    for (auto _ : state) {
+        std::string text = SaveJson::Write(Engine::Box::FromShared(shared));
+        benchmark::DoNotOptimize(SaveFileFrame::Build(Encoder::Encode(text, key, iv, 64)));
+    }
 }
 
 BENCHMARK_F(SaveDataFixture, Load100Keys)(benchmark::State& state) {
