@@ -166,6 +166,7 @@ TEST_F(HttpClientTest, RefusesWhatItMustNotSend) {
         auto request = client.Start(spec);
         EXPECT_TRUE(request->done) << spec.url;
         EXPECT_NE(request->error, "") << spec.url;
+        EXPECT_EQ(request->error.find("127.0.0.1"), std::string::npos) << request->error; // the address may hold a token
     }
     EXPECT_NE(HttpClient::BlockingGet("gopher://127.0.0.1/").error.find("only http"), std::string::npos);
 }
