@@ -3,6 +3,7 @@
 // read a copy that is brought level with the main list when the last open walk ends, so a
 // walk never sees its own list move under it. All walks of one list share one cursor, which
 // keeps walking free of allocation (and means a nested walk moves the outer walk's position).
+#include "core/collections/ListIndex.h"
 #include "engine/base/Exceptions.h"
 
 #include <algorithm>
@@ -27,7 +28,7 @@ public:
         Enumerator(const Enumerator&) = delete;
         Enumerator& operator=(const Enumerator&) = delete;
 
-        const T& Current() const { return list->enumerationList[CheckedIndex(index, list->enumerationList.size())]; }
+        const T& Current() const { return list->enumerationList[CheckedListIndex(index, list->enumerationList.size())]; }
         bool MoveNext() {
             int size = static_cast<int>(list->enumerationList.size());
             if (index < size) ++index; // stays at one past the end rather than counting on
@@ -101,10 +102,10 @@ public:
 
     bool HasEnumerationLock() const { return enumerationLocks > 0; }
 
-    const T& operator[](int index) const { return mainList[CheckedIndex(index, mainList.size())]; }
+    const T& operator[](int index) const { return mainList[CheckedListIndex(index, mainList.size())]; }
     const T& Get(int index) const { return (*this)[index]; }
     void Set(int index, T value) {
-        std::size_t at = CheckedIndex(index, mainList.size());
+        std::size_t at = CheckedListIndex(index, mainList.size());
         if (!HasEnumerationLock()) enumerationList[at] = value;
         mainList[at] = std::move(value);
     }
@@ -120,7 +121,7 @@ public:
         mainList.insert(mainList.begin() + index, std::move(item));
     }
     void RemoveAt(int index) {
-        std::size_t at = CheckedIndex(index, mainList.size());
+        std::size_t at = CheckedListIndex(index, mainList.size());
         mainList.erase(mainList.begin() + static_cast<std::ptrdiff_t>(at));
         if (!HasEnumerationLock()) enumerationList.erase(enumerationList.begin() + static_cast<std::ptrdiff_t>(at));
     }
@@ -165,12 +166,6 @@ public:
     std::default_sentinel_t end() const { return {}; }
 
 private:
-    static std::size_t CheckedIndex(int index, std::size_t size) {
-        if (index < 0 || static_cast<std::size_t>(index) >= size)
-            throw Engine::ArgumentOutOfRangeException(
-                "Index was out of range. Must be non-negative and less than the size of the collection. (Parameter 'index')");
-        return static_cast<std::size_t>(index);
-    }
     static bool EraseFirst(std::vector<T>& list, const T& item) {
         auto found = std::find(list.begin(), list.end(), item);
         if (found == list.end()) return false;
