@@ -2,6 +2,7 @@
 
 #include "platform/Settings.h"
 
+#include <cctype>
 #include <curl/curl.h>
 #include <mutex>
 
@@ -21,8 +22,8 @@ struct HttpClient::Transfer {
     static std::size_t OnHeader(char* data, std::size_t size, std::size_t count, void* user);
 
     ~Transfer() {
-        curl_slist_free_all(headerList);
         curl_easy_cleanup(easy);
+        curl_slist_free_all(headerList);
     }
 };
 
@@ -42,13 +43,13 @@ std::shared_ptr<const HttpRequest> Failed(std::string error) {
     return request;
 }
 
-// Only these two are spoken; anything else is refused before a connection is made.
-bool HasWebScheme(const std::string& url) {
+// The scheme of an address in lower case, empty when it has none.
+std::string SchemeOf(const std::string& url) {
     auto colon = url.find("://");
-    if (colon == std::string::npos) return false;
+    if (colon == std::string::npos) return "";
     std::string scheme = url.substr(0, colon);
     for (char& c : scheme) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return scheme == "http" || scheme == "https";
+    return scheme;
 }
 
 bool HasLineBreak(const HttpHeaders& headers) {
@@ -113,15 +114,18 @@ std::shared_ptr<const HttpRequest> HttpClient::PostForm(std::string url, HttpHea
 }
 
 std::shared_ptr<const HttpRequest> HttpClient::Start(HttpRequestSpec spec) {
-    if (!HasWebScheme(spec.url))
-        return Failed("cannot request '" + spec.url + "': only http:// and https:// addresses are supported");
-    if (HasLineBreak(spec.headers)) return Failed("cannot request '" + spec.url + "': a header contains a line break");
+    // Error texts never quote the address: its path often carries a project token.
+    // Only these two schemes are spoken; anything else is refused before a connection is made.
+    if (std::string scheme = SchemeOf(spec.url); scheme != "http" && scheme != "https")
+        return Failed(scheme.empty() ? "cannot request an address without a scheme: only http and https are supported"
+                                     : "cannot request a '" + scheme + "' address: only http and https are supported");
+    if (HasLineBreak(spec.headers)) return Failed("cannot send a request header that contains a line break");
 
     auto transfer = std::make_unique<Transfer>();
     transfer->request = std::make_shared<HttpRequest>();
     transfer->maxBodyBytes = spec.maxBodyBytes;
     CURL* easy = transfer->easy = curl_easy_init();
-    if (!easy) return Failed("cannot request '" + spec.url + "': the HTTP library could not start a request");
+    if (!easy) return Failed("the HTTP library could not start a request");
 
     curl_easy_setopt(easy, CURLOPT_URL, spec.url.c_str());
     curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https");
@@ -148,7 +152,7 @@ std::shared_ptr<const HttpRequest> HttpClient::Start(HttpRequestSpec spec) {
             if (!transfer->formBody.empty()) transfer->formBody += '&';
             transfer->formBody += Escaped(easy, name) + '=' + Escaped(easy, value);
         }
-        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE, static_cast<long>(transfer->formBody.size()));
+        curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer->formBody.size()));
         curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer->formBody.c_str());
         // Servers that do not answer 100-continue would stall the upload for a second.
         transfer->headerList = curl_slist_append(transfer->headerList, "Expect:");
@@ -157,7 +161,7 @@ std::shared_ptr<const HttpRequest> HttpClient::Start(HttpRequestSpec spec) {
 
     std::shared_ptr<const HttpRequest> handle = transfer->request;
     if (CURLMcode code = curl_multi_add_handle(multi, easy); code != CURLM_OK)
-        return Failed("cannot request '" + spec.url + "': " + curl_multi_strerror(code));
+        return Failed(std::string("the HTTP library could not start a request: ") + curl_multi_strerror(code));
     running.emplace(easy, std::move(transfer));
     return handle;
 }

@@ -45,7 +45,8 @@ bool PlainPreferences::Load(const std::string& content) {
     if (!document.is_object()) return false;
     for (const auto& [key, entry] : document.items()) {
         if (!entry.is_object() || entry.size() != 1) return false;
-        const auto& [kind, value] = *entry.items().begin();
+        const std::string& kind = entry.begin().key();
+        const nlohmann::json& value = entry.begin().value();
         if (kind == IntKind && value.is_number_integer()) {
             auto number = value.get<std::int64_t>();
             if (number < INT32_MIN || number > INT32_MAX) return false;

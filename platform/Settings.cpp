@@ -17,6 +17,7 @@ std::optional<Settings> current;
 }
 
 const char* KindName(const Settings::Value& value) {
+    // In the order of the alternatives of Settings::Value.
     constexpr const char* names[] = {"a text", "a whole number", "a number", "true or false"};
     return names[value.index()];
 }

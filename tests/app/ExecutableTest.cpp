@@ -1,19 +1,47 @@
 #include <gtest/gtest.h>
 
+#include "support/TemporaryDirectory.h"
+
+#include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 namespace {
 
-int RunGame(const std::string& args) {
+// Runs the game and returns its exit status; what it printed goes to `output` when given.
+int RunGame(const std::string& args, std::string* output = nullptr) {
     std::string command = std::string("SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy ") + SKYRONDEL_BINARY_PATH +
-                          " " + args + " >/dev/null 2>&1";
-    int status = std::system(command.c_str());
+                          " " + args + " 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return -1;
+    char buffer[512];
+    std::string printed;
+    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) printed.append(buffer, n);
+    int status = ::pclose(pipe);
+    if (output) *output = printed;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 TEST(Executable, HeadlessRunEndsAfterItsFrames) { EXPECT_EQ(RunGame("--headless --frames 30"), 0); }
 
 TEST(Executable, BadOptionExitsWithUsageStatus) { EXPECT_EQ(RunGame("--no-such-option"), 2); }
+
+TEST(Executable, SettingsFileIsAppliedOrRefusedWithStatusTwo) {
+    TestSupport::TemporaryDirectory directory;
+    auto good = directory.Path() / "good.json";
+    std::ofstream(good) << R"({"HttpTotalTimeoutSeconds": 5})";
+    auto bad = directory.Path() / "bad.json";
+    std::ofstream(bad) << R"({"HttpTotalTimeoutSeconds": "soon"})";
+    std::string dataDir = " --data-dir " + (directory.Path() / "data").string();
+
+    EXPECT_EQ(RunGame("--headless --frames 1 --settings " + good.string() + dataDir), 0);
+    std::string printed;
+    EXPECT_EQ(RunGame("--headless --frames 1 --settings " + bad.string() + dataDir, &printed), 2);
+    EXPECT_NE(printed.find("'HttpTotalTimeoutSeconds'"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("soon"), std::string::npos) << printed;
+    EXPECT_EQ(RunGame("--headless --frames 1 --settings " + (directory.Path() / "none.json").string(), &printed), 2);
+    EXPECT_NE(printed.find("none.json"), std::string::npos) << printed;
+}
 
 } // namespace
