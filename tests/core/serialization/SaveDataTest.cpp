@@ -11,6 +11,7 @@
 #include "engine/reflection/TypeBuilder.h"
 #include "platform/DataDirectory.h"
 #include "platform/Settings.h"
+#include "support/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 
@@ -88,17 +89,8 @@ namespace {
 
 class SaveDataFileTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        directory = std::filesystem::temp_directory_path() /
-                    ("skyrondel-savedata-" + std::to_string(::getpid()) + "-" +
-                     ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(directory);
-        Platform::DataDirectory::SetCommandLineOption(directory.string());
-    }
-    void TearDown() override {
-        Platform::DataDirectory::Reset();
-        std::filesystem::remove_all(directory);
-    }
+    void SetUp() override { Platform::DataDirectory::SetCommandLineOption(directory.string()); }
+    void TearDown() override { Platform::DataDirectory::Reset(); }
 
     std::filesystem::path PathOf(const std::string& name) const { return Platform::DataDirectory::Get() / name; }
     std::string FileBytes(const std::string& name) const { return Engine::ReadWholeFile(PathOf(name)).value_or(""); }
@@ -120,7 +112,8 @@ protected:
         return sample;
     }
 
-    std::filesystem::path directory;
+    TestSupport::TemporaryDirectory temporary;
+    std::filesystem::path directory = temporary.Path() / "data";
 };
 
 TEST_F(SaveDataFileTest, SavesTypedJsonInTheFrameAndLoadsItBack) {
