@@ -73,7 +73,7 @@ TEST(StringExtensionsMask, IsASettingThatMustKeepAsciiValid) {
     EXPECT_THROW(StringExtensions::SetByteMask(std::vector<std::uint8_t>(27)), Engine::ArgumentException);
 
     // Without a mask set, the first scramble reads the settings.
-    auto settingsFile = std::filesystem::path(SKYRONDEL_ASSETS_DIR) / "settings.crypto.json";
+    auto settingsFile = std::filesystem::path(SKYRONDEL_ASSETS_DIR) / "settings.json";
     Platform::Settings::SetCurrent(Platform::Settings::Load(settingsFile, std::nullopt));
     StringExtensions::Reset();
     EXPECT_EQ(StringExtensions::Mask(StringExtensions::Mask("plain")), "plain");

@@ -335,7 +335,7 @@ TEST(CipherValueAttributeTest, ConstructorsGiveSixteenBytes) {
 }
 
 TEST(CipherValueAttributeTest, TheGameKeysAreSixteenByteSettings) {
-    auto settingsFile = std::filesystem::path(SKYRONDEL_ASSETS_DIR) / "settings.crypto.json";
+    auto settingsFile = std::filesystem::path(SKYRONDEL_ASSETS_DIR) / "settings.json";
     Platform::Settings::SetCurrent(Platform::Settings::Load(settingsFile, std::nullopt));
     for (const char* name : {"SecurePrefsKey", "SecurePrefsIv", "PlayerStatsKey", "PlayerStatsIv",
                              "AttributionSaveKey", "AttributionSaveIv"}) {
