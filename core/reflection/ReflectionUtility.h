@@ -98,8 +98,11 @@ private:
 
     template <class TAttribute, class Members>
     static Engine::Generator<Usage<TAttribute>> UsagesAmong(Members members) {
-        for (const Engine::MemberInfo* member : members)
-            if (auto attribute = member->GetAttribute<TAttribute>()) co_yield Usage<TAttribute>{member, attribute};
+        // Yields a named value: g++ 12 destroys a braced temporary in co_yield twice.
+        for (const Engine::MemberInfo* member : members) {
+            Usage<TAttribute> usage{member, member->GetAttribute<TAttribute>()};
+            if (usage.Attribute) co_yield usage;
+        }
     }
 };
 
