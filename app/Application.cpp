@@ -1,5 +1,9 @@
 #include "app/Application.h"
 
+#include "engine/render/Renderer.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/ui/CanvasDrawPass.h"
+
 #include <SDL.h>
 
 #include <chrono>
@@ -11,7 +15,8 @@ namespace App {
 Application::Application(Options o) : options(std::move(o)) {}
 
 Application::~Application() {
-    if (renderer) SDL_DestroyRenderer(renderer);
+    Engine::Runtime::FramePhases().draw = nullptr; // it refers to the renderer
+    renderer.reset();
     if (window) SDL_DestroyWindow(window);
     SDL_Quit();
 }
@@ -27,15 +32,15 @@ bool Application::OpenWindow() {
         std::cerr << "skyrondel: cannot open the window: " << SDL_GetError() << "\n";
         return false;
     }
-    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer) {
-        std::cerr << "skyrondel: cannot draw in the window: " << SDL_GetError() << "\n";
-        return false;
-    }
-    // Letterbox: the portrait canvas keeps its aspect whatever the window's shape.
-    SDL_RenderSetLogicalSize(renderer, WindowWidth, WindowHeight);
-    return true;
+    renderer = Engine::Renderer::CreateForWindow(window);
+    return renderer != nullptr;
+}
+
+// Headless runs draw only when a screenshot is wanted, into a surface of the portrait size.
+bool Application::OpenRenderer() {
+    if (!options.headless) return OpenWindow();
+    if (options.screenshot) renderer = Engine::Renderer::CreateHeadless(WindowWidth, WindowHeight);
+    return !options.screenshot || renderer != nullptr;
 }
 
 bool Application::PumpEvents() {
@@ -46,28 +51,27 @@ bool Application::PumpEvents() {
     return true;
 }
 
-void Application::Present() {
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    SDL_Rect canvas{0, 0, WindowWidth, WindowHeight};
-    SDL_SetRenderDrawColor(renderer, 24, 26, 38, 255);
-    SDL_RenderFillRect(renderer, &canvas);
-    SDL_RenderPresent(renderer);
-}
-
 int Application::Run() {
-    if (!options.headless && !OpenWindow()) return 1;
+    if (!OpenRenderer()) return 1;
+    if (renderer) {
+        renderer->SetKeepLastFrame(options.screenshot.has_value());
+        Engine::CanvasDrawPass::InstallInFrameLoop(*renderer);
+    }
     using Clock = std::chrono::steady_clock;
     const auto frameTime = std::chrono::nanoseconds(1'000'000'000 / TargetFrameRate);
     auto next = Clock::now();
+    auto previous = next;
     for (long frame = 0; !options.frames || frame < *options.frames; ++frame) {
         if (window && !PumpEvents()) break;
-        if (window) Present();
+        auto start = Clock::now();
+        Engine::Runtime::Step(std::chrono::duration<float>(start - previous).count());
+        previous = start;
         next += frameTime;
         auto now = Clock::now();
         if (next > now) std::this_thread::sleep_until(next);
         else next = now; // running late: do not try to catch up
     }
+    if (options.screenshot && !renderer->SaveLastFrame(*options.screenshot)) return 1;
     return 0;
 }
 

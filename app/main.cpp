@@ -1,5 +1,8 @@
 #include "app/Application.h"
 #include "app/Options.h"
+#include "engine/base/Exceptions.h"
+#include "platform/DataDirectory.h"
+#include "platform/Settings.h"
 
 #include <iostream>
 
@@ -14,6 +17,20 @@ int main(int argc, char** argv) {
         std::cout << App::UsageText("skyrondel") << "\n";
         return 0;
     }
-    App::Application app(parsed.options);
-    return app.Run();
+    Platform::DataDirectory::SetCommandLineOption(parsed.options.dataDir);
+    try {
+        Platform::Settings::SetCurrent(
+            Platform::Settings::Load(Platform::Settings::DefaultsFile(), parsed.options.settings));
+    } catch (const Engine::FormatException& e) {
+        std::cerr << "skyrondel: " << e.what() << "\n";
+        return 2;
+    }
+    try {
+        App::Application app(parsed.options);
+        return app.Run();
+    } catch (const Engine::IOException& e) {
+        // The data directory or a file in it cannot be used: say which, rather than abort.
+        std::cerr << "skyrondel: " << e.what() << "\n";
+        return 1;
+    }
 }

@@ -1,19 +1,64 @@
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include "support/TemporaryDirectory.h"
+
+#include <cstdio>
+#include <filesystem>
 #include <cstdlib>
+#include <fstream>
 #include <string>
 
 namespace {
 
-int RunGame(const std::string& args) {
+// Runs the game and returns its exit status; what it printed goes to `output` when given.
+int RunGame(const std::string& args, std::string* output = nullptr) {
     std::string command = std::string("SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy ") + SKYRONDEL_BINARY_PATH +
-                          " " + args + " >/dev/null 2>&1";
-    int status = std::system(command.c_str());
+                          " " + args + " 2>&1";
+    FILE* pipe = ::popen(command.c_str(), "r");
+    if (!pipe) return -1;
+    char buffer[512];
+    std::string printed;
+    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) printed.append(buffer, n);
+    int status = ::pclose(pipe);
+    if (output) *output = printed;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 TEST(Executable, HeadlessRunEndsAfterItsFrames) { EXPECT_EQ(RunGame("--headless --frames 30"), 0); }
 
+TEST(Executable, HeadlessScreenshotWritesTheLastFrameAtPortraitSize) {
+    auto path = std::filesystem::temp_directory_path() / ("skyrondel-shot-" + std::to_string(getpid()) + ".png");
+    std::filesystem::remove(path);
+    ASSERT_EQ(RunGame("--headless --frames 2 --screenshot " + path.string()), 0);
+    SDL_Surface* shot = IMG_Load(path.c_str());
+    ASSERT_NE(shot, nullptr) << IMG_GetError();
+    EXPECT_EQ(shot->w, 540);
+    EXPECT_EQ(shot->h, 960);
+    SDL_FreeSurface(shot);
+    std::filesystem::remove(path);
+
+    EXPECT_EQ(RunGame("--headless --frames 0 --screenshot " + path.string()), 1); // no frame to write
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
 TEST(Executable, BadOptionExitsWithUsageStatus) { EXPECT_EQ(RunGame("--no-such-option"), 2); }
+
+TEST(Executable, SettingsFileIsAppliedOrRefusedWithStatusTwo) {
+    TestSupport::TemporaryDirectory directory;
+    auto good = directory.Path() / "good.json";
+    std::ofstream(good) << R"({"HttpTotalTimeoutSeconds": 5})";
+    auto bad = directory.Path() / "bad.json";
+    std::ofstream(bad) << R"({"HttpTotalTimeoutSeconds": "soon"})";
+    std::string dataDir = " --data-dir " + (directory.Path() / "data").string();
+
+    EXPECT_EQ(RunGame("--headless --frames 1 --settings " + good.string() + dataDir), 0);
+    std::string printed;
+    EXPECT_EQ(RunGame("--headless --frames 1 --settings " + bad.string() + dataDir, &printed), 2);
+    EXPECT_NE(printed.find("'HttpTotalTimeoutSeconds'"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("soon"), std::string::npos) << printed;
+    EXPECT_EQ(RunGame("--headless --frames 1 --settings " + (directory.Path() / "none.json").string(), &printed), 2);
+    EXPECT_NE(printed.find("none.json"), std::string::npos) << printed;
+}
 
 } // namespace

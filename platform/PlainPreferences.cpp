@@ -1,0 +1,97 @@
+#include "platform/PlainPreferences.h"
+
+#include "engine/base/WholeFile.h"
+#include "platform/AtomicFile.h"
+#include "platform/DataDirectory.h"
+#include "platform/PlatformLog.h"
+
+#include <memory>
+#include <nlohmann/json.hpp>
+
+namespace Platform {
+
+namespace {
+
+// Each entry records its kind, so an integer stays an integer across a restart.
+constexpr const char* IntKind = "int";
+constexpr const char* FloatKind = "float";
+constexpr const char* TextKind = "text";
+
+std::unique_ptr<PlainPreferences> shared;
+
+} // namespace
+
+PlainPreferences::PlainPreferences(std::filesystem::path f) : file(std::move(f)) {
+    std::optional<std::string> content = Engine::ReadWholeFile(file);
+    if (!content || Load(*content)) return;
+    values.clear();
+    std::filesystem::path aside = file;
+    aside += ".bad";
+    std::error_code error;
+    std::filesystem::rename(file, aside, error);
+    LogWarning("the preference file '" + file.string() + "' is damaged; it was kept as '" + aside.string() +
+               "' and the preferences start empty");
+}
+
+PlainPreferences& PlainPreferences::Shared() {
+    if (!shared) shared = std::make_unique<PlainPreferences>(DataDirectory::Get() / FileName);
+    return *shared;
+}
+
+void PlainPreferences::ResetShared() { shared.reset(); }
+
+bool PlainPreferences::Load(const std::string& content) {
+    nlohmann::json document = nlohmann::json::parse(content, nullptr, false);
+    if (!document.is_object()) return false;
+    for (const auto& [key, entry] : document.items()) {
+        if (!entry.is_object() || entry.size() != 1) return false;
+        const std::string& kind = entry.begin().key();
+        const nlohmann::json& value = entry.begin().value();
+        if (kind == IntKind && value.is_number_integer()) {
+            auto number = value.get<std::int64_t>();
+            if (number < INT32_MIN || number > INT32_MAX) return false;
+            values[key] = static_cast<std::int32_t>(number);
+        } else if (kind == FloatKind && value.is_number()) {
+            values[key] = value.get<float>();
+        } else if (kind == TextKind && value.is_string()) {
+            values[key] = value.get<std::string>();
+        } else {
+            return false;
+        }
+    }
+    return true;
+}
+
+void PlainPreferences::Save() const {
+    nlohmann::json document = nlohmann::json::object();
+    for (const auto& [key, value] : values) {
+        if (auto* number = std::get_if<std::int32_t>(&value)) document[key] = {{IntKind, *number}};
+        else if (auto* real = std::get_if<float>(&value)) document[key] = {{FloatKind, *real}};
+        else document[key] = {{TextKind, std::get<std::string>(value)}};
+    }
+    WriteFileAtomically(file, document.dump(1, '\t', false, nlohmann::json::error_handler_t::replace));
+}
+
+template <class T>
+T PlainPreferences::Get(const std::string& key, T fallback) const {
+    auto found = values.find(key);
+    if (found == values.end()) return fallback;
+    const T* value = std::get_if<T>(&found->second);
+    return value ? *value : fallback;
+}
+
+std::int32_t PlainPreferences::GetInt(const std::string& key, std::int32_t fallback) const { return Get(key, fallback); }
+float PlainPreferences::GetFloat(const std::string& key, float fallback) const { return Get(key, fallback); }
+std::string PlainPreferences::GetString(const std::string& key, const std::string& fallback) const {
+    return Get(key, fallback);
+}
+
+void PlainPreferences::SetInt(const std::string& key, std::int32_t value) { values[key] = value; }
+void PlainPreferences::SetFloat(const std::string& key, float value) { values[key] = value; }
+void PlainPreferences::SetString(const std::string& key, const std::string& value) { values[key] = value; }
+
+bool PlainPreferences::HasKey(const std::string& key) const { return values.contains(key); }
+void PlainPreferences::DeleteKey(const std::string& key) { values.erase(key); }
+void PlainPreferences::DeleteAll() { values.clear(); }
+
+} // namespace Platform

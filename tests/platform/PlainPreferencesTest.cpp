@@ -1,0 +1,102 @@
+#include "platform/PlainPreferences.h"
+
+#include "support/TemporaryDirectory.h"
+#include "engine/base/Exceptions.h"
+#include "platform/DataDirectory.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Platform::PlainPreferences;
+
+class PlainPreferencesTest : public ::testing::Test {
+protected:
+    TestSupport::TemporaryDirectory directory;
+    std::filesystem::path file = directory.Path() / PlainPreferences::FileName;
+
+    void SaveSample() {
+        PlainPreferences preferences(file);
+        preferences.SetInt("lastTranslationModification", 1700000000);
+        preferences.SetFloat("volume", 0.1f);
+        preferences.SetString("PlayerId", "ab \"c\"\nü");
+        preferences.Save();
+    }
+    void ExpectSample(const PlainPreferences& preferences) {
+        EXPECT_EQ(preferences.GetInt("lastTranslationModification"), 1700000000);
+        EXPECT_EQ(preferences.GetFloat("volume"), 0.1f);
+        EXPECT_EQ(preferences.GetString("PlayerId"), "ab \"c\"\nü");
+    }
+};
+
+TEST_F(PlainPreferencesTest, SurvivesARestartWithEachKindKept) {
+    SaveSample();
+    PlainPreferences reopened(file);
+    ExpectSample(reopened);
+    // A key read as another kind gives the fallback, as an absent one does.
+    EXPECT_EQ(reopened.GetInt("PlayerId", -1), -1);
+    EXPECT_EQ(reopened.GetString("volume", "none"), "none");
+    EXPECT_EQ(reopened.GetInt("absent", 7), 7);
+
+    reopened.DeleteKey("volume");
+    EXPECT_FALSE(reopened.HasKey("volume"));
+    EXPECT_TRUE(reopened.HasKey("PlayerId"));
+    reopened.Save();
+    EXPECT_FALSE(PlainPreferences(file).HasKey("volume"));
+}
+
+TEST_F(PlainPreferencesTest, InterruptedWriteLeavesTheOldContent) {
+    SaveSample();
+    // A crash in the middle of a write leaves a partial new file beside the old one.
+    auto partial = file;
+    partial += ".new";
+    std::ofstream(partial) << "{\"PlayerId\": {\"te";
+    ExpectSample(PlainPreferences(file));
+
+    // The next write replaces the leftover.
+    PlainPreferences preferences(file);
+    preferences.SetInt("rated_game", 1);
+    preferences.Save();
+    EXPECT_EQ(PlainPreferences(file).GetInt("rated_game"), 1);
+    EXPECT_FALSE(std::filesystem::exists(partial));
+}
+
+TEST_F(PlainPreferencesTest, FailedWriteIsReportedAndLeavesTheOldContent) {
+    SaveSample();
+    auto blocked = file;
+    blocked += ".new";
+    std::filesystem::create_directory(blocked); // the new file cannot be made
+    PlainPreferences preferences(file);
+    preferences.SetInt("lastTranslationModification", 1);
+    EXPECT_THROW(preferences.Save(), Engine::IOException);
+    ExpectSample(PlainPreferences(file));
+}
+
+TEST_F(PlainPreferencesTest, DamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
+    for (const char* damaged : {"{\"a\": {\"int\": ", "[1, 2]", "{\"a\": {\"int\": 99999999999}}", "{\"a\": 5}"}) {
+        std::ofstream(file, std::ios::trunc) << damaged;
+        PlainPreferences preferences(file);
+        EXPECT_FALSE(preferences.HasKey("a")) << damaged;
+        auto aside = file;
+        aside += ".bad";
+        std::ifstream kept(aside);
+        std::string content((std::istreambuf_iterator<char>(kept)), {});
+        EXPECT_EQ(content, damaged);
+        preferences.SetInt("a", 1);
+        preferences.Save();
+        EXPECT_EQ(PlainPreferences(file).GetInt("a"), 1);
+    }
+}
+
+TEST_F(PlainPreferencesTest, SharedStoreLivesInTheDataDirectory) {
+    Platform::DataDirectory::SetCommandLineOption(directory.Path().string());
+    PlainPreferences::Shared().SetString("Aduid", "u1");
+    PlainPreferences::Shared().Save();
+    PlainPreferences::ResetShared();
+    EXPECT_EQ(PlainPreferences::Shared().GetString("Aduid"), "u1");
+    PlainPreferences::ResetShared();
+    Platform::DataDirectory::Reset();
+}
+
+} // namespace

@@ -1,0 +1,82 @@
+#include "platform/Settings.h"
+
+#include "support/TemporaryDirectory.h"
+#include "engine/base/Exceptions.h"
+
+#include <fstream>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Platform::Settings;
+
+class SettingsTest : public ::testing::Test {
+protected:
+    TestSupport::TemporaryDirectory directory;
+    std::filesystem::path defaults = Write("defaults.json", R"({"ServerUrl": "https://config.example", "Retries": 3,
+        "Ratio": 0.5, "Verbose": false, "Key": "0aFf10"})");
+
+    std::filesystem::path Write(const std::string& name, const std::string& content) {
+        auto file = directory.Path() / name;
+        std::ofstream(file) << content;
+        return file;
+    }
+    // The message of the refusal, or a failure when the file was taken.
+    std::string Refusal(const std::string& overrides) {
+        try {
+            Settings::Load(defaults, Write("run.json", overrides));
+        } catch (const Engine::FormatException& e) {
+            return e.what();
+        }
+        ADD_FAILURE() << "taken: " << overrides;
+        return "";
+    }
+};
+
+TEST_F(SettingsTest, OverridesReplaceOnlyTheMembersTheyHold) {
+    Settings settings = Settings::Load(defaults, Write("run.json", R"({"Retries": 5, "Ratio": 2, "Verbose": true})"));
+    EXPECT_EQ(settings.Integer("Retries"), 5);
+    EXPECT_EQ(settings.Float("Ratio"), 2.0);
+    EXPECT_TRUE(settings.Bool("Verbose"));
+    EXPECT_EQ(settings.Text("ServerUrl"), "https://config.example");
+    EXPECT_EQ(settings.HexBytes("Key"), (std::vector<std::uint8_t>{0x0a, 0xff, 0x10}));
+    EXPECT_EQ(Settings::Load(defaults, std::nullopt).Integer("Retries"), 3);
+}
+
+TEST_F(SettingsTest, BadOverridesAreRefusedByNameWithoutTheirValues) {
+    const std::vector<std::pair<std::string, std::string>> cases = {
+        {R"({"ServerUrl": "x", "Unknown": "secret-1"})", "unknown setting 'Unknown'"},
+        {R"({"ServerUrl": 42})", "setting 'ServerUrl' must be a text, not a whole number"},
+        {R"({"Retries": 2.5})", "setting 'Retries' must be a whole number, not a number"},
+        {R"({"Verbose": "secret-1"})", "setting 'Verbose' must be true or false, not a text"},
+        {R"({"Key": ["secret-1"]})", "setting 'Key' must be a text, a number, true or false"},
+        {R"({"Key": null})", "setting 'Key' must be a text, a number, true or false"},
+        {R"({"Key": "secret-1)", "is not valid JSON"},
+        {R"(["secret-1"])", "must hold one JSON object"},
+    };
+    for (const auto& [overrides, expected] : cases) {
+        std::string message = Refusal(overrides);
+        EXPECT_NE(message.find("run.json"), std::string::npos) << message;
+        EXPECT_NE(message.find(expected), std::string::npos) << message;
+        EXPECT_EQ(message.find("secret-1"), std::string::npos) << message;
+    }
+    EXPECT_THROW(Settings::Load(defaults, directory.Path() / "missing.json"), Engine::FormatException);
+}
+
+TEST_F(SettingsTest, ReadingAsTheWrongKindIsAnError) {
+    Settings settings = Settings::Load(defaults, Write("run.json", R"({"Key": "0g", "ServerUrl": "abc"})"));
+    EXPECT_THROW(settings.Text("Nothing"), Engine::KeyNotFoundException);
+    EXPECT_THROW(settings.Integer("ServerUrl"), Engine::InvalidCastException);
+    EXPECT_EQ(settings.Float("Retries"), 3.0); // a whole number reads as a float
+    EXPECT_THROW(settings.HexBytes("Key"), Engine::FormatException);
+    EXPECT_THROW(settings.HexBytes("ServerUrl"), Engine::FormatException); // odd length
+}
+
+TEST(BuiltInSettings, LoadAndHoldTheStartingMembers) {
+    Settings::ResetCurrent();
+    EXPECT_EQ(Settings::Current().Text("FirstScene"), "Loading");
+    EXPECT_GT(Settings::Current().Integer("HttpConnectTimeoutSeconds"), 0);
+    EXPECT_GT(Settings::Current().Integer("HttpTotalTimeoutSeconds"), 0);
+}
+
+} // namespace
