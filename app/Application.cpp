@@ -3,6 +3,9 @@
 #include "engine/runtime/FramePacer.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scenes/SceneManager.h"
+#include "platform/HttpClient.h"
+#include "platform/PlainPreferences.h"
+#include "platform/Settings.h"
 
 #include <SDL.h>
 
@@ -72,12 +75,15 @@ int Application::Run() {
     Engine::SceneManager::SetScenesDirectory(std::string(SKYRONDEL_ASSETS_DIR) + "/scenes");
     Engine::Runtime::SetTargetFrameRate(TargetFrameRate);
     if (window) Engine::Runtime::FramePhases().draw = [this] { Present(); };
+    Engine::SceneManager::LoadScene(Platform::Settings::Current().Text("FirstScene"));
     Engine::FramePacer pacer;
     for (long frame = 0; !options.frames || frame < *options.frames; ++frame) {
         if (window && !PumpEvents()) break;
+        Platform::HttpClient::Shared().Poll();
         Engine::Runtime::Step(pacer.WaitForNextFrame(Engine::Runtime::TargetFrameRate()));
     }
     Engine::Runtime::ApplicationQuit();
+    Platform::PlainPreferences::Shared().Save();
     Engine::Runtime::FramePhases().draw = nullptr;
     return 0;
 }

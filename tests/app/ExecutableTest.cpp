@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -23,7 +24,14 @@ int RunGame(const std::string& args, std::string* output = nullptr) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-TEST(Executable, HeadlessRunEndsAfterItsFrames) { EXPECT_EQ(RunGame("--headless --frames 30"), 0); }
+TEST(Executable, HeadlessRunStartsTheFirstSceneAndSavesPreferencesAtQuit) {
+    TestSupport::TemporaryDirectory directory;
+    auto dataDir = directory.Path() / "data";
+    std::string printed;
+    EXPECT_EQ(RunGame("--headless --frames 30 --data-dir " + dataDir.string(), &printed), 0);
+    EXPECT_NE(printed.find("Scene 'Loading' loaded"), std::string::npos) << printed;
+    EXPECT_TRUE(std::filesystem::exists(dataDir / "preferences.json"));
+}
 
 TEST(Executable, BadOptionExitsWithUsageStatus) { EXPECT_EQ(RunGame("--no-such-option"), 2); }
 
