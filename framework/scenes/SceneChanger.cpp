@@ -1,7 +1,13 @@
 #include "framework/scenes/SceneChanger.h"
 
 #include "engine/base/Console.h"
+#include "engine/reflection/ModuleNames.h"
+#include "engine/reflection/TypeBuilder.h"
 #include "engine/scenes/SceneManager.h"
+
+ENGINE_REFLECT(SceneChanger, "SceneChanger", Engine::ModuleNames::Framework) {
+    type.Field("sceneName", &SceneChanger::sceneName).Field("changeOnAwake", &SceneChanger::changeOnAwake);
+}
 
 namespace {
 bool AllHold(const SceneChanger::Conditions& conditions) {
