@@ -8,6 +8,7 @@
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/RefReflection.h"
 #include "engine/scenes/Scene.h"
+#include "engine/scenes/ObjectCopy.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/scenes/Template.h"
 
@@ -146,6 +147,44 @@ TEST_F(SceneLoading, InstantiateCopiesATemplateUnderItsParentAndAwakesItAtOnce) 
     auto broken = Engine::Template::FromText(R"({"name": "Broken", "components": [{"type": "Tests.Nope"}]})", "broken");
     const auto roots = SceneManager::ActiveScene().RootCount();
     EXPECT_THROW(Engine::Instantiate(*broken), Engine::FormatException);
+    EXPECT_EQ(SceneManager::ActiveScene().RootCount(), roots);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ObjectCopy, CopiesTheTreeAndItsFieldsAndPointsInnerReferencesAtTheCopy) {
+    AwakeLog().clear();
+    GameObject* outside = GameObject::Create("Outside");
+    GameObject* original = GameObject::Create("Original");
+    GameObject* child = GameObject::Create("Child");
+    child->SetParent(original);
+    child->SetActive(false);
+    auto mover = original->AddComponent<Mover>();
+    auto childMover = child->AddComponent<Mover>();
+    mover->speed = 4;
+    mover->partner = childMover;
+    mover->target = outside;
+    mover->SetEnabled(false);
+    original->GetTransform().SetPosition({3, 4, 0});
+    AwakeLog().clear();
+
+    GameObject* copy = Engine::Instantiate(*original, nullptr, {7, 0, 0}, Engine::Quaternion::Identity());
+    auto copied = copy->GetComponent<Mover>();
+    EXPECT_EQ(copied->speed, 4);
+    EXPECT_FALSE(copied->Enabled());
+    EXPECT_EQ(copied->target.Get(), outside);
+    ASSERT_TRUE(copied->partner.Exists());
+    EXPECT_EQ(copied->partner->GetGameObject(), copy->GetChild(0));
+    EXPECT_FALSE(copy->GetChild(0)->ActiveSelf());
+    EXPECT_EQ(copy->GetTransform().Position(), (Engine::Vector3{7, 0, 0}));
+    EXPECT_EQ(AwakeLog(), (Strings{"Original partner=Original/Child", "Original/Child partner=none"}));
+
+    struct Unregistered : Engine::Behaviour {};
+    original->AddComponent<Unregistered>();
+    const auto roots = SceneManager::ActiveScene().RootCount();
+    EXPECT_THROW(Engine::Instantiate(*original), Engine::NotSupportedException);
     EXPECT_EQ(SceneManager::ActiveScene().RootCount(), roots);
 }
 
