@@ -2,6 +2,7 @@
 
 #include "engine/runtime/FramePacer.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scenes/Scene.h"
 #include "engine/scenes/SceneManager.h"
 #include "platform/HttpClient.h"
 #include "platform/PlainPreferences.h"
@@ -75,12 +76,18 @@ int Application::Run() {
     Engine::SceneManager::SetScenesDirectory(std::string(SKYRONDEL_ASSETS_DIR) + "/scenes");
     Engine::Runtime::SetTargetFrameRate(TargetFrameRate);
     if (window) Engine::Runtime::FramePhases().draw = [this] { Present(); };
-    Engine::SceneManager::LoadScene(Platform::Settings::Current().Text("FirstScene"));
+    const std::string firstScene = Platform::Settings::Current().Text("FirstScene");
+    Engine::SceneManager::LoadScene(firstScene);
     Engine::FramePacer pacer;
     for (long frame = 0; !options.frames || frame < *options.frames; ++frame) {
         if (window && !PumpEvents()) break;
         Platform::HttpClient::Shared().Poll();
         Engine::Runtime::Step(pacer.WaitForNextFrame(Engine::Runtime::TargetFrameRate()));
+        // The loader has said why; without a first scene there is nothing to run.
+        if (frame == 0 && Engine::SceneManager::ActiveScene().Name() != firstScene) {
+            std::cerr << "skyrondel: the first scene '" << firstScene << "' could not be started\n";
+            return 1;
+        }
     }
     Engine::Runtime::ApplicationQuit();
     Platform::PlainPreferences::Shared().Save();

@@ -3,6 +3,7 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/base/Exceptions.h"
 #include "engine/base/WholeFile.h"
+#include "engine/scenes/Template.h"
 
 #include <map>
 #include <mutex>
@@ -18,6 +19,12 @@ struct LoaderTable {
             "TextAsset", {".json", ".txt"},
             [](const std::string& bytes, const std::filesystem::path& file) -> std::shared_ptr<Object> {
                 return std::make_shared<TextAsset>(file.stem().string(), bytes);
+            },
+            &AssetLoaders::ReadFile};
+        loaders[typeid(Template)] = AssetLoader{
+            "Template", {".json"},
+            [](const std::string& bytes, const std::filesystem::path& file) -> std::shared_ptr<Object> {
+                return Template::FromText(bytes, file.string());
             },
             &AssetLoaders::ReadFile};
     }

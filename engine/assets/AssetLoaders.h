@@ -1,6 +1,6 @@
 #pragma once
 // How each asset type is made from a file. A type registers once, beside its module (the
-// drawing registers sprites, the scenes register templates); TextAsset is built in. Reading
+// drawing registers sprites, the sound module clips); TextAsset and Template are built in. Reading
 // the file's bytes runs on a worker thread; making the object runs on the main thread, so a
 // maker may use the renderer and the rest of the engine.
 #include "engine/scene/Object.h"

@@ -6,7 +6,9 @@
 #include "engine/scenes/SceneManager.h"
 
 ENGINE_REFLECT(SceneChanger, "SceneChanger", Engine::ModuleNames::Framework) {
-    type.Field("sceneName", &SceneChanger::sceneName).Field("changeOnAwake", &SceneChanger::changeOnAwake);
+    type.Base<Engine::Behaviour>()
+        .Field("sceneName", &SceneChanger::sceneName)
+        .Field("changeOnAwake", &SceneChanger::changeOnAwake);
 }
 
 namespace {

@@ -33,6 +33,16 @@ TEST(Executable, HeadlessRunStartsTheFirstSceneAndSavesPreferencesAtQuit) {
     EXPECT_TRUE(std::filesystem::exists(dataDir / "preferences.json"));
 }
 
+TEST(Executable, AFirstSceneThatCannotBeBuiltEndsTheRunNamingIt) {
+    TestSupport::TemporaryDirectory directory;
+    auto settings = directory.Path() / "nowhere.json";
+    std::ofstream(settings) << R"({"FirstScene": "Nowhere"})";
+    std::string printed;
+    EXPECT_EQ(RunGame("--headless --frames 5 --settings " + settings.string() + " --data-dir " +
+                          (directory.Path() / "data").string(), &printed), 1);
+    EXPECT_NE(printed.find("'Nowhere'"), std::string::npos) << printed;
+}
+
 TEST(Executable, BadOptionExitsWithUsageStatus) { EXPECT_EQ(RunGame("--no-such-option"), 2); }
 
 TEST(Executable, SettingsFileIsAppliedOrRefusedWithStatusTwo) {

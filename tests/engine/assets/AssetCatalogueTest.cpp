@@ -1,6 +1,7 @@
 #include "engine/assets/AssetCatalogue.h"
 
 #include "engine/assets/TextAsset.h"
+#include "engine/scenes/Template.h"
 #include "engine/time/Time.h"
 #include "support/EngineFixture.h"
 #include "support/StepUntil.h"
@@ -48,6 +49,12 @@ TEST_F(AssetCatalogueTest, CompletesOnALaterFrameOnTheMainThread) {
     ASSERT_TRUE(operation.IsValid());
     EXPECT_EQ(operation.Result()->Text(), "Hello");
     EXPECT_EQ(operation.DebugName(), "Greeting");
+}
+
+TEST_F(AssetCatalogueTest, TemplatesLoadAsAssets) {
+    auto operation = LoadAndWait<Engine::Template>("Pair");
+    ASSERT_TRUE(operation.IsValid()) << operation.Error();
+    EXPECT_EQ(operation.Result()->Name(), "Pair");
 }
 
 TEST_F(AssetCatalogueTest, FailedLoadsCompleteWithoutAnAssetAndAreLogged) {

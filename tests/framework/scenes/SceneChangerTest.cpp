@@ -16,9 +16,10 @@ using TestSupport::StepFrames;
 class SceneChangerTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        SceneManager::SetScenesDirectory(std::string(SKYRONDEL_TEST_DATA_DIR) + "/scenes");
         host = Engine::GameObject::Create("Loader");
         changer = host->AddComponent<SceneChanger>();
-        changer->sceneName = "Game";
+        changer->sceneName = "Empty";
     }
 
     // A test that records its calls and answers what `answer` holds.
@@ -44,12 +45,12 @@ TEST_F(SceneChangerTest, LoadsInTheFrameAfterAllTestsHold) {
 
     StepFrames(1);
     EXPECT_EQ(calls, (std::vector<std::string>{"a", "b"}));
-    EXPECT_EQ(SceneManager::PendingLoad(), "Game");
-    EXPECT_NE(SceneManager::ActiveScene().Name(), "Game");
+    EXPECT_EQ(SceneManager::PendingLoad(), "Empty");
+    EXPECT_NE(SceneManager::ActiveScene().Name(), "Empty");
     EXPECT_FALSE(component.Exists()) << "the component goes, its object stays";
 
     StepFrames(1);
-    EXPECT_EQ(SceneManager::ActiveScene().Name(), "Game");
+    EXPECT_EQ(SceneManager::ActiveScene().Name(), "Empty");
     EXPECT_EQ(calls.size(), 2u) << "no test runs after the change";
 }
 
@@ -67,7 +68,7 @@ TEST_F(SceneChangerTest, CallsNoTestAfterAFalseOneAndWaitsWhileOneFails) {
     calls.clear();
     StepFrames(1);
     EXPECT_EQ(calls, (std::vector<std::string>{"a", "b", "c"}));
-    EXPECT_EQ(SceneManager::PendingLoad(), "Game");
+    EXPECT_EQ(SceneManager::PendingLoad(), "Empty");
 }
 
 TEST_F(SceneChangerTest, AThrowingTestIsLoggedAndTestingGoesOnNextFrame) {
@@ -82,7 +83,7 @@ TEST_F(SceneChangerTest, AThrowingTestIsLoggedAndTestingGoesOnNextFrame) {
 
     StepFrames(1);
     EXPECT_EQ(attempts, 2);
-    EXPECT_EQ(SceneManager::PendingLoad(), "Game");
+    EXPECT_EQ(SceneManager::PendingLoad(), "Empty");
 }
 
 TEST_F(SceneChangerTest, ChangeOnAwakeLoadsOnTheFirstFrameWithoutTests) {
@@ -90,9 +91,18 @@ TEST_F(SceneChangerTest, ChangeOnAwakeLoadsOnTheFirstFrameWithoutTests) {
     changer->changeOnAwake = true;
     changer->ChangeWhenAll(std::make_shared<SceneChanger::Conditions>(SceneChanger::Conditions{Recorded("never", no)}));
     StepFrames(1);
-    EXPECT_EQ(SceneManager::PendingLoad(), "Game");
+    EXPECT_EQ(SceneManager::PendingLoad(), "Empty");
     StepFrames(1);
-    EXPECT_EQ(SceneManager::ActiveScene().Name(), "Game");
+    EXPECT_EQ(SceneManager::ActiveScene().Name(), "Empty");
+}
+
+TEST(SceneChangerInAScene, TakesItsFieldsFromTheSceneDescription) {
+    SceneManager::SetScenesDirectory(std::string(SKYRONDEL_TEST_DATA_DIR) + "/scenes");
+    SceneManager::LoadScene("ChangesOnAwake");
+    StepFrames(1);
+    EXPECT_EQ(SceneManager::ActiveScene().Name(), "ChangesOnAwake");
+    StepFrames(1);
+    EXPECT_EQ(SceneManager::ActiveScene().Name(), "Empty");
 }
 
 } // namespace
