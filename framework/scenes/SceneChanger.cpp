@@ -6,7 +6,7 @@
 #include "engine/scenes/SceneManager.h"
 
 ENGINE_REFLECT(SceneChanger, "SceneChanger", Engine::ModuleNames::Framework) {
-    type.Base<Engine::Behaviour>()
+    type.Base<Kestro::Skyrondel::Utility::Singletons::SingletonBehaviour<SceneChanger>>()
         .Field("sceneName", &SceneChanger::sceneName)
         .Field("changeOnAwake", &SceneChanger::changeOnAwake);
 }

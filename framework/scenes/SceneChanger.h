@@ -4,15 +4,16 @@
 // first that does not hold; one that throws is logged and testing goes on the next frame,
 // so start-up never stalls silently.
 #include "engine/routines/Routine.h"
-#include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
+#include "framework/singletons/SingletonBehaviour.h"
 
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-class SceneChanger : public Engine::Behaviour {
+// A component singleton: it adds no creation work of its own.
+class SceneChanger : public Kestro::Skyrondel::Utility::Singletons::SingletonBehaviour<SceneChanger> {
 public:
     using Condition = std::function<bool()>;
     using Conditions = std::vector<Condition>;

@@ -39,6 +39,7 @@ protected:
 TEST_F(SceneChangerTest, LoadsInTheFrameAfterAllTestsHold) {
     bool yes = true;
     Engine::Ref<SceneChanger> component = changer;
+    EXPECT_EQ(SceneChanger::Instance(), changer);
     changer->ChangeWhenAll(std::make_shared<SceneChanger::Conditions>(
         SceneChanger::Conditions{Recorded("a", yes), Recorded("b", yes)}));
     EXPECT_TRUE(calls.empty()) << "no test runs during the call";
