@@ -1,14 +1,19 @@
 #include "app/Application.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/render/Renderer.h"
+#include "engine/runtime/FramePacer.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scenes/Scene.h"
+#include "engine/scenes/SceneManager.h"
 #include "engine/ui/CanvasDrawPass.h"
+#include "platform/HttpClient.h"
+#include "platform/PlainPreferences.h"
+#include "platform/Settings.h"
 
 #include <SDL.h>
 
-#include <chrono>
 #include <iostream>
-#include <thread>
 
 namespace App {
 
@@ -47,6 +52,16 @@ bool Application::PumpEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) return false;
+        if (event.type != SDL_WINDOWEVENT) continue;
+        switch (event.window.event) {
+        case SDL_WINDOWEVENT_MINIMIZED: Engine::Runtime::ApplicationPause(true); break;
+        case SDL_WINDOWEVENT_RESTORED:
+            if (Engine::Runtime::IsPaused()) Engine::Runtime::ApplicationPause(false);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: Engine::Runtime::ApplicationFocus(true); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: Engine::Runtime::ApplicationFocus(false); break;
+        default: break;
+        }
     }
     return true;
 }
@@ -57,20 +72,23 @@ int Application::Run() {
         renderer->SetKeepLastFrame(options.screenshot.has_value());
         Engine::CanvasDrawPass::InstallInFrameLoop(*renderer);
     }
-    using Clock = std::chrono::steady_clock;
-    const auto frameTime = std::chrono::nanoseconds(1'000'000'000 / TargetFrameRate);
-    auto next = Clock::now();
-    auto previous = next;
+    Engine::SceneManager::SetScenesDirectory((Engine::Resources::AssetsDirectory() / "scenes").string());
+    Engine::Runtime::SetTargetFrameRate(TargetFrameRate);
+    const std::string firstScene = Platform::Settings::Current().Text("FirstScene");
+    Engine::SceneManager::LoadScene(firstScene);
+    Engine::FramePacer pacer;
     for (long frame = 0; !options.frames || frame < *options.frames; ++frame) {
         if (window && !PumpEvents()) break;
-        auto start = Clock::now();
-        Engine::Runtime::Step(std::chrono::duration<float>(start - previous).count());
-        previous = start;
-        next += frameTime;
-        auto now = Clock::now();
-        if (next > now) std::this_thread::sleep_until(next);
-        else next = now; // running late: do not try to catch up
+        Platform::HttpClient::Shared().Poll();
+        Engine::Runtime::Step(pacer.WaitForNextFrame(Engine::Runtime::TargetFrameRate()));
+        // The loader has said why; without a first scene there is nothing to run.
+        if (frame == 0 && Engine::SceneManager::ActiveScene().Name() != firstScene) {
+            std::cerr << "skyrondel: the first scene '" << firstScene << "' could not be started\n";
+            return 1;
+        }
     }
+    Engine::Runtime::ApplicationQuit();
+    Platform::PlainPreferences::Shared().Save();
     if (options.screenshot && !renderer->SaveLastFrame(*options.screenshot)) return 1;
     return 0;
 }
