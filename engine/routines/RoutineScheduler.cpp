@@ -25,15 +25,14 @@ struct Schedule {
     std::size_t endedSinceCompact = 0;
 };
 
+void End(RoutineState& state);
+
 Schedule& State() {
     static Schedule& schedule = *new Schedule; // never destroyed: hosts may go after it
     static bool registered = StaticReset::Register([] {
         auto dropped = std::move(schedule.running);
         schedule = Schedule{};
-        for (auto& state : dropped) {
-            state->ended = true;
-            state->stack.clear();
-        }
+        for (auto& state : dropped) End(*state);
     });
     (void)registered;
     return schedule;
@@ -193,6 +192,8 @@ void RoutineScheduler::Stop(Behaviour& host, const RoutineHandle& handle) {
 void RoutineScheduler::DropAll(Behaviour& host) {
     while (!host.routines.empty()) {
         StatePtr state = host.routines.back();
+        host.routines.pop_back();
+        state->host = nullptr;
         End(*state);
     }
 }

@@ -26,7 +26,8 @@ private:
     std::vector<LoggedLine> lines;
 };
 
-inline void StepFrames(int count, float delta = 0.25f) {
+// 1/16 s: exact in binary and under the clocks' cap on a frame.
+inline void StepFrames(int count, float delta = 0.0625f) {
     for (int i = 0; i < count; ++i) Engine::Runtime::Step(delta);
 }
 
