@@ -1,7 +1,7 @@
 #include "framework/tasks/TaskManager.h"
 
+#include "framework/utility/HiddenPersistentInstance.h"
 #include "engine/base/StaticReset.h"
-#include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 
 namespace Kestro::Skyrondel::Utility::Tasks {
@@ -14,16 +14,7 @@ Engine::Ref<TaskManager>& Slot() {
 }
 } // namespace
 
-TaskManager* TaskManager::Instance() {
-    auto& slot = Slot();
-    if (!slot.Exists()) {
-        Engine::GameObject* object = Engine::GameObject::Create("TaskManager");
-        object->SetHideFlags(Engine::HideFlags::HideAndDontSave);
-        Engine::Object::DontDestroyOnLoad(object);
-        slot = object->AddComponent<TaskManager>();
-    }
-    return slot.Get();
-}
+TaskManager* TaskManager::Instance() { return HiddenPersistentInstance(Slot(), "TaskManager"); }
 
 void TaskManager::LightCoroutine(RoutineArgument iterator) { Instance()->iterators.Add(std::move(iterator.routine)); }
 
