@@ -2,6 +2,7 @@
 // The one component of a process-wide service that lives on a hidden object surviving scene
 // loads: the slot's component while it exists, otherwise a new object of that name with a
 // new component, which the slot then holds.
+#include "core/extensions/ObjectExtension.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/HideFlags.h"
 #include "engine/scene/Ref.h"
@@ -10,7 +11,7 @@ namespace Kestro::Skyrondel::Utility {
 
 template <class T>
 T* HiddenPersistentInstance(Engine::Ref<T>& slot, const char* objectName) {
-    if (!slot.Exists()) {
+    if (!Engine::ObjectExtension::Exists(slot)) {
         Engine::GameObject* object = Engine::GameObject::Create(objectName);
         object->SetHideFlags(Engine::HideFlags::HideAndDontSave);
         Engine::Object::DontDestroyOnLoad(object);
