@@ -172,6 +172,7 @@ private:
     std::shared_ptr<TSheet> Parse(const std::optional<std::string>& content, std::int32_t id) {
         constexpr bool plainSheet = std::is_same_v<TSheet, ConfigSheet<TItem>>;
         using Rows = std::vector<std::shared_ptr<TItem>>;
+        if constexpr (plainSheet) ConfigSheet<TItem>::ReflectedType(); // for whole-sheet reads and writes
         CheckAndOverrideConfig(id);
         auto sheet = std::make_shared<TSheet>();
         try {
@@ -185,7 +186,6 @@ private:
                                "release a new config versionso that the new config is cached masked!");
             } catch (const std::exception&) {
                 try {
-                    if constexpr (plainSheet) ConfigSheet<TItem>::ReflectedType();
                     sheet = Serializer->DeSerialize<std::shared_ptr<TSheet>>(RequireContent(content));
                     if (!sheet) throw Engine::FormatException("The sheet text holds no sheet.");
                 } catch (const std::exception&) {

@@ -52,7 +52,7 @@ bool Serialized(const MemberInfo& member) {
     return member.IsPublic() && !member.IsStatic() && member.CanRead() && !member.HasAttribute<NonSerializedAttribute>();
 }
 
-TypeMembers Collect(const TypeInfo* type, bool properties) {
+TypeMembers Collect(const TypeInfo* type) {
     TypeMembers members;
     auto add = [&](const MemberInfo* member) {
         auto renamed = member->GetAttribute<JsonNameAttribute>();
@@ -61,27 +61,24 @@ TypeMembers Collect(const TypeInfo* type, bool properties) {
         members.byLowerName.emplace(LowerAscii(name), members.entries.size());
         members.entries.push_back({member, std::move(name)});
     };
-    const auto flags = Engine::BindingFlags::Instance | Engine::BindingFlags::Public;
     // Base members first, as the records declare them.
     std::vector<const TypeInfo*> chain;
     for (const TypeInfo* t = type; t && t->IsRegistered(); t = t->BaseType()) chain.insert(chain.begin(), t);
     for (const TypeInfo* t : chain) {
         for (const auto& field : t->DeclaredFields())
-            if (Serialized(*field) && field->Matches(flags)) add(field.get());
-        if (properties)
-            for (const auto& property : t->DeclaredProperties())
+            if (Serialized(*field)) add(field.get());
+        for (const auto& property : t->DeclaredProperties())
                 if (Serialized(*property) && property->CanWrite() && property->IndexParameters().empty()) add(property.get());
     }
     return members;
 }
 
-const TypeMembers& MembersOf(const TypeInfo* type, bool properties) {
+const TypeMembers& MembersOf(const TypeInfo* type) {
     static std::mutex mutex;
-    static std::unordered_map<const TypeInfo*, TypeMembers> cache[2];
+    static std::unordered_map<const TypeInfo*, TypeMembers> cache;
     std::lock_guard lock(mutex);
-    auto& slot = cache[properties ? 1 : 0];
-    auto found = slot.find(type);
-    if (found == slot.end()) found = slot.emplace(type, Collect(type, properties)).first;
+    auto found = cache.find(type);
+    if (found == cache.end()) found = cache.emplace(type, Collect(type)).first;
     return found->second;
 }
 
@@ -140,7 +137,7 @@ private:
         }
         if (!type->IsRegistered() || !type->CanCreate()) ThrowCannotRead(json, type);
         Box object = type->CreateInstance();
-        const TypeMembers& members = MembersOf(type, style.properties);
+        const TypeMembers& members = MembersOf(type);
         for (const auto& [key, item] : json.items()) {
             if (key == TypeMember) continue;
             const MemberInfo* member = members.Find(key, style.ignoreCase);
@@ -179,7 +176,7 @@ private:
         const TypeInfo* type = object.Type();
         OutputJson json = OutputJson::object();
         if (style.typeNames) json[TypeMember] = ReflectedJson::TypeNameText(type);
-        for (const auto& entry : MembersOf(type, style.properties).entries)
+        for (const auto& entry : MembersOf(type).entries)
             json[entry.jsonName] = Value(entry.member->GetValue(object));
         return json;
     }
@@ -193,7 +190,6 @@ JsonStyle JsonStyle::Plain() { return {}; }
 
 JsonStyle JsonStyle::Typed() {
     JsonStyle style;
-    style.properties = true;
     style.ignoreCase = true;
     style.typeNames = true;
     style.indent = 2;

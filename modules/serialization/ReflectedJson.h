@@ -1,10 +1,11 @@
 #pragma once
-// JSON text of registered records through the reflection registry, in two styles:
-//  - Plain: public instance fields by exact name, compact; what the cache index, the
-//    version records and the default sheet serializer use.
-//  - Typed: fields and read-write properties, indented, every object opening with "$type"
-//    (full type name, ", ", code module); members matched by exact name first, then
-//    ignoring case.
+// JSON text of registered records through the reflection registry: public instance fields
+// and read-write properties (which stand for serialized fields here), by name, in
+// registration order, bases first. Two styles:
+//  - Plain: exact names, compact; what the cache index, the version records and the
+//    default sheet serializer use.
+//  - Typed: indented, every object opening with "$type" (full type name, ", ", code
+//    module); members matched by exact name first, then ignoring case.
 // Reading skips members that match nothing and leaves absent members as the constructor set
 // them. A "$type" member on input chooses the built type only where the style's resolver
 // accepts it (and only for a declared type that has registered subclasses); elsewhere it is
@@ -22,7 +23,6 @@ class TypeInfo;
 namespace Kestro::Modules::Serialization {
 
 struct JsonStyle {
-    bool properties = false;
     bool ignoreCase = false;
     bool typeNames = false;
     int indent = -1;
