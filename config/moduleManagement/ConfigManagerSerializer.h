@@ -11,6 +11,8 @@ namespace Kestro::Skyrondel::ModuleManagement {
 
 class ConfigManagerSerializer : public Kestro::Modules::ConfigModule::ISerializer {
 public:
+    using Kestro::Modules::ConfigModule::ISerializer::DeSerialize;
+
     ConfigManagerSerializer();
     std::string Serialize(const Engine::Box& obj) const override;
     Engine::Box DeSerialize(std::string_view text, const Engine::TypeInfo* type) const override;

@@ -6,6 +6,8 @@ namespace Kestro::Modules::ConfigModule {
 
 class DefaultSerializer : public ISerializer {
 public:
+    using ISerializer::DeSerialize;
+
     std::string Serialize(const Engine::Box& obj) const override;
     Engine::Box DeSerialize(std::string_view text, const Engine::TypeInfo* type) const override;
 };
