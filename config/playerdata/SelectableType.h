@@ -14,6 +14,9 @@ namespace Kestro::Skyrondel::Serialization {
 
 class SelectableType {
 public:
+    SelectableType() = default;
+    explicit SelectableType(std::string fullName) : fullName(std::move(fullName)) {}
+
     std::string fullName;
 
     // The resolved type, or null when no registered type has the name (tried again next time).
