@@ -11,9 +11,9 @@ class Renderer;
 
 namespace App {
 
-// Owns the window (or none, headless), drives the engine's frames at the target frame rate
-// and draws them into the window, or headless into a software surface when a screenshot
-// is wanted.
+// Owns the window (or none, headless), drives the engine's frame loop paced at the target
+// frame rate and draws the frames into the window, or headless into a software surface when
+// a screenshot is wanted; window events become the application's pause, focus and quit.
 class Application {
 public:
     explicit Application(Options options);
@@ -26,7 +26,7 @@ public:
 
     static constexpr int WindowWidth = 540;
     static constexpr int WindowHeight = 960;
-    static constexpr int TargetFrameRate = 60;
+    static constexpr int TargetFrameRate = 60; // until the game sets its own
 
 private:
     bool OpenWindow();
