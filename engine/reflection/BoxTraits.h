@@ -260,6 +260,14 @@ Box ToBox(const T& value) {
     return BoxTraits<T>::ToBox(value);
 }
 
+// A box that refers to an object owned elsewhere, without sharing its ownership: valid only
+// while the object lives. For reflective access to an object held by reference.
+template <class T>
+Box BorrowedBox(T& object) {
+    using Plain = std::remove_const_t<T>;
+    return Box::FromShared(std::shared_ptr<Plain>(std::shared_ptr<void>(), const_cast<Plain*>(&object)));
+}
+
 template <class T>
 T Box::As() const {
     return BoxTraits<T>::FromBox(*this);

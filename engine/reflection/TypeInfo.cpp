@@ -76,6 +76,20 @@ std::vector<const TypeInfo*> TypeInfo::Interfaces() const {
     return result;
 }
 
+std::vector<const TypeInfo*> TypeInfo::AllInterfaces() const {
+    std::vector<const TypeInfo*> result;
+    auto addOnce = [&result](const TypeInfo* type) {
+        if (std::find(result.begin(), result.end(), type) == result.end()) result.push_back(type);
+    };
+    for (const auto& link : interfaces) {
+        addOnce(link.type);
+        for (const TypeInfo* extended : link.type->AllInterfaces()) addOnce(extended);
+    }
+    if (base.type)
+        for (const TypeInfo* inherited : base.type->AllInterfaces()) addOnce(inherited);
+    return result;
+}
+
 bool TypeInfo::IsAssignableTo(const TypeInfo* other) const {
     if (!other) return false;
     if (other == this) return true;

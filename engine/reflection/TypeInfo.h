@@ -47,6 +47,9 @@ public:
     const TypeInfo* BaseType() const { return base.type; }
     // Directly declared interfaces, in registration order.
     std::vector<const TypeInfo*> Interfaces() const;
+    // Every interface the type implements, without repeats: each declared one followed by
+    // the interfaces it extends, then those of the base chain.
+    std::vector<const TypeInfo*> AllInterfaces() const;
     // A list's element type or a dictionary's value type.
     const TypeInfo* ElementType() const { return elementType; }
     const TypeInfo* UnderlyingType() const { return elementType; }
