@@ -1,10 +1,12 @@
 #include "app/Application.h"
 
+#include "engine/runtime/FramePacer.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scenes/SceneManager.h"
+
 #include <SDL.h>
 
-#include <chrono>
 #include <iostream>
-#include <thread>
 
 namespace App {
 
@@ -42,6 +44,16 @@ bool Application::PumpEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) return false;
+        if (event.type != SDL_WINDOWEVENT) continue;
+        switch (event.window.event) {
+        case SDL_WINDOWEVENT_MINIMIZED: Engine::Runtime::ApplicationPause(true); break;
+        case SDL_WINDOWEVENT_RESTORED:
+            if (Engine::Runtime::IsPaused()) Engine::Runtime::ApplicationPause(false);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: Engine::Runtime::ApplicationFocus(true); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: Engine::Runtime::ApplicationFocus(false); break;
+        default: break;
+        }
     }
     return true;
 }
@@ -57,17 +69,16 @@ void Application::Present() {
 
 int Application::Run() {
     if (!options.headless && !OpenWindow()) return 1;
-    using Clock = std::chrono::steady_clock;
-    const auto frameTime = std::chrono::nanoseconds(1'000'000'000 / TargetFrameRate);
-    auto next = Clock::now();
+    Engine::SceneManager::SetScenesDirectory(std::string(SKYRONDEL_ASSETS_DIR) + "/scenes");
+    Engine::Runtime::SetTargetFrameRate(TargetFrameRate);
+    if (window) Engine::Runtime::FramePhases().draw = [this] { Present(); };
+    Engine::FramePacer pacer;
     for (long frame = 0; !options.frames || frame < *options.frames; ++frame) {
         if (window && !PumpEvents()) break;
-        if (window) Present();
-        next += frameTime;
-        auto now = Clock::now();
-        if (next > now) std::this_thread::sleep_until(next);
-        else next = now; // running late: do not try to catch up
+        Engine::Runtime::Step(pacer.WaitForNextFrame(Engine::Runtime::TargetFrameRate()));
     }
+    Engine::Runtime::ApplicationQuit();
+    Engine::Runtime::FramePhases().draw = nullptr;
     return 0;
 }
 

@@ -8,7 +8,8 @@ struct SDL_Renderer;
 
 namespace App {
 
-// Owns the window (or none, headless) and paces the frame loop at the target frame rate.
+// Owns the window (or none, headless) and drives the engine's frame loop, paced at the
+// target frame rate; window events become the application's pause, focus and quit.
 class Application {
 public:
     explicit Application(Options options);
@@ -21,7 +22,7 @@ public:
 
     static constexpr int WindowWidth = 540;
     static constexpr int WindowHeight = 960;
-    static constexpr int TargetFrameRate = 60;
+    static constexpr int TargetFrameRate = 60; // until the game sets its own
 
 private:
     bool OpenWindow();

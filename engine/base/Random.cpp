@@ -1,10 +1,14 @@
 #include "engine/base/Random.h"
 
+#include "engine/base/StaticReset.h"
+
 namespace Engine {
 namespace {
 constexpr std::uint32_t DefaultSeed = 5489u;
 std::mt19937& Engine() {
     static std::mt19937 engine(DefaultSeed);
+    static bool registered = StaticReset::Register([] { engine.seed(DefaultSeed); });
+    (void)registered;
     return engine;
 }
 } // namespace

@@ -24,10 +24,30 @@ public:
     // The engine marks an object destroyed when its destruction takes effect.
     void MarkDestroyed() { destroyed = true; }
 
+    // Destruction at the end of the current frame; the object stays usable until then.
+    // Destroying twice, or a null or destroyed object, does nothing.
+    static void Destroy(Object* object);
+    // Destruction now: callbacks run and every Ref reads null on return. The memory is
+    // kept until the end of the frame, so callers up the stack stay safe.
+    static void DestroyImmediate(Object* object);
+    // Keeps the object's root across scene loads.
+    static void DontDestroyOnLoad(Object* object);
+
+    // Runs the destructions requested with Destroy, then frees what was destroyed.
+    static void FlushDestructions();
+
+protected:
+    // What destruction means for this kind; the base only marks the object.
+    virtual void DestroyNow() { MarkDestroyed(); }
+    // Where an object's owner drops a destroyed object: kept alive until the next flush.
+    static void KeepUntilFlush(std::shared_ptr<Object> object);
+    virtual void MoveToPersistentScene() {}
+
 private:
     std::string name;
     std::int64_t instanceId;
     bool destroyed = false;
+    bool destroyRequested = false;
 };
 
 } // namespace Engine

@@ -1,0 +1,37 @@
+// One frame with 1,000 active behaviours, each hosting a routine that waits a frame.
+// Reports the time per behaviour per frame (aim: under 100 ns).
+#include "engine/base/StaticReset.h"
+#include "engine/routines/Routine.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/GameObject.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+struct Ticking : Engine::Behaviour {
+    int updates = 0;
+    void Update() override { ++updates; }
+};
+
+Engine::Routine WaitFrames() {
+    while (true) co_yield nullptr;
+}
+
+void FrameWithBehavioursAndRoutines(benchmark::State& state) {
+    Engine::StaticReset::ResetAll();
+    const auto count = state.range(0);
+    for (long i = 0; i < count; ++i) {
+        auto behaviour = Engine::GameObject::Create("Item")->AddComponent<Ticking>();
+        behaviour->StartRoutine(WaitFrames());
+    }
+    Engine::Runtime::Step(1.0f / 60);
+    for (auto _ : state) Engine::Runtime::Step(1.0f / 60);
+    // Inverted rate of (count x 1e-9) per iteration: nanoseconds per behaviour.
+    state.counters["ns_per_behaviour"] = benchmark::Counter(
+        static_cast<double>(count) * 1e-9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    Engine::StaticReset::ResetAll();
+}
+BENCHMARK(FrameWithBehavioursAndRoutines)->Arg(1000);
+
+} // namespace

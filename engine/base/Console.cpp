@@ -1,0 +1,59 @@
+#include "engine/base/Console.h"
+
+#include "engine/base/Exceptions.h"
+#include "engine/base/StaticReset.h"
+
+#include <iostream>
+
+namespace Engine {
+namespace {
+Console::Handler& CurrentHandler() {
+    static Console::Handler handler;
+    static bool registered = StaticReset::Register([] { handler = nullptr; });
+    (void)registered;
+    return handler;
+}
+} // namespace
+
+void Console::Report(ConsoleSeverity severity, const std::string& message) {
+    auto& handler = CurrentHandler();
+    if (handler) handler(severity, message);
+    else Print(severity, message);
+}
+
+void Console::Print(ConsoleSeverity severity, const std::string& message) {
+    auto& stream = severity == ConsoleSeverity::Info ? std::cout : std::cerr;
+    stream << message << '\n';
+    stream.flush();
+}
+
+void Console::SetHandler(Handler handler) { CurrentHandler() = std::move(handler); }
+
+void Console::ReportException(const std::exception& error) {
+    if (auto engineError = dynamic_cast<const Exception*>(&error))
+        Report(ConsoleSeverity::Exception, std::string(engineError->KindName()) + ": " + engineError->Message());
+    else
+        Report(ConsoleSeverity::Exception, std::string("Exception: ") + error.what());
+}
+
+void Console::ReportCurrentException() {
+    try {
+        throw;
+    } catch (const std::exception& error) {
+        ReportException(error);
+    } catch (...) {
+        Report(ConsoleSeverity::Exception, "Exception: an error of unknown kind was thrown");
+    }
+}
+
+const char* Console::SeverityName(ConsoleSeverity severity) {
+    switch (severity) {
+    case ConsoleSeverity::Info: return "Info";
+    case ConsoleSeverity::Warning: return "Warning";
+    case ConsoleSeverity::Error: return "Error";
+    case ConsoleSeverity::Exception: return "Exception";
+    }
+    return "Info";
+}
+
+} // namespace Engine

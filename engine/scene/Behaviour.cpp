@@ -1,0 +1,72 @@
+#include "engine/scene/Behaviour.h"
+
+#include "engine/base/Console.h"
+#include "engine/routines/RoutineScheduler.h"
+#include "engine/scene/BehaviourRegistry.h"
+#include "engine/scene/GameObject.h"
+
+namespace Engine {
+
+Behaviour::~Behaviour() {
+    BehaviourRegistry::Remove(this);
+    RoutineScheduler::DropAll(*this);
+}
+
+void Behaviour::SetEnabled(bool value) {
+    if (enabled == value) return;
+    enabled = value;
+    if (value) RefreshEnabledState();
+    else RunDisable(false);
+}
+
+bool Behaviour::IsActiveAndEnabled() const { return enabled && GetGameObject() && GetGameObject()->ActiveInHierarchy(); }
+
+void Behaviour::RunAwake() {
+    if (awoken || IsDestroyed()) return;
+    awoken = true;
+    Console::Guard([this] { Awake(); });
+}
+
+void Behaviour::RunStart() {
+    if (started) return;
+    started = true;
+    Console::Guard([this] { Start(); });
+}
+
+void Behaviour::RefreshEnabledState() {
+    if (!awoken || enableCalled || IsDestroyed() || !IsActiveAndEnabled()) return;
+    enableCalled = true;
+    Console::Guard([this] { OnEnable(); });
+}
+
+void Behaviour::RunDisable(bool dropRoutines) {
+    if (enableCalled) {
+        enableCalled = false;
+        Console::Guard([this] { OnDisable(); });
+    }
+    if (dropRoutines) RoutineScheduler::DropAll(*this);
+}
+
+void Behaviour::TearDown() {
+    RunDisable(true);
+    if (awoken) Console::Guard([this] { OnDestroy(); });
+    // OnDestroy may have started routines; they go too.
+    RoutineScheduler::DropAll(*this);
+    BehaviourRegistry::Remove(this);
+}
+
+RoutineHandle Behaviour::StartRoutine(Routine routine) {
+    return StartRoutine(std::shared_ptr<IRoutine>(std::make_shared<Routine>(std::move(routine))));
+}
+
+RoutineHandle Behaviour::StartRoutine(std::shared_ptr<IRoutine> routine) {
+    return RoutineScheduler::Start(*this, std::move(routine));
+}
+
+void Behaviour::StopRoutine(const RoutineHandle& handle) { RoutineScheduler::Stop(*this, handle); }
+
+void Behaviour::StopAllRoutines() { RoutineScheduler::DropAll(*this); }
+
+std::size_t Behaviour::RunningRoutineCount() const { return routines.size(); }
+
+} // namespace Engine

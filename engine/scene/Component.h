@@ -1,0 +1,44 @@
+#pragma once
+// A part attached to a GameObject. The object owns its components; a component reads its
+// object's name and tag, and its lookups act on its object.
+#include "engine/scene/Object.h"
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Engine {
+
+class GameObject;
+class Transform;
+
+class Component : public Object {
+public:
+    GameObject* GetGameObject() const { return owner; }
+    Transform& GetTransform() const;
+    const std::string& Tag() const;
+    bool CompareTag(std::string_view tag) const;
+
+    // Lookups on this component's object (defined in GameObject.h).
+    template <class T>
+    T* GetComponent() const;
+    template <class T>
+    std::vector<T*> GetComponents() const;
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const;
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
+    template <class T>
+    T* GetComponentInParent() const;
+
+protected:
+    void DestroyNow() override;
+    // Destruction work of a kind beyond removal from its object (disable, callbacks).
+    virtual void TearDown() {}
+
+private:
+    friend class GameObject;
+    GameObject* owner = nullptr;
+};
+
+} // namespace Engine

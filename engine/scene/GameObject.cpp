@@ -1,0 +1,266 @@
+#include "engine/scene/GameObject.h"
+
+#include "engine/base/Console.h"
+#include "engine/base/Exceptions.h"
+#include "engine/scene/AwakeScope.h"
+#include "engine/scene/BehaviourRegistry.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scenes/Scene.h"
+#include "engine/scenes/SceneManager.h"
+
+#include <algorithm>
+
+namespace Engine {
+namespace {
+float SafeDivide(float a, float b) { return b == 0 ? 0 : a / b; }
+
+// Splits "a/b/c" into its first name and the rest.
+std::pair<std::string_view, std::string_view> SplitFirst(std::string_view path) {
+    auto slash = path.find('/');
+    if (slash == std::string_view::npos) return {path, {}};
+    return {path.substr(0, slash), path.substr(slash + 1)};
+}
+
+GameObject* FindActiveByName(const GameObject& root, std::string_view name) {
+    GameObject* found = nullptr;
+    root.WalkDepthFirst(false, [&](const GameObject& object) {
+        if (object.Name() == name) found = const_cast<GameObject*>(&object);
+        return found == nullptr;
+    });
+    return found;
+}
+} // namespace
+
+GameObject::GameObject(std::string name, TransformKind kind) : Object(std::move(name)) {
+    std::shared_ptr<Transform> made;
+    if (kind == TransformKind::Rect) made = std::make_shared<RectTransform>();
+    else made = std::make_shared<Transform>();
+    made->owner = this;
+    transform = made.get();
+    components.push_back(std::move(made));
+}
+
+GameObject* GameObject::Create(std::string name, TransformKind kind) {
+    return CreateIn(SceneManager::ActiveScene(), std::move(name), kind);
+}
+
+GameObject* GameObject::CreateIn(Scene& scene, std::string name, TransformKind kind) {
+    auto object = std::make_shared<GameObject>(std::move(name), kind);
+    GameObject* raw = object.get();
+    scene.AddRoot(std::move(object));
+    return raw;
+}
+
+RectTransform* GameObject::GetRectTransform() const { return dynamic_cast<RectTransform*>(transform); }
+
+Scene* GameObject::GetScene() const { return Root()->scene; }
+
+void GameObject::SetLayer(int value) {
+    if (value < 0 || value > 31)
+        throw ArgumentOutOfRangeException("A layer must be between 0 and 31, not " + std::to_string(value) + ".");
+    layer = value;
+}
+
+void GameObject::SetActive(bool value) {
+    if (activeSelf == value) return;
+    activeSelf = value;
+    RefreshActiveInHierarchy();
+}
+
+void GameObject::RefreshActiveInHierarchy() {
+    bool now = activeSelf && (!parent || parent->activeInHierarchy);
+    if (now == activeInHierarchy) return;
+    activeInHierarchy = now;
+    ForEachBehaviour([now](Behaviour& behaviour) {
+        if (now) behaviour.RefreshEnabledState();
+        else behaviour.RunDisable(true);
+    });
+    auto snapshot = children;
+    for (const auto& child : snapshot)
+        if (child->parent == this) child->RefreshActiveInHierarchy();
+}
+
+Component* GameObject::AddComponent(std::shared_ptr<Component> component) {
+    if (!component) throw ArgumentNullException("Value cannot be null. (Parameter 'component')");
+    if (IsDestroyed()) throw InvalidOperationException("Cannot add a component to the destroyed object '" + Name() + "'.");
+    if (component->owner) throw InvalidOperationException("The component is already attached to an object.");
+    if (dynamic_cast<Transform*>(component.get()))
+        throw InvalidOperationException("'" + Name() + "' already has a transform.");
+    component->owner = this;
+    component->SetName(Name());
+    Component* raw = component.get();
+    components.push_back(std::move(component));
+    if (auto behaviour = dynamic_cast<Behaviour*>(raw)) {
+        BehaviourRegistry::Add(behaviour);
+        if (AwakeScope::IsOpen()) {
+            AwakeScope::Defer(behaviour);
+        } else {
+            behaviour->RunAwake();
+            behaviour->RefreshEnabledState();
+        }
+    }
+    return raw;
+}
+
+void GameObject::RemoveComponent(Component* component) {
+    auto it = std::find_if(components.begin(), components.end(), [&](const auto& c) { return c.get() == component; });
+    if (it == components.end()) return;
+    KeepUntilFlush(std::move(*it));
+    components.erase(it);
+}
+
+GameObject* GameObject::GetChild(std::size_t index) const {
+    if (index >= children.size()) throw IndexOutOfRangeException("Transform child out of bounds");
+    return children[index].get();
+}
+
+GameObject* GameObject::Root() const {
+    const GameObject* object = this;
+    while (object->parent) object = object->parent;
+    return const_cast<GameObject*>(object);
+}
+
+std::shared_ptr<GameObject> GameObject::DetachFromContainer() {
+    if (parent) {
+        auto& siblings = parent->children;
+        auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& c) { return c.get() == this; });
+        std::shared_ptr<GameObject> self = std::move(*it);
+        siblings.erase(it);
+        parent = nullptr;
+        return self;
+    }
+    if (scene) return scene->TakeRoot(this);
+    return std::static_pointer_cast<GameObject>(shared_from_this());
+}
+
+void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
+    if (newParent == parent) return;
+    for (const GameObject* p = newParent; p; p = p->parent)
+        if (p == this)
+            throw InvalidOperationException("Cannot make '" + Name() + "' a child of its own descendant '" +
+                                            newParent->Name() + "'.");
+    if (newParent && newParent->IsDestroyed())
+        throw InvalidOperationException("Cannot make '" + Name() + "' a child of a destroyed object.");
+    Vector3 position = transform->Position();
+    Quaternion rotation = transform->Rotation();
+    Vector3 scale = transform->LossyScale();
+    Scene* home = GetScene();
+    GameObject* oldParent = parent;
+
+    std::shared_ptr<GameObject> self = DetachFromContainer();
+    if (newParent) {
+        newParent->children.push_back(std::move(self));
+        parent = newParent;
+    } else {
+        (home ? *home : SceneManager::ActiveScene()).AddRoot(std::move(self));
+    }
+
+    if (worldPositionStays) {
+        transform->SetPosition(position);
+        transform->SetRotation(rotation);
+        Vector3 parentScale = newParent ? newParent->transform->LossyScale() : Vector3::One();
+        transform->SetLocalScale(
+            {SafeDivide(scale.x, parentScale.x), SafeDivide(scale.y, parentScale.y), SafeDivide(scale.z, parentScale.z)});
+    }
+    RefreshActiveInHierarchy();
+    if (oldParent) oldParent->ForEachBehaviour([](Behaviour& b) { b.OnTransformChildrenChanged(); });
+    if (newParent) newParent->ForEachBehaviour([](Behaviour& b) { b.OnTransformChildrenChanged(); });
+}
+
+int GameObject::SiblingIndex() const {
+    if (parent) {
+        for (std::size_t i = 0; i < parent->children.size(); ++i)
+            if (parent->children[i].get() == this) return static_cast<int>(i);
+        return -1;
+    }
+    return scene ? scene->RootIndex(this) : 0;
+}
+
+void GameObject::SetSiblingIndex(int index) {
+    int count = parent ? static_cast<int>(parent->children.size()) : (scene ? static_cast<int>(scene->RootCount()) : 1);
+    auto target = static_cast<std::size_t>(std::clamp(index, 0, std::max(count - 1, 0)));
+    if (parent) {
+        GameObject* container = parent;
+        auto self = DetachFromContainer();
+        container->children.insert(container->children.begin() + static_cast<std::ptrdiff_t>(target), std::move(self));
+        parent = container;
+    } else if (scene) {
+        Scene* home = scene;
+        home->InsertRoot(home->TakeRoot(this), target);
+    }
+}
+
+GameObject* GameObject::FindChild(std::string_view path) const {
+    auto [first, rest] = SplitFirst(path);
+    for (const auto& child : children) {
+        if (child->Name() != first) continue;
+        if (rest.empty()) return child.get();
+        if (auto found = child->FindChild(rest)) return found;
+    }
+    return nullptr;
+}
+
+std::string GameObject::Path() const {
+    return parent ? parent->Path() + "/" + Name() : Name();
+}
+
+GameObject* GameObject::Find(std::string_view nameOrPath) {
+    GameObject* found = nullptr;
+    auto [first, rest] = SplitFirst(nameOrPath);
+    SceneManager::ForEachLoadedScene([&](Scene& scene) {
+        for (const auto& root : scene.Roots()) {
+            if (found) return;
+            if (rest.empty() && nameOrPath.find('/') == std::string_view::npos) {
+                found = FindActiveByName(*root, nameOrPath);
+            } else if (root->Name() == first && root->ActiveInHierarchy()) {
+                GameObject* candidate = rest.empty() ? root.get() : root->FindChild(rest);
+                if (candidate && candidate->ActiveInHierarchy()) found = candidate;
+            }
+        }
+    });
+    return found;
+}
+
+void GameObject::ForEachBehaviour(const std::function<void(Behaviour&)>& callback) const {
+    auto snapshot = components;
+    for (const auto& component : snapshot)
+        if (auto behaviour = dynamic_cast<Behaviour*>(component.get()); behaviour && !behaviour->IsDestroyed())
+            Console::Guard([&] { callback(*behaviour); });
+}
+
+void GameObject::WalkDepthFirst(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const {
+    WalkFrom(includeInactive, visit);
+}
+
+bool GameObject::WalkFrom(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const {
+    if (!includeInactive && !activeInHierarchy) return true;
+    if (!visit(*this)) return false;
+    for (const auto& child : children)
+        if (!child->WalkFrom(includeInactive, visit)) return false;
+    return true;
+}
+
+void GameObject::TearDownTree() {
+    auto snapshot = components;
+    for (const auto& component : snapshot) {
+        component->TearDown();
+        component->MarkDestroyed();
+    }
+    auto childSnapshot = children;
+    for (const auto& child : childSnapshot) child->TearDownTree();
+    MarkDestroyed();
+}
+
+void GameObject::DestroyNow() {
+    TearDownTree();
+    if (auto self = DetachFromContainer()) KeepUntilFlush(std::move(self));
+}
+
+void GameObject::MoveToPersistentScene() {
+    GameObject* root = Root();
+    Scene& persistent = SceneManager::PersistentScene();
+    if (root->scene == &persistent) return;
+    persistent.AddRoot(root->DetachFromContainer());
+}
+
+} // namespace Engine

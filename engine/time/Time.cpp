@@ -1,0 +1,85 @@
+#include "engine/time/Time.h"
+
+#include "engine/base/Exceptions.h"
+#include "engine/base/StaticReset.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Engine {
+namespace {
+struct Clocks {
+    float deltaTime = 0;
+    float unscaledDeltaTime = 0;
+    float fixedDeltaTime = 0.02f;
+    float timeScale = 1;
+    double gameTime = 0;
+    double realtime = 0;
+    double levelStart = 0;
+    double fixedTime = 0;
+    std::int64_t frameCount = 0;
+    bool inFixedStep = false;
+};
+
+Clocks& State() {
+    static Clocks clocks;
+    static bool registered = StaticReset::Register([] { clocks = Clocks{}; });
+    (void)registered;
+    return clocks;
+}
+} // namespace
+
+float Time::DeltaTime() {
+    auto& c = State();
+    return c.inFixedStep ? c.fixedDeltaTime : c.deltaTime;
+}
+float Time::UnscaledDeltaTime() { return State().unscaledDeltaTime; }
+float Time::FixedDeltaTime() { return State().fixedDeltaTime; }
+void Time::SetFixedDeltaTime(float seconds) {
+    if (!(seconds > 0) || !std::isfinite(seconds))
+        throw ArgumentOutOfRangeException("The fixed delta time must be a positive number of seconds.");
+    State().fixedDeltaTime = seconds;
+}
+float Time::TimeScale() { return State().timeScale; }
+void Time::SetTimeScale(float scale) {
+    if (!(scale >= 0) || !std::isfinite(scale))
+        throw ArgumentOutOfRangeException("The time scale must be a finite number of at least 0.");
+    State().timeScale = scale;
+}
+float Time::TimeSinceLevelLoad() {
+    auto& c = State();
+    return static_cast<float>(c.gameTime - c.levelStart);
+}
+float Time::RealtimeSinceStartup() { return static_cast<float>(State().realtime); }
+float Time::GameTime() { return static_cast<float>(State().gameTime); }
+std::int64_t Time::FrameCount() { return State().frameCount; }
+bool Time::InFixedStep() { return State().inFixedStep; }
+double Time::GameTimeExact() { return State().gameTime; }
+double Time::RealtimeExact() { return State().realtime; }
+
+void Time::BeginFrame(float unscaledDelta) {
+    auto& c = State();
+    float delta = std::isfinite(unscaledDelta) ? std::max(unscaledDelta, 0.0f) : 0.0f;
+    c.realtime += delta;
+    c.unscaledDeltaTime = std::min(delta, MaximumDeltaTime);
+    c.deltaTime = c.unscaledDeltaTime * c.timeScale;
+    c.gameTime += c.deltaTime;
+    ++c.frameCount;
+}
+
+bool Time::BeginFixedStepIfDue() {
+    auto& c = State();
+    // A little slack keeps float deltas that add up to a step from missing it.
+    if (c.fixedTime + c.fixedDeltaTime > c.gameTime + 1e-7) return false;
+    c.fixedTime += c.fixedDeltaTime;
+    c.inFixedStep = true;
+    return true;
+}
+
+void Time::EndFixedStep() { State().inFixedStep = false; }
+
+void Time::RestartLevelClock() { State().levelStart = State().gameTime; }
+
+void Time::Reset() { State() = Clocks{}; }
+
+} // namespace Engine

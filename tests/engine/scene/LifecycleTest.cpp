@@ -1,0 +1,155 @@
+#include "support/RecordingBehaviour.h"
+#include "support/EngineFixture.h"
+
+#include "engine/base/Exceptions.h"
+#include "engine/runtime/Runtime.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "engine/scenes/Scene.h"
+#include "engine/scenes/SceneManager.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+using Engine::GameObject;
+using Strings = std::vector<std::string>;
+using TestSupport::AddRecorder;
+
+TEST(Lifecycle, AddComponentAwakesAndEnablesThenStartPrecedesFirstUpdateOnce) {
+    auto journal = TestSupport::MakeJournal();
+    auto recorder = AddRecorder(GameObject::Create("A"), journal);
+    EXPECT_EQ(*journal, (Strings{"A.Awake", "A.OnEnable"}));
+    journal->clear();
+    Engine::Runtime::Step(0.01f);
+    Engine::Runtime::Step(0.01f);
+    EXPECT_EQ(*journal, (Strings{"A.Start", "A.Update", "A.LateUpdate", "A.Update", "A.LateUpdate"}));
+    EXPECT_TRUE(recorder->HasStarted());
+}
+
+TEST(Lifecycle, FrameCallbacksRunInCreationOrderOnlyForActiveEnabledBehaviours) {
+    auto journal = TestSupport::MakeJournal();
+    GameObject* parent = GameObject::Create("P");
+    auto first = AddRecorder(parent, journal);
+    GameObject* child = GameObject::Create("C");
+    child->SetParent(parent);
+    AddRecorder(child, journal);
+    AddRecorder(GameObject::Create("D"), journal);
+    Engine::Runtime::Step(0.01f);
+    journal->clear();
+
+    Engine::Runtime::Step(0.01f);
+    EXPECT_EQ(*journal, (Strings{"P.Update", "C.Update", "D.Update", "P.LateUpdate", "C.LateUpdate", "D.LateUpdate"}));
+    journal->clear();
+    first->SetEnabled(false);
+    parent->SetActive(false); // the child goes inactive too; the disabled one was already off
+    EXPECT_EQ(*journal, (Strings{"P.OnDisable", "C.OnDisable"}));
+    journal->clear();
+    Engine::Runtime::Step(0.01f);
+    EXPECT_EQ(*journal, (Strings{"D.Update", "D.LateUpdate"}));
+    journal->clear();
+    parent->SetActive(true);
+    EXPECT_EQ(*journal, (Strings{"C.OnEnable"}));
+}
+
+TEST(Lifecycle, InactiveObjectAwakesAtCreationButStartsOnlyOnceActive) {
+    auto journal = TestSupport::MakeJournal();
+    GameObject* object = GameObject::Create("A");
+    object->SetActive(false);
+    AddRecorder(object, journal);
+    Engine::Runtime::Step(0.01f);
+    EXPECT_EQ(*journal, (Strings{"A.Awake"}));
+    object->SetActive(true);
+    Engine::Runtime::Step(0.01f);
+    EXPECT_EQ(*journal, (Strings{"A.Awake", "A.OnEnable", "A.Start", "A.Update", "A.LateUpdate"}));
+}
+
+TEST(Lifecycle, DestroyTakesEffectAtTheEndOfTheFrameAndDestroyImmediateAtOnce) {
+    auto journal = TestSupport::MakeJournal();
+    GameObject* doomed = GameObject::Create("A");
+    AddRecorder(doomed, journal)->recordFrames = false;
+    GameObject* child = GameObject::Create("Child");
+    child->SetParent(doomed);
+    Engine::Ref<GameObject> doomedRef = doomed, childRef = child;
+
+    struct DestroyInUpdate : Engine::Behaviour {
+        GameObject* target = nullptr;
+        bool sawItAliveAfterDestroy = false;
+        void Update() override {
+            Engine::Object::Destroy(target);
+            sawItAliveAfterDestroy = !target->IsDestroyed() && target->ActiveInHierarchy();
+        }
+    };
+    auto destroyer = GameObject::Create("B")->AddComponent<DestroyInUpdate>();
+    destroyer->target = doomed;
+    journal->clear();
+    Engine::Runtime::Step(0.01f);
+    EXPECT_TRUE(destroyer->sawItAliveAfterDestroy);
+    EXPECT_EQ(*journal, (Strings{"A.Start", "A.OnDisable", "A.OnDestroy"}));
+    EXPECT_TRUE(doomedRef.IsNullOrDestroyed());
+    EXPECT_TRUE(childRef.IsNullOrDestroyed());
+    EXPECT_EQ(Engine::SceneManager::ActiveScene().RootCount(), 1u);
+
+    journal->clear();
+    GameObject* now = GameObject::Create("N");
+    AddRecorder(now, journal);
+    Engine::Object::DestroyImmediate(now);
+    EXPECT_EQ(*journal, (Strings{"N.Awake", "N.OnEnable", "N.OnDisable", "N.OnDestroy"}));
+}
+
+TEST(Lifecycle, DestroyingAComponentRemovesOnlyItAndTheTransformStays) {
+    TestSupport::LogCapture log;
+    GameObject* object = GameObject::Create("A");
+    auto journal = TestSupport::MakeJournal();
+    auto recorder = AddRecorder(object, journal);
+    Engine::Object::DestroyImmediate(recorder);
+    EXPECT_EQ(object->GetComponent<TestSupport::RecordingBehaviour>(), nullptr);
+    EXPECT_FALSE(object->IsDestroyed());
+    Engine::Object::DestroyImmediate(&object->GetTransform());
+    EXPECT_FALSE(object->GetTransform().IsDestroyed());
+    EXPECT_TRUE(log.Contains(Engine::ConsoleSeverity::Error, "Can't destroy the transform of 'A'"));
+}
+
+TEST(Lifecycle, ACallbackThatThrowsIsLoggedAndTheFrameGoesOn) {
+    TestSupport::LogCapture log;
+    struct Throws : Engine::Behaviour {
+        void Update() override { throw Engine::InvalidOperationException("broken"); }
+    };
+    GameObject::Create("A")->AddComponent<Throws>();
+    auto journal = TestSupport::MakeJournal();
+    AddRecorder(GameObject::Create("B"), journal);
+    Engine::Runtime::Step(0.01f);
+    EXPECT_TRUE(log.Contains(Engine::ConsoleSeverity::Exception, "InvalidOperationException: broken"));
+    EXPECT_NE(std::find(journal->begin(), journal->end(), "B.Update"), journal->end());
+}
+
+TEST(Lifecycle, ChildrenChangeIsReportedToOldAndNewParent) {
+    auto journal = TestSupport::MakeJournal();
+    GameObject* oldParent = GameObject::Create("Old");
+    GameObject* newParent = GameObject::Create("New");
+    AddRecorder(oldParent, journal);
+    AddRecorder(newParent, journal);
+    GameObject* child = GameObject::Create("Child");
+    child->SetParent(oldParent);
+    journal->clear();
+    child->SetParent(newParent);
+    EXPECT_EQ(*journal, (Strings{"Old.ChildrenChanged", "New.ChildrenChanged"}));
+}
+
+TEST(Lifecycle, ApplicationEventsReachBehavioursOfActiveObjects) {
+    auto journal = TestSupport::MakeJournal();
+    AddRecorder(GameObject::Create("A"), journal);
+    GameObject* inactive = GameObject::Create("I");
+    AddRecorder(inactive, journal);
+    inactive->SetActive(false);
+    int quitting = 0;
+    Engine::Runtime::Quitting().Add([&] { ++quitting; });
+    journal->clear();
+    Engine::Runtime::ApplicationPause(true);
+    Engine::Runtime::ApplicationFocus(false);
+    Engine::Runtime::ApplicationQuit();
+    Engine::Runtime::ApplicationQuit();
+    EXPECT_EQ(*journal, (Strings{"A.Pause(true)", "A.Focus(false)", "A.Quit"}));
+    EXPECT_EQ(quitting, 1);
+}
+
+} // namespace
