@@ -77,12 +77,12 @@ public:
         try {
             return DynamicStep(a, b, step);
         } catch (...) {
-            first = CurrentFailure();
+            first = Engine::CaptureCurrentException();
         }
         try {
             return ReflectionStep(a, b, step);
         } catch (...) {
-            auto second = CurrentFailure();
+            auto second = Engine::CaptureCurrentException();
             throw Engine::AggregateException("One or more errors occurred. (" + first->Message() + ") (" +
                                                  second->Message() + ")",
                                              {first, second});
@@ -109,20 +109,6 @@ private:
             return converted;
         } else {
             return static_cast<T>(std::move(result));
-        }
-    }
-
-    // The exception being handled, kept with its kind; other exceptions become a plain one.
-    static std::shared_ptr<const Engine::Exception> CurrentFailure() {
-        auto held = std::make_shared<std::exception_ptr>(std::current_exception());
-        try {
-            std::rethrow_exception(*held);
-        } catch (const Engine::Exception& failure) {
-            return std::shared_ptr<const Engine::Exception>(held, &failure);
-        } catch (const std::exception& failure) {
-            return std::make_shared<Engine::Exception>(failure.what());
-        } catch (...) {
-            return std::make_shared<Engine::Exception>();
         }
     }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The error kinds every layer throws. Each carries its message text exactly as the caller
 // gave it and knows the name of its kind, for the messages that print it.
+#include <exception>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -16,6 +17,13 @@ public:
     // The exception that caused this one, if any.
     std::shared_ptr<const Exception> Inner() const { return inner; }
     void SetInner(std::shared_ptr<const Exception> value) { inner = std::move(value); }
+
+    // Called with every engine exception as it is made, before any handler catches it, on
+    // the thread that makes it; the logger attaches here. One observer at a time; null
+    // detaches. An exception made while the observer runs on the same thread is not
+    // reported again, so an observer that throws cannot recurse.
+    using Observer = void (*)(const Exception&);
+    static void SetObserver(Observer observer);
 
 private:
     std::string message;
@@ -59,6 +67,10 @@ public:
 private:
     std::vector<std::shared_ptr<const Exception>> inners;
 };
+
+// The exception being handled, as an inner exception: an engine exception keeps its kind,
+// any other becomes a plain Exception carrying its text.
+std::shared_ptr<const Exception> CaptureCurrentException();
 
 // Checked integer division: throws DivideByZeroException instead of undefined behaviour.
 template <class T>

@@ -1,0 +1,18 @@
+#include "core/extensions/MethodExtension.h"
+
+namespace Kestro::Skyrondel::Utility::Extensions {
+
+std::string MethodExtension::ClassMethodName(const Kestro::Skyrondel::Extensions::Delegate& action) {
+    return Describe(action.ClassName(), action.MethodName(), action.Target() != nullptr);
+}
+
+std::string MethodExtension::Describe(std::string_view className, std::string_view methodName, bool hasTarget) {
+    std::string text(className);
+    text += "::";
+    text += methodName;
+    text += " on ";
+    text += hasTarget ? std::string(className) : std::string("NULL");
+    return text;
+}
+
+} // namespace Kestro::Skyrondel::Utility::Extensions

@@ -1,0 +1,27 @@
+#pragma once
+// A listener described for logs and text forms: "Class::Method on target", the target "NULL"
+// for a static function. The target's text is its class name, the default text form of an
+// object.
+#include "core/extensions/Delegate.h"
+#include "engine/base/Event.h"
+
+#include <string>
+#include <string_view>
+
+namespace Kestro::Skyrondel::Utility::Extensions {
+
+class MethodExtension {
+public:
+    static std::string ClassMethodName(const Kestro::Skyrondel::Extensions::Delegate& action);
+    // A listener of an Engine::Event.
+    template <class Listener>
+        requires requires(const Listener& l) { l.className; l.methodName; l.target; }
+    static std::string ClassMethodName(const Listener& listener) {
+        return Describe(listener.className, listener.methodName, listener.target != nullptr);
+    }
+
+private:
+    static std::string Describe(std::string_view className, std::string_view methodName, bool hasTarget);
+};
+
+} // namespace Kestro::Skyrondel::Utility::Extensions
