@@ -1,8 +1,10 @@
 #include "app/Application.h"
 
+#include "engine/render/Renderer.h"
 #include "engine/runtime/FramePacer.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scenes/SceneManager.h"
+#include "engine/ui/CanvasDrawPass.h"
 
 #include <SDL.h>
 
@@ -13,7 +15,8 @@ namespace App {
 Application::Application(Options o) : options(std::move(o)) {}
 
 Application::~Application() {
-    if (renderer) SDL_DestroyRenderer(renderer);
+    Engine::Runtime::FramePhases().draw = nullptr; // it refers to the renderer
+    renderer.reset();
     if (window) SDL_DestroyWindow(window);
     SDL_Quit();
 }
@@ -29,15 +32,15 @@ bool Application::OpenWindow() {
         std::cerr << "skyrondel: cannot open the window: " << SDL_GetError() << "\n";
         return false;
     }
-    renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer) {
-        std::cerr << "skyrondel: cannot draw in the window: " << SDL_GetError() << "\n";
-        return false;
-    }
-    // Letterbox: the portrait canvas keeps its aspect whatever the window's shape.
-    SDL_RenderSetLogicalSize(renderer, WindowWidth, WindowHeight);
-    return true;
+    renderer = Engine::Renderer::CreateForWindow(window);
+    return renderer != nullptr;
+}
+
+// Headless runs draw only when a screenshot is wanted, into a surface of the portrait size.
+bool Application::OpenRenderer() {
+    if (!options.headless) return OpenWindow();
+    if (options.screenshot) renderer = Engine::Renderer::CreateHeadless(WindowWidth, WindowHeight);
+    return !options.screenshot || renderer != nullptr;
 }
 
 bool Application::PumpEvents() {
@@ -58,27 +61,21 @@ bool Application::PumpEvents() {
     return true;
 }
 
-void Application::Present() {
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);
-    SDL_Rect canvas{0, 0, WindowWidth, WindowHeight};
-    SDL_SetRenderDrawColor(renderer, 24, 26, 38, 255);
-    SDL_RenderFillRect(renderer, &canvas);
-    SDL_RenderPresent(renderer);
-}
-
 int Application::Run() {
-    if (!options.headless && !OpenWindow()) return 1;
+    if (!OpenRenderer()) return 1;
+    if (renderer) {
+        renderer->SetKeepLastFrame(options.screenshot.has_value());
+        Engine::CanvasDrawPass::InstallInFrameLoop(*renderer);
+    }
     Engine::SceneManager::SetScenesDirectory(std::string(SKYRONDEL_ASSETS_DIR) + "/scenes");
     Engine::Runtime::SetTargetFrameRate(TargetFrameRate);
-    if (window) Engine::Runtime::FramePhases().draw = [this] { Present(); };
     Engine::FramePacer pacer;
     for (long frame = 0; !options.frames || frame < *options.frames; ++frame) {
         if (window && !PumpEvents()) break;
         Engine::Runtime::Step(pacer.WaitForNextFrame(Engine::Runtime::TargetFrameRate()));
     }
     Engine::Runtime::ApplicationQuit();
-    Engine::Runtime::FramePhases().draw = nullptr;
+    if (options.screenshot && !renderer->SaveLastFrame(*options.screenshot)) return 1;
     return 0;
 }
 

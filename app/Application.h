@@ -1,15 +1,19 @@
 #pragma once
 #include "app/Options.h"
 
-#include <functional>
+#include <memory>
 
 struct SDL_Window;
-struct SDL_Renderer;
+
+namespace Engine {
+class Renderer;
+}
 
 namespace App {
 
-// Owns the window (or none, headless) and drives the engine's frame loop, paced at the
-// target frame rate; window events become the application's pause, focus and quit.
+// Owns the window (or none, headless), drives the engine's frames at the target frame rate
+// and draws them into the window, or headless into a software surface when a screenshot
+// is wanted.
 class Application {
 public:
     explicit Application(Options options);
@@ -26,12 +30,12 @@ public:
 
 private:
     bool OpenWindow();
+    bool OpenRenderer();
     bool PumpEvents(); // false once the window was closed
-    void Present();
 
     Options options;
     SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
+    std::unique_ptr<Engine::Renderer> renderer;
 };
 
 } // namespace App

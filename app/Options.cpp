@@ -6,7 +6,7 @@ namespace App {
 
 std::string UsageText(const std::string& program) {
     return "usage: " + program +
-           " [--headless] [--frames N] [--data-dir DIR] [--settings FILE] [--help]";
+           " [--headless] [--frames N] [--data-dir DIR] [--settings FILE] [--screenshot FILE] [--help]";
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
@@ -45,6 +45,11 @@ ParseResult ParseOptions(const std::vector<std::string>& args) {
             if (!v) return result;
             if (v->empty()) { result.error = "--settings needs a file"; return result; }
             o.settings = *v;
+        } else if (arg == "--screenshot") {
+            auto v = value("--screenshot");
+            if (!v) return result;
+            if (v->empty()) { result.error = "--screenshot needs a file"; return result; }
+            o.screenshot = *v;
         } else {
             result.error = "unknown option '" + arg + "'";
             return result;

@@ -10,6 +10,7 @@ struct Options {
     std::optional<long> frames;          // stop after this many frames
     std::optional<std::string> dataDir;  // per-user data directory
     std::optional<std::string> settings; // settings file overriding the built-in one
+    std::optional<std::string> screenshot; // PNG of the last frame, written when the run ends
     bool help = false;
 };
 

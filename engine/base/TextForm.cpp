@@ -38,7 +38,9 @@ std::string ShortestText(F value, int maxPlainExponent) {
         return out + exp;
     }
     if (exponent < 0) {
-        out += "0." + std::string(static_cast<size_t>(-exponent - 1), '0') + digits;
+        out += "0.";
+        out.append(static_cast<size_t>(-exponent - 1), '0');
+        out += digits;
     } else if (static_cast<int>(digits.size()) <= exponent + 1) {
         out += digits + std::string(static_cast<size_t>(exponent + 1) - digits.size(), '0');
     } else {

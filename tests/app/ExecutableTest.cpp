@@ -1,8 +1,10 @@
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include "support/TemporaryDirectory.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -24,6 +26,21 @@ int RunGame(const std::string& args, std::string* output = nullptr) {
 }
 
 TEST(Executable, HeadlessRunEndsAfterItsFrames) { EXPECT_EQ(RunGame("--headless --frames 30"), 0); }
+
+TEST(Executable, HeadlessScreenshotWritesTheLastFrameAtPortraitSize) {
+    auto path = std::filesystem::temp_directory_path() / ("skyrondel-shot-" + std::to_string(getpid()) + ".png");
+    std::filesystem::remove(path);
+    ASSERT_EQ(RunGame("--headless --frames 2 --screenshot " + path.string()), 0);
+    SDL_Surface* shot = IMG_Load(path.c_str());
+    ASSERT_NE(shot, nullptr) << IMG_GetError();
+    EXPECT_EQ(shot->w, 540);
+    EXPECT_EQ(shot->h, 960);
+    SDL_FreeSurface(shot);
+    std::filesystem::remove(path);
+
+    EXPECT_EQ(RunGame("--headless --frames 0 --screenshot " + path.string()), 1); // no frame to write
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
 
 TEST(Executable, BadOptionExitsWithUsageStatus) { EXPECT_EQ(RunGame("--no-such-option"), 2); }
 

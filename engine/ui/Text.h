@@ -1,0 +1,31 @@
+#pragma once
+// A UI label: plain text in the default font, wrapped at the rectangle's width and
+// placed in it by its alignment. The font size is in canvas units.
+#include "engine/render/TextAnchor.h"
+#include "engine/ui/Graphic.h"
+
+#include <string>
+
+namespace Engine {
+
+class Text : public Graphic {
+public:
+    Text() { SetColor(Engine::Color::Black()); }
+
+    // GetText, since a member may not share its class's name.
+    const std::string& GetText() const { return text; }
+    void SetText(std::string value) { text = std::move(value); }
+    int FontSize() const { return fontSize; }
+    void SetFontSize(int value) { fontSize = value; }
+    TextAnchor Alignment() const { return alignment; }
+    void SetAlignment(TextAnchor value) { alignment = value; }
+
+    void Draw(Renderer& renderer, const Rect& pixels, float scaleFactor) const override;
+
+private:
+    std::string text;
+    int fontSize = 14;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+};
+
+} // namespace Engine

@@ -1,0 +1,151 @@
+#include "engine/render/Renderer.h"
+
+#include "support/EngineFixture.h"
+#include "support/SurfacePixels.h"
+#include "engine/render/TextureCache.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+using Engine::Color;
+using Engine::Rect;
+using Engine::Renderer;
+using Engine::TextAnchor;
+using TestSupport::Pixel;
+using TestSupport::PixelAt;
+
+namespace {
+
+const std::string DataDir = std::string(SKYRONDEL_TEST_DATA_DIR) + "/render/";
+constexpr Pixel Black{0, 0, 0, 255};
+
+std::unique_ptr<Renderer> DrawOnBlack(int width, int height, const std::function<void(Renderer&)>& draw) {
+    auto renderer = Renderer::CreateHeadless(width, height);
+    renderer->SetKeepLastFrame(true);
+    renderer->BeginFrame(Color::Black());
+    draw(*renderer);
+    renderer->EndFrame();
+    return renderer;
+}
+
+std::filesystem::path TempPath(const std::string& name) {
+    auto dir = std::filesystem::temp_directory_path() / ("skyrondel-render-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    return dir / name;
+}
+
+TEST(RendererTest, FillsRectanglesWithEdgesRoundedAndAlphaBlended) {
+    auto r = DrawOnBlack(20, 10, [](Renderer& r) {
+        r.FillRect(Rect(2.4f, 1.6f, 3.2f, 2.0f), Color(1, 0, 0)); // edges 2..5.6 -> columns 2-5, rows 2-3
+        r.FillRect(Rect(10, 0, 5, 5), Color(0, 1, 0, 0.5f));
+        r.FillRect(Rect(16, 0, 0.2f, 5), Color::White()); // rounds to nothing
+    });
+    const SDL_Surface* frame = r->LastFrame();
+    EXPECT_EQ(PixelAt(frame, 2, 2), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(PixelAt(frame, 5, 3), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(PixelAt(frame, 6, 3), Black);
+    EXPECT_EQ(PixelAt(frame, 2, 1), Black);
+    EXPECT_EQ(PixelAt(frame, 2, 4), Black);
+    EXPECT_NEAR(PixelAt(frame, 12, 2).g, 128, 1);
+    EXPECT_EQ(PixelAt(frame, 16, 2), Black);
+}
+
+TEST(RendererTest, RefusesAnEmptyHeadlessSurface) {
+    TestSupport::LogCapture log;
+    EXPECT_EQ(Renderer::CreateHeadless(0, 10), nullptr);
+    EXPECT_TRUE(log.Contains(Engine::ConsoleSeverity::Error, "0 by 10"));
+}
+
+TEST(RendererTest, DrawsAPngStretchedAndTinted) {
+    auto png = TempPath("white-green.png");
+    SDL_Surface* source = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, SDL_PIXELFORMAT_ARGB8888);
+    static_cast<Uint32*>(source->pixels)[0] = 0xFFFFFFFF;
+    static_cast<Uint32*>(source->pixels)[1] = 0xFF00FF00;
+    ASSERT_EQ(IMG_SavePNG(source, png.c_str()), 0);
+    SDL_FreeSurface(source);
+
+    auto r = DrawOnBlack(8, 4, [&](Renderer& r) { r.DrawImage(png.string(), Rect(0, 0, 8, 4), Color(1, 0.5f, 0)); });
+    EXPECT_EQ(PixelAt(r->LastFrame(), 1, 1), (Pixel{255, 128, 0, 255}));
+    EXPECT_EQ(PixelAt(r->LastFrame(), 6, 2), (Pixel{0, 128, 0, 255}));
+}
+
+TEST(RendererTest, RasterisesAnSvgAtEachSizeDrawn) {
+    const std::string svg = DataDir + "halves.svg";
+    auto r = DrawOnBlack(40, 20, [&](Renderer& r) {
+        r.DrawImage(svg, Rect(0, 0, 10, 10), Color::White());
+        r.DrawImage(svg, Rect(20, 0, 20, 20), Color::White());
+        r.DrawImage(svg, Rect(20, 0, 20, 20), Color::White());
+    });
+    EXPECT_EQ(r->Textures().Count(), 2u);
+    const SDL_Surface* frame = r->LastFrame();
+    for (auto [x, y, expected] : {std::tuple{1, 1, Pixel{255, 0, 0, 255}}, {8, 8, Pixel{0, 0, 255, 255}},
+                                  {21, 18, Pixel{255, 0, 0, 255}}, {38, 1, Pixel{0, 0, 255, 255}},
+                                  {12, 5, Black}})
+        EXPECT_EQ(PixelAt(frame, x, y), expected) << "at " << x << ", " << y;
+}
+
+TEST(RendererTest, AMissingImageIsReportedOnceAndDrawsNothing) {
+    TestSupport::LogCapture log;
+    auto r = DrawOnBlack(10, 10, [](Renderer& r) {
+        for (int i = 0; i < 3; ++i) r.DrawImage(DataDir + "no-such.svg", Rect(0, 0, 10, 10 + i), Color::White());
+        r.DrawImage(DataDir + "no-such.png", Rect(0, 0, 10, 10), Color::White());
+    });
+    EXPECT_EQ(log.Lines().size(), 2u);
+    EXPECT_TRUE(log.Contains(Engine::ConsoleSeverity::Warning, "no-such.svg"));
+    EXPECT_EQ(TestSupport::InkBounds(r->LastFrame(), Black).w, 0);
+}
+
+// Where the ink of a text lands in a 200 x 100 box at (0, 0) on a 200 x 100 frame.
+struct AlignmentCase {
+    TextAnchor anchor;
+    int column; // 0 left, 1 centre, 2 right
+    int row;    // 0 top, 1 middle, 2 bottom
+};
+
+TEST(RendererTest, PlacesTextInItsBoxByAlignment) {
+    for (auto c : {AlignmentCase{TextAnchor::UpperLeft, 0, 0}, {TextAnchor::MiddleCenter, 1, 1},
+                   {TextAnchor::LowerRight, 2, 2}, {TextAnchor::UpperRight, 2, 0}, {TextAnchor::LowerLeft, 0, 2}}) {
+        auto r = DrawOnBlack(200, 100, [&](Renderer& r) {
+            r.DrawText("Hi", Engine::TextStyle{20, Color::White(), c.anchor}, Rect(0, 0, 200, 100));
+        });
+        SDL_Rect ink = TestSupport::InkBounds(r->LastFrame(), Black);
+        ASSERT_GT(ink.w, 0) << "anchor " << static_cast<int>(c.anchor);
+        const int centreX = ink.x + ink.w / 2, centreY = ink.y + ink.h / 2;
+        EXPECT_EQ(centreX * 3 / 200, c.column) << "anchor " << static_cast<int>(c.anchor) << ", ink x " << ink.x;
+        EXPECT_EQ(centreY * 3 / 100, c.row) << "anchor " << static_cast<int>(c.anchor) << ", ink y " << ink.y;
+    }
+}
+
+TEST(RendererTest, WrapsTextAtTheBoxWidthAndDrawsNothingForEmptyText) {
+    auto r = DrawOnBlack(200, 200, [](Renderer& r) {
+        r.DrawText("one two three four", Engine::TextStyle{20, Color::White(), TextAnchor::UpperLeft},
+                   Rect(0, 0, 60, 200));
+        r.DrawText("", Engine::TextStyle{20, Color::White(), TextAnchor::UpperLeft}, Rect(100, 0, 60, 200));
+    });
+    SDL_Rect ink = TestSupport::InkBounds(r->LastFrame(), Black);
+    EXPECT_LE(ink.x + ink.w, 60);
+    EXPECT_GT(ink.h, 60); // several lines of 20 pixels
+}
+
+TEST(RendererTest, SavesTheLastFrameAsPng) {
+    TestSupport::LogCapture log;
+    auto fresh = Renderer::CreateHeadless(4, 4);
+    EXPECT_FALSE(fresh->SaveLastFrame(TempPath("none.png").string()));
+    EXPECT_TRUE(log.Contains(Engine::ConsoleSeverity::Error, "no frame was drawn"));
+
+    auto r = DrawOnBlack(6, 3, [](Renderer& r) { r.FillRect(Rect(0, 0, 3, 3), Color(0.2f, 0.4f, 0.6f)); });
+    auto path = TempPath("frame.png");
+    ASSERT_TRUE(r->SaveLastFrame(path.string()));
+    SDL_Surface* written = IMG_Load(path.c_str());
+    ASSERT_NE(written, nullptr);
+    EXPECT_EQ(TestSupport::FirstDifference(written, r->LastFrame(), 0), std::nullopt);
+    SDL_FreeSurface(written);
+
+    EXPECT_FALSE(r->SaveLastFrame((TempPath("x") / "missing-dir" / "frame.png").string()));
+    EXPECT_TRUE(log.Contains(Engine::ConsoleSeverity::Error, "Cannot write the screenshot"));
+}
+
+} // namespace

@@ -1,0 +1,123 @@
+#include "engine/ui/CanvasDrawPass.h"
+
+#include "engine/render/Renderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "support/EngineFixture.h"
+#include "support/SurfacePixels.h"
+
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+namespace {
+using Engine::Color;
+using Engine::GameObject;
+using Engine::Vector2;
+using TestSupport::Pixel;
+using TestSupport::PixelAt;
+
+const std::string DataDir = std::string(SKYRONDEL_TEST_DATA_DIR) + "/render/";
+
+GameObject* UiObject(GameObject* parent, const std::string& name, Vector2 anchorMin, Vector2 anchorMax,
+                     Vector2 anchoredPosition, Vector2 sizeDelta) {
+    GameObject* object = GameObject::Create(name, GameObject::TransformKind::Rect);
+    if (parent) object->SetParent(parent, false);
+    auto* rect = object->GetRectTransform();
+    rect->SetAnchorMin(anchorMin);
+    rect->SetAnchorMax(anchorMax);
+    rect->SetAnchoredPosition(anchoredPosition);
+    rect->SetSizeDelta(sizeDelta);
+    return object;
+}
+
+GameObject* Stretched(GameObject* parent, const std::string& name) {
+    return UiObject(parent, name, {0, 0}, {1, 1}, {0, 0}, {0, 0});
+}
+
+Engine::Image* AddImage(GameObject* object, Color color, std::string sprite = "") {
+    auto* image = object->AddComponent<Engine::Image>();
+    image->SetColor(color);
+    image->SetSprite(std::move(sprite));
+    return image;
+}
+
+GameObject* CanvasRoot() {
+    GameObject* root = GameObject::Create("Canvas", GameObject::TransformKind::Rect);
+    root->AddComponent<Engine::Canvas>();
+    return root;
+}
+
+const SDL_Surface* DrawOneFrame(Engine::Renderer& renderer) {
+    renderer.SetKeepLastFrame(true);
+    Engine::CanvasDrawPass::InstallInFrameLoop(renderer);
+    TestSupport::StepFrames(1);
+    return renderer.LastFrame();
+}
+
+TEST(CanvasDrawPass, DrawsActiveGraphicsUnderACanvasInHierarchyOrder) {
+    const Color red(1, 0, 0), green(0, 1, 0), blue(0, 0, 1);
+    GameObject* canvas = CanvasRoot();
+    GameObject* back = Stretched(canvas, "Back");
+    AddImage(back, red);
+    // 200 canvas units square, centred 100 units in from the bottom-left corner.
+    GameObject* inner = UiObject(back, "Inner", {0, 0}, {0, 0}, {100, 100}, {200, 200});
+    AddImage(inner, blue);
+    GameObject* hidden = Stretched(inner, "Hidden");
+    AddImage(hidden, green);
+    hidden->SetActive(false);
+    AddImage(Stretched(canvas, "Disabled"), green)->SetEnabled(false);
+    AddImage(Stretched(nullptr, "OutsideAnyCanvas"), green);
+
+    auto renderer = Engine::Renderer::CreateHeadless(54, 96); // a tenth of the reference resolution
+    const SDL_Surface* frame = DrawOneFrame(*renderer);
+    ASSERT_NE(frame, nullptr);
+    for (auto [x, y, expected] : {std::tuple{5, 90, Pixel{0, 0, 255, 255}}, {19, 76, Pixel{0, 0, 255, 255}},
+                                  {20, 76, Pixel{255, 0, 0, 255}}, {19, 75, Pixel{255, 0, 0, 255}},
+                                  {50, 5, Pixel{255, 0, 0, 255}}})
+        EXPECT_EQ(PixelAt(frame, x, y), expected) << "at " << x << ", " << y;
+}
+
+TEST(CanvasDrawPass, ADisabledCanvasDrawsNothing) {
+    GameObject* canvas = CanvasRoot();
+    AddImage(Stretched(canvas, "Back"), Color(1, 0, 0));
+    canvas->GetComponent<Engine::Canvas>()->SetEnabled(false);
+    auto renderer = Engine::Renderer::CreateHeadless(54, 96);
+    EXPECT_EQ(TestSupport::InkBounds(DrawOneFrame(*renderer), Pixel{0, 0, 0, 255}).w, 0);
+}
+
+// A title text over a sprite on a coloured panel, drawn at the reference resolution.
+// The software renderer and the pinned font and image libraries give the same pixels on
+// every run, so the frame must match the reference exactly. After a deliberate change in
+// drawing, run with SKYRONDEL_UPDATE_REFERENCE_IMAGES=1 to rewrite the reference, and
+// look at it before committing.
+TEST(CanvasDrawPass, ScreenshotOfImageAndTextMatchesTheReference) {
+    GameObject* canvas = CanvasRoot();
+    AddImage(Stretched(canvas, "Panel"), Color(0.1f, 0.12f, 0.2f));
+    AddImage(UiObject(canvas, "Badge", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {240, 240}), Color(1, 1, 1, 0.9f),
+             DataDir + "halves.svg");
+    auto* title = UiObject(canvas, "Title", {0, 1}, {1, 1}, {0, -120}, {-40, 120})->AddComponent<Engine::Text>();
+    title->SetText("Skyrondel\nfirst frame");
+    title->SetFontSize(44);
+    title->SetColor(Color(1, 0.85f, 0.3f));
+    title->SetAlignment(Engine::TextAnchor::MiddleCenter);
+
+    auto renderer = Engine::Renderer::CreateHeadless(540, 960);
+    const SDL_Surface* frame = DrawOneFrame(*renderer);
+    ASSERT_NE(frame, nullptr);
+    const std::string reference = DataDir + "canvas-image-and-text.png";
+    if (std::getenv("SKYRONDEL_UPDATE_REFERENCE_IMAGES")) {
+        ASSERT_TRUE(renderer->SaveLastFrame(reference));
+        GTEST_SKIP() << "rewrote " << reference;
+    }
+    SDL_Surface* expected = IMG_Load(reference.c_str());
+    ASSERT_NE(expected, nullptr) << IMG_GetError();
+    EXPECT_EQ(TestSupport::FirstDifference(frame, expected, 0), std::nullopt);
+    SDL_FreeSurface(expected);
+}
+
+} // namespace
