@@ -1,10 +1,15 @@
 #include "app/Application.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/FramePacer.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scenes/Scene.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/ui/CanvasDrawPass.h"
+#include "platform/HttpClient.h"
+#include "platform/PlainPreferences.h"
+#include "platform/Settings.h"
 
 #include <SDL.h>
 
@@ -67,14 +72,23 @@ int Application::Run() {
         renderer->SetKeepLastFrame(options.screenshot.has_value());
         Engine::CanvasDrawPass::InstallInFrameLoop(*renderer);
     }
-    Engine::SceneManager::SetScenesDirectory(std::string(SKYRONDEL_ASSETS_DIR) + "/scenes");
+    Engine::SceneManager::SetScenesDirectory((Engine::Resources::AssetsDirectory() / "scenes").string());
     Engine::Runtime::SetTargetFrameRate(TargetFrameRate);
+    const std::string firstScene = Platform::Settings::Current().Text("FirstScene");
+    Engine::SceneManager::LoadScene(firstScene);
     Engine::FramePacer pacer;
     for (long frame = 0; !options.frames || frame < *options.frames; ++frame) {
         if (window && !PumpEvents()) break;
+        Platform::HttpClient::Shared().Poll();
         Engine::Runtime::Step(pacer.WaitForNextFrame(Engine::Runtime::TargetFrameRate()));
+        // The loader has said why; without a first scene there is nothing to run.
+        if (frame == 0 && Engine::SceneManager::ActiveScene().Name() != firstScene) {
+            std::cerr << "skyrondel: the first scene '" << firstScene << "' could not be started\n";
+            return 1;
+        }
     }
     Engine::Runtime::ApplicationQuit();
+    Platform::PlainPreferences::Shared().Save();
     if (options.screenshot && !renderer->SaveLastFrame(*options.screenshot)) return 1;
     return 0;
 }

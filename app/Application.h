@@ -11,9 +11,9 @@ class Renderer;
 
 namespace App {
 
-// Owns the window (or none, headless), drives the engine's frames at the target frame rate
-// and draws them into the window, or headless into a software surface when a screenshot
-// is wanted.
+// Owns the window (or none, headless) and drives the engine's frame loop, paced at the
+// target frame rate; window events become the application's pause, focus and quit. Frames
+// are drawn into the window, or headless into a software surface when a screenshot is wanted.
 class Application {
 public:
     explicit Application(Options options);

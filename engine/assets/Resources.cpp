@@ -1,8 +1,14 @@
 #include "engine/assets/Resources.h"
 
+#include "engine/assets/AssetLoaders.h"
+#include "engine/assets/AssetRequests.h"
+#include "engine/base/Console.h"
+#include "engine/base/StaticReset.h"
 #include "engine/base/WholeFile.h"
 
+#include <map>
 #include <system_error>
+#include <utility>
 
 namespace Engine {
 
@@ -18,6 +24,38 @@ std::filesystem::path FindAssetsDirectory() {
     return SKYRONDEL_ASSETS_DIR;
 }
 
+using CacheKey = std::pair<std::string, std::type_index>;
+
+std::map<CacheKey, std::shared_ptr<Object>>& Cache() {
+    static auto& cache = *new std::map<CacheKey, std::shared_ptr<Object>>;
+    static bool registered = StaticReset::Register([] { cache.clear(); });
+    (void)registered;
+    return cache;
+}
+
+Object* Cached(const CacheKey& key) {
+    auto found = Cache().find(key);
+    return found != Cache().end() && !found->second->IsDestroyed() ? found->second.get() : nullptr;
+}
+
+Object* MakeAndCache(const CacheKey& key, const AssetLoader& loader, const std::string& bytes,
+                     const std::filesystem::path& file) {
+    if (Object* cached = Cached(key)) return cached;
+    std::shared_ptr<Object> made = loader.make(bytes, file);
+    if (!made) return nullptr;
+    return (Cache()[key] = std::move(made)).get();
+}
+
+// The first file of the path with one of the type's extensions.
+std::optional<std::filesystem::path> FindFile(const std::string& path, const AssetLoader& loader) {
+    std::error_code error;
+    for (const auto& extension : loader.extensions) {
+        auto file = Resources::AssetsDirectory() / (path + extension);
+        if (std::filesystem::is_regular_file(file, error)) return file;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 const std::filesystem::path& Resources::AssetsDirectory() {
@@ -30,6 +68,37 @@ std::optional<std::string> Resources::Load(const std::string& path) {
         if (auto content = ReadWholeFile(AssetsDirectory() / (path + extension))) return content;
     }
     return std::nullopt;
+}
+
+Object* Resources::LoadObject(const std::string& path, std::type_index type) {
+    CacheKey key{path, type};
+    if (Object* cached = Cached(key)) return cached;
+    auto loader = AssetLoaders::Find(type);
+    if (!loader) return nullptr;
+    auto file = FindFile(path, *loader);
+    if (!file) return nullptr;
+    try {
+        return MakeAndCache(key, *loader, loader->read(*file), *file);
+    } catch (const std::exception& error) {
+        Console::Report(ConsoleSeverity::Error, "Couldn't load resource '" + path + "': " + error.what());
+        return nullptr;
+    }
+}
+
+std::shared_ptr<AssetOperationState> Resources::StartLoad(const std::string& path, std::type_index type) {
+    auto operation = std::make_shared<AssetOperationState>(path);
+    auto loader = AssetLoaders::Find(type);
+    auto file = loader ? FindFile(path, *loader) : std::nullopt;
+    if (!file) {
+        AssetRequests::StartRefused(operation, "there is no built-in resource '" + path + "' of the requested type");
+        return operation;
+    }
+    AssetRequests::Start(
+        operation, [read = loader->read, file = *file] { return read(file); },
+        [key = CacheKey{path, type}, loader = *loader, file = *file](const std::string& bytes) {
+            return MakeAndCache(key, loader, bytes, file);
+        });
+    return operation;
 }
 
 } // namespace Engine

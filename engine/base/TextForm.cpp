@@ -32,7 +32,7 @@ std::string ShortestText(F value, int maxPlainExponent) {
     std::string out = negative ? "-" : "";
     if (exponent >= maxPlainExponent || exponent < -5) {
         out += digits[0];
-        if (digits.size() > 1) out += "." + digits.substr(1);
+        if (digits.size() > 1) out.append(".").append(digits, 1);
         char exp[16];
         std::snprintf(exp, sizeof exp, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
         return out + exp;
@@ -44,7 +44,8 @@ std::string ShortestText(F value, int maxPlainExponent) {
     } else if (static_cast<int>(digits.size()) <= exponent + 1) {
         out += digits + std::string(static_cast<size_t>(exponent + 1) - digits.size(), '0');
     } else {
-        out += digits.substr(0, static_cast<size_t>(exponent) + 1) + "." + digits.substr(static_cast<size_t>(exponent) + 1);
+        const auto point = static_cast<size_t>(exponent) + 1;
+        out.append(digits, 0, point).append(".").append(digits, point);
     }
     return out;
 }

@@ -1,5 +1,6 @@
 #include "engine/runtime/Runtime.h"
 
+#include "engine/assets/AssetRequests.h"
 #include "engine/base/StaticReset.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/BehaviourRegistry.h"
@@ -49,6 +50,7 @@ void Runtime::Step(float unscaledDelta) {
         Time::EndFixedStep();
     }
     RunIfSet(phases.input);
+    AssetRequests::DeliverCompleted();
     BehaviourRegistry::Run<&Behaviour::Update>();
     RoutineScheduler::RunRoutinePhase();
     BehaviourRegistry::Run<&Behaviour::LateUpdate>();

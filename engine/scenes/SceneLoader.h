@@ -1,19 +1,37 @@
 #pragma once
-// Builds scenes and templates from their JSON descriptions.
+// Builds scenes and templates from their JSON descriptions:
+//   {"objects": [object...]}                        a scene
+//   {"name": "Ball", "active": true, "tag": "Player", "layer": 0,
+//    "transform": {"position": [x, y, z], "rotation": [x, y, z] or z, "scale": [x, y, z]},
+//    "rectTransform": {"anchorMin": [x, y], "anchorMax": [x, y], "pivot": [x, y],
+//                      "anchoredPosition": [x, y], "sizeDelta": [x, y], "rotation": ..., "scale": ...},
+//    "components": [{"type": "Registered.Type.Name", "enabled": true,
+//                    "fields": {"speed": 2.5, "target": {"ref": "Root/Child"}}}],
+//    "children": [object...]}                         an object, and a template
+// A reference names an object by its path from the root of the scene (or template); a field
+// of a component type takes the first component of that type on the object.
+// Every object and component is created and every field set before any Awake runs (the
+// caller's AwakeScope). A wrong description throws FormatException naming the file, the
+// object path and the field; nothing of a failed build remains.
+#include <nlohmann/json_fwd.hpp>
+
 #include <filesystem>
 #include <memory>
 #include <string>
 
 namespace Engine {
 
+class GameObject;
 class Scene;
 
 class SceneLoader {
 public:
-    // Builds the scene described in the file. Awake waits for the caller's AwakeScope.
-    // Throws with a message naming the file, object path and field when the description
-    // is wrong; nothing of a failed build remains.
+    // IOException when the file cannot be read.
     static std::unique_ptr<Scene> BuildScene(const std::string& name, const std::filesystem::path& file);
+    // Builds one object tree as a root of `scene`; `source` names the description in errors.
+    static GameObject* BuildObjectTree(const nlohmann::json& description, Scene& scene, const std::string& source);
+    // Reads a JSON file; IOException when missing, FormatException when not JSON.
+    static nlohmann::json ReadJsonFile(const std::filesystem::path& file);
 };
 
 } // namespace Engine

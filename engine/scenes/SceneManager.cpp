@@ -26,6 +26,7 @@ Scenes& State() {
         scenes.active = std::make_unique<Scene>("Untitled");
         scenes.persistent = std::make_unique<Scene>("DontDestroyOnLoad");
         scenes.pending.reset();
+        scenes.directory = "assets/scenes";
         scenes.loaded.Clear();
     });
     (void)registered;

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <string>
 
@@ -25,7 +26,24 @@ int RunGame(const std::string& args, std::string* output = nullptr) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-TEST(Executable, HeadlessRunEndsAfterItsFrames) { EXPECT_EQ(RunGame("--headless --frames 30"), 0); }
+TEST(Executable, HeadlessRunStartsTheFirstSceneAndSavesPreferencesAtQuit) {
+    TestSupport::TemporaryDirectory directory;
+    auto dataDir = directory.Path() / "data";
+    std::string printed;
+    EXPECT_EQ(RunGame("--headless --frames 30 --data-dir " + dataDir.string(), &printed), 0);
+    EXPECT_NE(printed.find("Scene 'Loading' loaded"), std::string::npos) << printed;
+    EXPECT_TRUE(std::filesystem::exists(dataDir / "preferences.json"));
+}
+
+TEST(Executable, AFirstSceneThatCannotBeBuiltEndsTheRunNamingIt) {
+    TestSupport::TemporaryDirectory directory;
+    auto settings = directory.Path() / "nowhere.json";
+    std::ofstream(settings) << R"({"FirstScene": "Nowhere"})";
+    std::string printed;
+    EXPECT_EQ(RunGame("--headless --frames 5 --settings " + settings.string() + " --data-dir " +
+                          (directory.Path() / "data").string(), &printed), 1);
+    EXPECT_NE(printed.find("'Nowhere'"), std::string::npos) << printed;
+}
 
 TEST(Executable, HeadlessScreenshotWritesTheLastFrameAtPortraitSize) {
     auto path = std::filesystem::temp_directory_path() / ("skyrondel-shot-" + std::to_string(getpid()) + ".png");

@@ -59,7 +59,8 @@ TEST(Runtime, ClocksCapTheFrameScaleGameTimeAndRestartTheLevelClockOnLoad) {
     EXPECT_FLOAT_EQ(Time::DeltaTime(), 0.025f);
     EXPECT_FLOAT_EQ(Time::UnscaledDeltaTime(), 0.05f);
     EXPECT_FLOAT_EQ(Time::TimeSinceLevelLoad(), 0.175f);
-    Engine::SceneManager::LoadScene("Next");
+    Engine::SceneManager::SetScenesDirectory(std::string(SKYRONDEL_TEST_DATA_DIR) + "/scenes");
+    Engine::SceneManager::LoadScene("Empty");
     Runtime::Step(0.05f);
     EXPECT_FLOAT_EQ(Time::TimeSinceLevelLoad(), 0.0f);
     EXPECT_THROW(Time::SetTimeScale(-1), Engine::ArgumentOutOfRangeException);
@@ -90,9 +91,10 @@ TEST(Runtime, ASceneLoadRequestedInFrameFIsAppliedAtTheStartOfFrameFPlusOne) {
     struct Requests : TestSupport::RecordingBehaviour {
         void Update() override {
             RecordingBehaviour::Update();
-            if (Time::FrameCount() == 1) Engine::SceneManager::LoadScene("Second");
+            if (Time::FrameCount() == 1) Engine::SceneManager::LoadScene("Empty");
         }
     };
+    Engine::SceneManager::SetScenesDirectory(std::string(SKYRONDEL_TEST_DATA_DIR) + "/scenes");
     auto requester = GameObject::Create("A")->AddComponent<Requests>();
     requester->journal = journal;
     GameObject* kept = GameObject::Create("Kept");
@@ -107,9 +109,9 @@ TEST(Runtime, ASceneLoadRequestedInFrameFIsAppliedAtTheStartOfFrameFPlusOne) {
     EXPECT_EQ(Engine::SceneManager::ActiveScene().Name(), "Untitled");
     EXPECT_EQ(journal->back(), "A.LateUpdate");
     Runtime::Step(0.01f);
-    EXPECT_EQ(loadedScenes, (Strings{"Second@F2"}));
+    EXPECT_EQ(loadedScenes, (Strings{"Empty@F2"}));
     EXPECT_EQ(journal->back(), "A.OnDestroy");
-    EXPECT_TRUE(log.Contains(Engine::ConsoleSeverity::Info, "Scene 'Second' loaded"));
+    EXPECT_TRUE(log.Contains(Engine::ConsoleSeverity::Info, "Scene 'Empty' loaded"));
     EXPECT_FALSE(kept->IsDestroyed());
     EXPECT_FALSE(hidden->IsDestroyed());
     EXPECT_EQ(hidden->GetScene(), &Engine::SceneManager::PersistentScene());

@@ -1,0 +1,33 @@
+#pragma once
+// The base of a manager that is a plain object: made with its parameterless constructor on
+// the first read of Instance and kept for the rest of the run. A class with a private
+// constructor grants access with `friend class Singleton<ClassName>;`.
+#include "engine/base/StaticReset.h"
+
+#include <memory>
+
+namespace Kestro::Skyrondel::Utility::Singletons {
+
+template <class TSelf>
+class Singleton {
+public:
+    static TSelf& Instance() {
+        auto& slot = Slot();
+        if (!slot) slot.reset(new TSelf());
+        return *slot;
+    }
+
+protected:
+    Singleton() = default;
+
+private:
+    static std::unique_ptr<TSelf>& Slot() {
+        static std::unique_ptr<TSelf> instance;
+        // Tests start each from no instance; the game never resets it.
+        static bool registered = Engine::StaticReset::Register([] { instance.reset(); });
+        (void)registered;
+        return instance;
+    }
+};
+
+} // namespace Kestro::Skyrondel::Utility::Singletons
