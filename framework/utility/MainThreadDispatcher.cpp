@@ -1,0 +1,32 @@
+#include "framework/utility/MainThreadDispatcher.h"
+
+#include "framework/utility/HiddenPersistentInstance.h"
+#include "engine/base/StaticReset.h"
+
+namespace Kestro::Skyrondel::Utility {
+namespace {
+Engine::Ref<MainThreadDispatcher>& Slot() {
+    static Engine::Ref<MainThreadDispatcher> instance;
+    static bool registered = Engine::StaticReset::Register([] { instance.Reset(); });
+    (void)registered;
+    return instance;
+}
+
+// Clears an event when it goes out of scope, so a throwing handler cannot keep it filled.
+struct ClearOnExit {
+    Engine::Event<>& event;
+    ~ClearOnExit() { event.Clear(); }
+};
+} // namespace
+
+MainThreadDispatcher* MainThreadDispatcher::Instance() { return HiddenPersistentInstance(Slot(), "MainThreadDispatcher"); }
+
+void MainThreadDispatcher::Update() {
+    {
+        ClearOnExit clear{once};
+        once.Raise();
+    }
+    onUpdate.Raise();
+}
+
+} // namespace Kestro::Skyrondel::Utility
