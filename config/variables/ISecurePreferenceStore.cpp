@@ -1,6 +1,6 @@
 #include "config/variables/ISecurePreferenceStore.h"
 
-#include "engine/base/Exceptions.h"
+#include "config/variables/SecurePrefsStore.h"
 #include "engine/base/StaticReset.h"
 
 namespace Kestro::Skyrondel::Utility::ConfigInstructions::ConfigHelpers {
@@ -17,8 +17,8 @@ std::shared_ptr<ISecurePreferenceStore>& Slot() {
 } // namespace
 
 ISecurePreferenceStore& ISecurePreferenceStore::Current() {
-    const auto& store = Slot();
-    if (!store) throw Engine::InvalidOperationException("No secure preference store is installed");
+    auto& store = Slot();
+    if (!store) store = std::make_shared<SecurePrefsStore>();
     return *store;
 }
 

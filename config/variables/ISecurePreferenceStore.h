@@ -1,7 +1,7 @@
 #pragma once
 // The encrypted key-value store that keeps the saved game variables, as the variables use
-// it. The game installs the store of its secure preferences at start-up; tests install an
-// in-memory one.
+// it: the game's secure preferences unless another store is installed (tests install an
+// in-memory one).
 #include <memory>
 #include <string>
 
@@ -22,7 +22,7 @@ public:
     // Writes the file.
     virtual void Save() = 0;
 
-    // The installed store; InvalidOperationException when none is.
+    // The installed store, else the secure preferences.
     static ISecurePreferenceStore& Current();
     static void Install(std::shared_ptr<ISecurePreferenceStore> store);
 };
