@@ -52,11 +52,6 @@ using Kestro::Skyrondel::Utility::ConfigInstruction::ConfigHelpers::ConfigMappin
 using Kestro::Skyrondel::Utility::ConfigInstructions::Exceptions::MissingVariableException;
 using Engine::Box;
 
-void MapInstance() {
-    const ConfigMapper::MapTarget targets[] = {Box::FromShared(ConfigMapping::Instance())};
-    ConfigMapper::MapTo(targets);
-}
-
 std::string MessageOf(void (*action)()) {
     try {
         action();
