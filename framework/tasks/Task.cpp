@@ -18,14 +18,28 @@ bool Task::TaskRunner::MoveNext() {
         more = Iterate();
     } catch (...) {
         // Waiters must not hang on a task whose routine failed; the host logs the failure.
+        Release();
         task.state = State::Aborted;
         task.onAbort.Raise();
         throw;
     }
     if (more) return true;
+    Release();
     task.state = State::Aborted;
     task.onFinish.Raise();
     return false;
+}
+
+void Task::TaskRunner::Release() {
+    // The routine may hold tasks that hold this one as their parent; drop it so the cycle ends.
+    released = true;
+    current = nullptr;
+    routine.reset();
+}
+
+void Task::TaskRunner::Reset() {
+    if (released) throw Engine::NotSupportedException("Specified method is not supported.");
+    if (routine) routine->Reset();
 }
 
 bool Task::TaskRunner::Iterate() {
@@ -37,6 +51,7 @@ bool Task::TaskRunner::Iterate() {
         current = nullptr;
         return true;
     }
+    if (released) return false;
     if (!routine) throw Engine::NullReferenceException("Object reference not set to an instance of an object.");
     const bool result = routine->MoveNext();
     current = routine->Current();

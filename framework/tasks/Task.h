@@ -30,15 +30,19 @@ public:
         TaskRunner(Task& task, std::shared_ptr<Engine::IRoutine> routine);
         bool MoveNext() override;
         const Engine::YieldValue& Current() const override { return current; }
-        void Reset() override { routine->Reset(); }
+        // Throws NotSupportedException once the runner has stopped and let its routine go.
+        void Reset() override;
         bool Iterate();
         // A yielded task (exactly of this class) becomes a sub-task of this runner's task.
         void EvaluateCurrent();
 
     private:
+        void Release();
+
         Task& task;
         std::shared_ptr<Engine::IRoutine> routine;
         Engine::YieldValue current;
+        bool released = false;
     };
 
     // Both tokens of an OnEnd listener, to remove it from both events.
