@@ -166,7 +166,7 @@ TEST(ConfigMapperTest, WinGameOverAndQuitWriteTheSavedCountersOnly) {
     ConfigMapping::Instance()->SetLevelsFinished(30);
     ConfigMapping::Instance()->SetSkinScaleMultiplier(2.0f);
 
-    GameManager::OnWin.Raise();
+    GameManager::OnWin->InstantInvoke();
     EXPECT_EQ(store->saves, 1);
     std::set<std::string> saved;
     for (const auto& [key, value] : store->values) saved.insert(key);

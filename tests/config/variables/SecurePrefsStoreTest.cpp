@@ -23,7 +23,7 @@ TEST_F(SecurePrefsStoreTest, SavedCountersComeBackAfterARestart) {
     CreateSheetVariables();
     MapInstance();
     ConfigMapping::Instance()->SetLevelsFinished(30);
-    GameManager::OnWin.Raise();
+    GameManager::OnWin->InstantInvoke();
     EXPECT_TRUE(Exists("sp"));
 
     Restart();
