@@ -102,7 +102,7 @@ void TranslationModule::LoadLanguageData() {
     languageCode = DeviceLanguageCode();
     std::optional<AllLanguageData> parsed = ReadStoredTexts();
     if (!parsed) {
-        std::optional<std::string> builtIn = Engine::Resources::Load(BuiltInResource);
+        std::optional<std::string> builtIn = Engine::Resources::Load(translationDataResource);
         if (!builtIn) {
             StartDownload();
             return;
@@ -286,7 +286,9 @@ std::shared_ptr<const Platform::HttpRequest> TranslationModule::Get(const std::s
 
 Engine::Routine TranslationModule::GetLastModificationTimestamp(Engine::Ref<TranslationModule> self) {
     auto request = self->Get("/api/project/" + self->apiKey + "/versions", false);
-    while (!request->done) co_yield nullptr;
+    do {
+        co_yield nullptr;
+    } while (!request->done);
     if (!self) co_return;
     if (std::optional<std::string> failure = FailureOf(*request)) {
         Print("The translation versions could not be fetched: " + *failure);
@@ -318,7 +320,9 @@ Engine::Routine TranslationModule::GetAllTranslationData(Engine::Ref<Translation
     auto request = self->Get("/api/project/all/" + self->apiKey + "/" + self->version + "$" + std::to_string(stamp) +
                                  "_format=json_gzip",
                              true);
-    while (!request->done) co_yield nullptr;
+    do {
+        co_yield nullptr;
+    } while (!request->done);
     if (!self) co_return;
 
     std::optional<std::string> failure = FailureOf(*request);

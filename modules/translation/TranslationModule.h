@@ -80,6 +80,8 @@ public:
 
     // The current language's texts by key; none until the first table is built.
     std::optional<TextTable> currentLanguage;
+    // The built-in resource that holds the copy of the texts.
+    std::string translationDataResource = BuiltInResource;
     // Set when the download announced a load that the table build did not.
     bool Done = false;
 
