@@ -6,8 +6,14 @@
 #include "engine/base/Exceptions.h"
 #include "engine/base/WhiteSpace.h"
 #include "engine/reflection/TypeInfo.h"
+#include "modules/moduleManagement/TranslationManager.h"
 
 namespace Kestro::Skyrondel::Utility::ConfigInstructions::ConfigHelpers {
+
+std::string ConfigVariable::TranslatedDescription() const {
+    auto* module = ModuleManagement::TranslationManager::Instance().Module();
+    return module ? module->GetTranslation(name) : "translation not loaded yet";
+}
 
 using Engine::Box;
 

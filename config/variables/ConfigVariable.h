@@ -24,6 +24,8 @@ public:
 
     const std::string& Name() const { return name; }
     const std::string& Description() const { return description; }
+    // The translation of the key Name; "translation not loaded yet" before any texts exist.
+    std::string TranslatedDescription() const;
     const Engine::Box& DefaultValue() const { return defaultValue; }
     bool IsSerialized() const { return isSerialized; }
     void SetIsSerialized(bool value) { isSerialized = value; }

@@ -10,6 +10,9 @@
 #include "config/variables/ConfigVariableContainer.h"
 #include "config/variables/MissingVariableException.h"
 #include "engine/reflection/BoxTraits.h"
+#include "engine/scene/GameObject.h"
+#include "modules/moduleManagement/TranslationManager.h"
+#include "modules/translation/TranslationEnvironment.h"
 
 namespace {
 
@@ -107,6 +110,17 @@ TEST(ConfigVariableTest, MappingNeedsABoundMemberOnce) {
     } catch (const Engine::Exception& error) {
         EXPECT_EQ(error.Message(), "Variable is already mapped");
     }
+}
+
+TEST(ConfigVariableTest, TranslatedDescriptionIsTheTextOfItsName) {
+    using Kestro::Skyrondel::Utility::ModuleManagement::AppData;
+    using Kestro::Skyrondel::Utility::ModuleManagement::TranslationManager;
+    TestSupport::TranslationEnvironment environment; // no server: the built-in texts
+    auto variable = ConfigVariable::Create("play", "", "1");
+    EXPECT_EQ(variable->TranslatedDescription(), "translation not loaded yet");
+    TranslationManager::Instance().Setup(*Engine::GameObject::Create("MODULES"), AppData{"KEY"});
+    ASSERT_TRUE(TestSupport::TranslationEnvironment::RunUntil([] { return TranslationManager::Instance().IsDone(); }));
+    EXPECT_EQ(variable->TranslatedDescription(), "Play");
 }
 
 } // namespace
