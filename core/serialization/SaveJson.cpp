@@ -143,8 +143,8 @@ void ReadObjectInto(const Json& json, const Box& target) {
 
 } // namespace
 
-std::string SaveJson::Write(const Box& object) {
-    return WriteObject(object).dump(-1, ' ', false, Json::error_handler_t::replace);
+std::string SaveJson::Write(const Box& object, int indent) {
+    return WriteObject(object).dump(indent, ' ', false, Json::error_handler_t::replace);
 }
 
 void SaveJson::Read(std::string_view text, const Box& target) {

@@ -12,8 +12,9 @@ namespace Kestro::Skyrondel::Utility::Serialization {
 
 class SaveJson {
 public:
-    // `object` is a boxed instance of a registered class.
-    static std::string Write(const Engine::Box& object);
+    // `object` is a boxed instance of a registered class. An indent of 0 or more writes
+    // one member a line, indented by that many blanks a level; the default is compact.
+    static std::string Write(const Engine::Box& object, int indent = -1);
     // Fills the members of the boxed instance from the text. Throws Engine::FormatException
     // for text that is not a JSON object or lacks a required member (or has it null),
     // Engine::InvalidCastException for a value of the wrong kind and

@@ -64,9 +64,9 @@ std::string FailureOf(std::string_view text) {
 ENGINE_REFLECT(Stats, "Tests.Templating.Stats", Engine::ModuleNames::Game) {
     type.Static()
         .ClassAttribute<TemplateContainerAttribute>()
-        .StaticProperty("StarsPerRun", &Stats::StarsPerRun).With<TemplateVariableAttribute>("stars_per_run")
+        .StaticProperty("StarsPerRun", &Stats::StarsPerRun).With<TemplateVariableAttribute>("stars_each_run")
         .StaticProperty("StarsPerRunChallenge", &Stats::StarsPerRunChallenge)
-        .With<TemplateVariableAttribute>("stars_per_run_challenge")
+        .With<TemplateVariableAttribute>("stars_each_run_challenge")
         .StaticProperty("Level", &Stats::Level).With<TemplateVariableAttribute>("level")
         .StaticProperty("Broken", &Stats::Broken).With<TemplateVariableAttribute>("broken")
         .StaticProperty("Nothing", &Stats::Nothing).With<TemplateVariableAttribute>("nothing")
@@ -115,8 +115,8 @@ TEST(TemplateParserTest, ReplacesPlaceholdersByCurrentValues) {
     };
     const Case cases[] = {
         {"no placeholder, \\$ stays escaped", "no placeholder, \\$ stays escaped"},
-        {"$stars_per_run_challenge", "34"},
-        {"$stars_per_run stars", "12 stars"},
+        {"$stars_each_run_challenge", "34"},
+        {"$stars_each_run stars", "12 stars"},
         {"\\$ 5 for $n", "$ 5 for 3"},
         {"\\$5", "(failure)"}, // a digit is a word character: "$5" is a placeholder
         {"\\$n", "\\3"},
