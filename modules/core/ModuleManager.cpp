@@ -1,0 +1,83 @@
+#include "modules/core/ModuleManager.h"
+
+#include "engine/base/Console.h"
+#include "engine/base/StaticReset.h"
+#include "engine/scenes/Scene.h"
+#include "engine/scenes/SceneManager.h"
+#include "modules/core/ModuleNaming.h"
+
+namespace Kestro::Modules::Core {
+namespace {
+
+constexpr const char* ModulesObjectName = "MODULES";
+
+} // namespace
+
+std::vector<std::pair<std::type_index, ModuleManager::Held>>& ModuleManager::Modules() {
+    static std::vector<std::pair<std::type_index, Held>> modules;
+    // Between tests the modules go with the other statics, without Dispose; moved out first,
+    // since a module's destructor may look at the registry.
+    [[maybe_unused]] static const bool reset = Engine::StaticReset::Register([] {
+        auto dropped = std::move(modules);
+        modules.clear();
+    });
+    return modules;
+}
+
+IModule* ModuleManager::Find(std::type_index key) {
+    for (const auto& [type, held] : Modules())
+        if (type == key) return held.Get();
+    return nullptr;
+}
+
+void ModuleManager::Store(std::type_index key, Held held, IModule* module) {
+    try {
+        for (const auto& entry : Modules())
+            if (entry.first == key)
+                throw Engine::ArgumentException("An item with the same key has already been added. Key: " +
+                                                ShortTypeName(key));
+        Modules().emplace_back(key, std::move(held));
+        module->OnRegister();
+    } catch (const std::exception& error) {
+        Engine::Console::Report(Engine::ConsoleSeverity::Warning, std::string("Module cannot be registered! ") + error.what());
+    }
+}
+
+void ModuleManager::Unregister(std::type_index key) {
+    auto& modules = Modules();
+    for (auto it = modules.begin(); it != modules.end(); ++it) {
+        if (it->first != key) continue;
+        Held held = std::move(it->second);
+        modules.erase(it);
+        if (IModule* module = held.Get()) module->Dispose();
+        return;
+    }
+}
+
+void ModuleManager::UnregisterAllModules() {
+    std::vector<std::type_index> keys;
+    for (const auto& entry : Modules()) keys.push_back(entry.first);
+    for (auto key = keys.rbegin(); key != keys.rend(); ++key) Unregister(*key);
+    Modules().clear();
+}
+
+void ModuleManager::OnFinishLoading() {
+    auto snapshot = Modules();
+    for (const auto& entry : snapshot)
+        if (IModule* module = entry.second.Get()) module->OnGameInitialized();
+}
+
+std::size_t ModuleManager::Count() { return Modules().size(); }
+
+void ModuleManager::WarnAlreadyRegistered(std::type_index key) {
+    Engine::Console::Report(Engine::ConsoleSeverity::Warning,
+                            "[Modules] - Module " + ShortTypeName(key) + " already registered!");
+}
+
+Engine::GameObject& ModuleManager::ModulesObject() {
+    for (Engine::GameObject* root : Engine::SceneManager::ActiveScene().GetRootGameObjects())
+        if (root->Name() == ModulesObjectName) return *root;
+    return *Engine::GameObject::Create(ModulesObjectName);
+}
+
+} // namespace Kestro::Modules::Core
