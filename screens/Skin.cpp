@@ -34,16 +34,8 @@ struct CatalogueState {
     std::int32_t saleDiscount = 0;
 };
 
-void StoreActive(std::shared_ptr<Skin> skin);
-
 CatalogueState& State() {
     static CatalogueState state;
-    static const bool registered = Engine::StaticReset::Register([] {
-        State() = CatalogueState{};
-        Skin::OnActiveChanged.Clear();
-        Skin::OnActiveChanged.Add(&StoreActive);
-    });
-    (void)registered;
     return state;
 }
 
@@ -60,7 +52,18 @@ std::int32_t CountSkins(Predicate predicate) {
 } // namespace
 
 Skin::ActiveChangedEvent Skin::OnActiveChanged;
-[[maybe_unused]] static const Engine::EventToken storeActiveToken = Skin::OnActiveChanged.Add(&StoreActive);
+
+namespace {
+
+// Active's own listener comes first, so every later listener may read Active.
+[[maybe_unused]] const Engine::EventToken storeActiveToken = Skin::OnActiveChanged.Add(&StoreActive);
+[[maybe_unused]] const bool resetRegistered = Engine::StaticReset::Register([] {
+    State() = CatalogueState{};
+    Skin::OnActiveChanged.Clear();
+    Skin::OnActiveChanged.Add(&StoreActive);
+});
+
+} // namespace
 
 Skin::Skin(const SkinData& data)
     : id(data.id),
@@ -130,6 +133,15 @@ const std::shared_ptr<Skin>& Skin::Active() { return State().active; }
 std::int32_t Skin::SaleDiscount() { return State().saleDiscount; }
 
 void Skin::SetSaleDiscount(std::int32_t percent) { State().saleDiscount = std::clamp(percent, 0, 100); }
+
+void Skin::EquipFallback() {
+    const auto& skins = ModuleManagement::ConfigManager::GetAllSkins();
+    if (Active() || skins.empty()) return;
+    auto bought = std::find_if(skins.begin(), skins.end(), [](const auto& skin) { return skin->IsPurchased(); });
+    const std::shared_ptr<Skin>& fallback = bought != skins.end() ? *bought : skins.front();
+    Engine::Console::Report(Engine::ConsoleSeverity::Warning, "No skin is equipped; equipping " + fallback->Name());
+    fallback->EquipSkin();
+}
 
 std::int32_t Skin::LockedCount() {
     return CountSkins([](const Skin& skin) { return !skin.IsUnlocked(); });

@@ -79,6 +79,9 @@ public:
     static std::int32_t SaleDiscount();
     // Values from outside the catalogue (a notification's launch data) are clamped to 0..100.
     static void SetSaleDiscount(std::int32_t percent);
+    // When no catalogue skin is equipped (the stored id names none of them), equips the
+    // first bought skin, else the first one, so that start-up always finds a ball.
+    static void EquipFallback();
     static std::int32_t LockedCount();
     static std::int32_t PurchasedCount();
 

@@ -48,6 +48,7 @@ void ConfigManager::ConvertSkins(const Modules::ConfigModule::ConfigSheet<Config
         tables.skinData.Add(data.id, data);
         tables.skins.Add(data.id, UI::Skins::Skin::Create(data));
     }
+    UI::Skins::Skin::EquipFallback();
     Engine::Console::Report(Engine::ConsoleSeverity::Info,
                             "generated " + std::to_string(tables.skinData.Count()) + " skins");
 }

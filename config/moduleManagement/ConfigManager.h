@@ -32,7 +32,8 @@ public:
 
     // Skins step: one record per row (its condition's "==" read as ">="), then one skin made
     // from it, which may grant and equip it; the game variables must exist by then. A
-    // repeated id fails. Logs "generated {0} skins".
+    // repeated id fails. When the stored equipped id names no skin, a fallback is equipped
+    // (Skin::EquipFallback). Logs "generated {0} skins".
     static void ConvertSkins(const Modules::ConfigModule::ConfigSheet<Config::SkinDataTemplate>& sheet);
     // Palettes step: one palette per row, colour 0 white and 1 to 6 the element colours;
     // logs "generated {0} Colors", then activates palette 0 (ColorGroup::ChangeColorPallet).

@@ -26,15 +26,17 @@ struct PaletteState {
 
 PaletteState& State() {
     static PaletteState state;
-    static const bool registered = Engine::StaticReset::Register([] {
-        State().current.reset();
-        State().changeCount = 0;
-        State().onPalletChanged.Clear();
-        ColorGroup::OnBeginPalletChangeing.Clear();
-    });
-    (void)registered;
     return state;
 }
+
+// Registered at start-up, so listeners added before any palette use are cleared too.
+[[maybe_unused]] const bool resetRegistered = Engine::StaticReset::Register([] {
+    PaletteState& state = State();
+    state.current.reset();
+    state.changeCount = 0;
+    state.onPalletChanged.Clear();
+    ColorGroup::OnBeginPalletChangeing.Clear();
+});
 
 Engine::Color Blend(const Engine::Color& from, const Engine::Color& to, float t) {
     return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t,

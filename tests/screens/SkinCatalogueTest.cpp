@@ -1,6 +1,7 @@
 #include "SkinFixture.h"
 
 #include "config/moduleManagement/ConfigManager.h"
+#include "config/playerdata/SecurePrefs.h"
 #include "engine/base/Exceptions.h"
 #include "support/ConfigSheets.h"
 #include "support/EngineFixture.h"
@@ -10,6 +11,7 @@
 namespace {
 
 using Kestro::Skyrondel::ModuleManagement::ConfigManager;
+using Kestro::Skyrondel::Serialization::SecurePrefs;
 using TestSupport::SkinRow;
 
 class SkinCatalogueTest : public SkinTest {
@@ -53,6 +55,23 @@ TEST_F(SkinCatalogueTest, LockedAndPurchasedCountsFollowTheVariablesAndThePrefer
     ConfigManager::GetSkin(2)->SetIsPurchased(true);
     EXPECT_EQ(Skin::LockedCount(), 1);
     EXPECT_EQ(Skin::PurchasedCount(), 1);
+}
+
+TEST_F(SkinCatalogueTest, WhenTheStoredSkinIsGoneTheFirstBoughtOneIsEquipped) {
+    TestSupport::LogCapture log;
+    SecurePrefs::Set("skin_equiped", 9, true); // a skin no longer in the sheet
+    SecurePrefs::Set("skin_purchased_3", true, true);
+    TestSupport::SkinSheet sheet;
+    sheet.ConfigItems = {SkinRow(2, 20, "plainball"), SkinRow(3, 20, "boughtball")};
+    Convert(sheet);
+    EXPECT_EQ(Skin::Active(), ConfigManager::GetSkin(3));
+    EXPECT_TRUE(log.Contains(Engine::ConsoleSeverity::Warning, "No skin is equipped; equipping boughtball"));
+
+    Restart();
+    SecurePrefs::Set("skin_equiped", 9, true);
+    SecurePrefs::Set("skin_purchased_3", false, true);
+    Convert(sheet);
+    EXPECT_EQ(Skin::Active(), ConfigManager::GetSkin(2));
 }
 
 } // namespace
