@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "config/moduleManagement/ConfigManagerSerializer.h"
 #include "config/sheets/LevelDataTemplate.h"
 
@@ -39,5 +41,15 @@ void ReadLevelSheet(benchmark::State& state) {
     state.SetLabel(std::to_string(text.size() / 1024) + " KiB");
 }
 BENCHMARK(ReadLevelSheet)->Unit(benchmark::kMillisecond);
+
+// The JSON parser alone on the same text, to show how much of the read is conversion.
+void ParseLevelSheetJsonOnly(benchmark::State& state) {
+    const std::string text = LevelSheet(1000, 40);
+    for (auto _ : state) {
+        auto json = nlohmann::json::parse(text);
+        benchmark::DoNotOptimize(json);
+    }
+}
+BENCHMARK(ParseLevelSheetJsonOnly)->Unit(benchmark::kMillisecond);
 
 } // namespace

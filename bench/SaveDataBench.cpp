@@ -1,11 +1,13 @@
 // Saving and loading an encrypted store of 100 keys; aim: under 200 microseconds each.
 // Saving ends with fsync, whose cost is the disk's.
+#include "config/playerdata/SecurePrefs.h"
 #include "core/serialization/Encoder.h"
 #include "core/serialization/IvAttribute.h"
 #include "core/serialization/KeyAttribute.h"
 #include "core/serialization/SaveData.h"
 #include "core/serialization/SaveFileFrame.h"
 #include "core/serialization/SaveJson.h"
+#include "engine/base/StaticReset.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "platform/DataDirectory.h"
 
@@ -73,6 +75,37 @@ BENCHMARK_F(SaveDataFixture, Encode100KeysWithoutWriting)(benchmark::State& stat
 
 BENCHMARK_F(SaveDataFixture, Load100Keys)(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(BenchStore::LoadFrom("bench"));
+}
+
+// The game's own store, "sp", holding the same 100 keys.
+class SecurePrefsFixture : public SaveDataFixture {
+public:
+    using SecurePrefs = Kestro::Skyrondel::Serialization::SecurePrefs;
+
+    void SetUp(const benchmark::State& state) override {
+        SaveDataFixture::SetUp(state);
+        Engine::StaticReset::ResetAll();
+        for (const auto& [key, value] : store.dictionary) SecurePrefs::Set(key, value, false);
+        SecurePrefs::Instance().Save();
+    }
+    void TearDown(const benchmark::State& state) override {
+        Engine::StaticReset::ResetAll();
+        SaveDataFixture::TearDown(state);
+    }
+};
+
+BENCHMARK_F(SecurePrefsFixture, SecurePrefsSave100Keys)(benchmark::State& state) {
+    for (auto _ : state) SecurePrefs::Instance().Save();
+}
+
+// Each load starts from a dropped store, as the first use in a run does.
+BENCHMARK_F(SecurePrefsFixture, SecurePrefsLoad100Keys)(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        Engine::StaticReset::ResetAll();
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(SecurePrefs::Has("key_0"));
+    }
 }
 
 } // namespace

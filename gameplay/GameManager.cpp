@@ -4,13 +4,13 @@
 
 namespace Kestro::Skyrondel {
 
-Engine::Event<> GameManager::OnWin;
+std::shared_ptr<Utility::Events::IterativeEvent> GameManager::OnWin;
 Engine::Event<> GameManager::OnGameOver;
 Engine::Event<> GameManager::OnLevelStart;
 
 namespace {
 [[maybe_unused]] const bool registered = Engine::StaticReset::Register([] {
-    GameManager::OnWin.Clear();
+    GameManager::OnWin.reset();
     GameManager::OnGameOver.Clear();
     GameManager::OnLevelStart.Clear();
 });

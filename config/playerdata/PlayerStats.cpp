@@ -65,7 +65,7 @@ void PlayerStats::Subscribe() {
     if (subscribed) return;
     subscriptions.giveUp = UI::Popups::GameOverScreen::OnGiveUp.Add(ENGINE_BIND(this, PlayerStats, OnGiveUp));
     subscriptions.diamondCountChanged = User::OnDiamondCountChanged.Add(ENGINE_BIND(this, PlayerStats, OnDiamondCountChanged));
-    subscriptions.win = GameManager::OnWin.Add(ENGINE_BIND(this, PlayerStats, OnWin));
+    GameManager::OnWin = GameManager::OnWin + Extensions::Delegate(ENGINE_BIND(this, PlayerStats, OnWin));
     subscriptions.levelStart = GameManager::OnLevelStart.Add(ENGINE_BIND(this, PlayerStats, Save));
     subscriptions.quitting = Engine::Runtime::Quitting().Add(ENGINE_BIND(this, PlayerStats, Save));
     subscribed = true;
@@ -75,7 +75,7 @@ void PlayerStats::Unsubscribe() {
     if (!subscribed) return;
     UI::Popups::GameOverScreen::OnGiveUp.Remove(subscriptions.giveUp);
     User::OnDiamondCountChanged.Remove(subscriptions.diamondCountChanged);
-    GameManager::OnWin.Remove(subscriptions.win);
+    GameManager::OnWin = GameManager::OnWin - Extensions::Delegate(ENGINE_BIND(this, PlayerStats, OnWin));
     GameManager::OnLevelStart.Remove(subscriptions.levelStart);
     Engine::Runtime::Quitting().Remove(subscriptions.quitting);
     subscribed = false;

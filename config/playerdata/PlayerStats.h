@@ -60,7 +60,7 @@ private:
     std::int32_t lastSessionCollectedStars = 0;
 
     struct Subscriptions {
-        Engine::EventToken giveUp, diamondCountChanged, win, levelStart, quitting;
+        Engine::EventToken giveUp, diamondCountChanged, levelStart, quitting;
     };
     bool subscribed = false;
     Subscriptions subscriptions{};

@@ -30,10 +30,13 @@ void Console::Print(ConsoleSeverity severity, const std::string& message) {
 void Console::SetHandler(Handler handler) { CurrentHandler() = std::move(handler); }
 
 void Console::ReportException(const std::exception& error) {
-    if (auto engineError = dynamic_cast<const Exception*>(&error))
+    if (auto engineError = dynamic_cast<const Exception*>(&error)) {
+        // An observed engine exception was logged when it was made; once is enough.
+        if (Exception::HasObserver()) return;
         Report(ConsoleSeverity::Exception, std::string(engineError->KindName()) + ": " + engineError->Message());
-    else
+    } else {
         Report(ConsoleSeverity::Exception, std::string("Exception: ") + error.what());
+    }
 }
 
 void Console::ReportCurrentException() {

@@ -23,6 +23,7 @@ void Notify(const Exception& error) {
 Exception::Exception(const std::string& message) : std::runtime_error(message), message(message) { Notify(*this); }
 
 void Exception::SetObserver(Observer value) { observer.store(value); }
+bool Exception::HasObserver() { return observer.load() != nullptr; }
 
 std::shared_ptr<const Exception> CaptureCurrentException() {
     auto held = std::make_shared<std::exception_ptr>(std::current_exception());

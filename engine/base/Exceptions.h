@@ -24,6 +24,7 @@ public:
     // reported again, so an observer that throws cannot recurse.
     using Observer = void (*)(const Exception&);
     static void SetObserver(Observer observer);
+    static bool HasObserver();
 
 private:
     std::string message;

@@ -33,6 +33,16 @@ protected:
                                       settings.HexBytes(ivSetting), 64);
     }
 
+    // Writes a save file holding the given JSON text, as a save class would.
+    void WriteEncoded(const std::string& name, const std::string& text, const std::string& keySetting,
+                      const std::string& ivSetting) const {
+        namespace Files = Kestro::Skyrondel::Utility::Serialization;
+        const Platform::Settings& settings = Platform::Settings::Current();
+        std::filesystem::create_directories(directory);
+        std::ofstream(PathOf(name), std::ios::binary) << Files::SaveFileFrame::Build(
+            Files::Encoder::Encode(text, settings.HexBytes(keySetting), settings.HexBytes(ivSetting), 64));
+    }
+
     static void Restart() { Engine::StaticReset::ResetAll(); }
 
     TestSupport::TemporaryDirectory temporary;

@@ -221,4 +221,16 @@ TEST(Log, EngineReportsGoThroughTheThresholdsOnceAComponentExists) {
     EXPECT_EQ(sink->entries, (std::vector<Entry>{{"missing asset", std::nullopt, Severity::Warning, "general"}}));
 }
 
+TEST(Log, ACaughtEngineExceptionReportedByTheEngineIsLoggedOnce) {
+    GameObject::Create("Log")->AddComponent<QuietLog>();
+    auto sink = std::make_shared<GeneralSink>();
+    Log::RegisterLogger(std::shared_ptr<IGeneralLogger>(sink));
+    // What a routine or callback guard does with what it catches.
+    Engine::Console::Guard([] { throw Engine::InvalidOperationException("from a routine"); });
+    Engine::Console::Guard([] { throw std::runtime_error("from a library"); });
+    ASSERT_EQ(sink->entries.size(), 2u);
+    EXPECT_EQ(sink->entries[0].message, "from a routine");
+    EXPECT_NE(sink->entries[1].message.find("from a library"), std::string::npos);
+}
+
 } // namespace
