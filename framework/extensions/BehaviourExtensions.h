@@ -43,6 +43,15 @@ public:
         while (instruction->MoveNext()) co_yield nullptr;
         action();
     }
+    template <class F, class... Args>
+    static Engine::Routine CallAfterInstructionRoutine(Engine::YieldValue instruction, F action, Args... params) {
+        return CallAfterInstructionRoutine(std::move(instruction), Bind(std::move(action), std::move(params)...));
+    }
+    template <class F, class... Args>
+    static Engine::Routine CallAfterInstructionRoutine(std::shared_ptr<Engine::IRoutine> instruction, F action,
+                                                       Args... params) {
+        return CallAfterInstructionRoutine(std::move(instruction), Bind(std::move(action), std::move(params)...));
+    }
 
     static void CallAfterOneFrame(Engine::Behaviour& host, std::function<void()> action) {
         host.StartRoutine(CallAfterOneFrameRoutine(std::move(action)));
@@ -58,12 +67,12 @@ public:
 
     template <class F, class... Args>
     static void CallAfterInstruction(Engine::Behaviour& host, Engine::YieldValue instruction, F action, Args... params) {
-        host.StartRoutine(CallAfterInstructionRoutine(std::move(instruction), Bind(std::move(action), std::move(params)...)));
+        host.StartRoutine(CallAfterInstructionRoutine(std::move(instruction), std::move(action), std::move(params)...));
     }
     template <class F, class... Args>
     static void CallAfterInstruction(Engine::Behaviour& host, std::shared_ptr<Engine::IRoutine> instruction, F action,
                                      Args... params) {
-        host.StartRoutine(CallAfterInstructionRoutine(std::move(instruction), Bind(std::move(action), std::move(params)...)));
+        host.StartRoutine(CallAfterInstructionRoutine(std::move(instruction), std::move(action), std::move(params)...));
     }
     template <class F, class... Args>
     static void CallAfterInstruction(Engine::Behaviour& host, Engine::Routine instruction, F action, Args... params) {

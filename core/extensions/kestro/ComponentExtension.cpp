@@ -11,7 +11,9 @@ namespace Kestro::Extensions {
 
 std::vector<const Engine::FieldInfo*> ComponentExtension::GetAllFields(const Engine::TypeInfo* type) {
     std::vector<const Engine::FieldInfo*> fields;
-    const auto flags = Engine::BindingFlags::Instance | Engine::BindingFlags::Public | Engine::BindingFlags::DeclaredOnly;
+    // Static fields are public fields too; copying one onto the new component changes nothing.
+    const auto flags = Engine::BindingFlags::Instance | Engine::BindingFlags::Static | Engine::BindingFlags::Public |
+                       Engine::BindingFlags::DeclaredOnly;
     for (const Engine::TypeInfo* current = type; current; current = current->BaseType())
         for (const Engine::FieldInfo* field : current->GetFields(flags)) fields.push_back(field);
     return fields;

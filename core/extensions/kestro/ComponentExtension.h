@@ -10,8 +10,8 @@ namespace Kestro::Extensions {
 
 class ComponentExtension {
 public:
-    // The public instance fields of the type, then those of its base, and so on; empty for
-    // a null type.
+    // The public fields of the type (static ones included), then those of its base, and so
+    // on; empty for a null type.
     static std::vector<const Engine::FieldInfo*> GetAllFields(const Engine::TypeInfo* type);
 
     // Adds a new component of the source's run-time class to the destination and copies

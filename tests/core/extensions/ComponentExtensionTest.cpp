@@ -23,6 +23,7 @@ struct Piece : Engine::Behaviour, IShape {
 };
 struct Special : Piece {
     float weight = 0;
+    static inline int made = 0;
 };
 } // namespace LookupTests
 
@@ -33,7 +34,9 @@ ENGINE_REFLECT(LookupTests::Piece, "Tests.Piece", Engine::ModuleNames::Core) {
         .Field("label", &LookupTests::Piece::label);
 }
 ENGINE_REFLECT(LookupTests::Special, "Tests.Special", Engine::ModuleNames::Core) {
-    type.Base<LookupTests::Piece>().Field("weight", &LookupTests::Special::weight);
+    type.Base<LookupTests::Piece>()
+        .Field("weight", &LookupTests::Special::weight)
+        .StaticField("made", &LookupTests::Special::made);
 }
 
 namespace {
@@ -129,7 +132,7 @@ TEST(ComponentCopy, ListsFieldsFromTheTypeUpAndCopiesThem) {
     std::vector<std::string> names;
     for (const auto* field : Kestro::Extensions::ComponentExtension::GetAllFields(Engine::TypeOf<LookupTests::Special>()))
         names.push_back(field->Name());
-    EXPECT_EQ(names, (std::vector<std::string>{"weight", "number", "label"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"weight", "made", "number", "label"}));
     EXPECT_TRUE(Kestro::Extensions::ComponentExtension::GetAllFields(nullptr).empty());
 
     auto* source = GameObject::Create("Source")->AddComponent<LookupTests::Special>();

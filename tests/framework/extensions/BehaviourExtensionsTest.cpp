@@ -41,7 +41,9 @@ TEST(BehaviourExtensions, OneFrameCallComesAtTheEndOfTheSameFrame) {
     BehaviourExtensions::CallAfterOneFrame(*host, [journal](int a, const std::string& b) {
         journal->push_back(b + std::to_string(a));
     }, 1, std::string("late-bound "));
-    Engine::Object::DestroyImmediate(GameObject::Create("Gone")->AddComponent<Journaled>()); // nothing to call
+    auto gone = GameObject::Create("Gone")->AddComponent<Journaled>();
+    BehaviourExtensions::CallAfterOneFrame(*gone, [journal] { journal->push_back("host gone"); });
+    Engine::Object::DestroyImmediate(gone); // before the end of the frame: never called
     Engine::Runtime::Step(0.01f);
     EXPECT_EQ(journal->back(), "late-bound 1");
     EXPECT_EQ((*journal)[journal->size() - 2], "param 4");
