@@ -32,8 +32,10 @@ struct TreeBuilder {
     int depth = 0;
 };
 
+// A member's value waiting for the end of its object; the key lies in the key store.
 struct MemberValue {
-    std::string key;
+    std::size_t keyOffset;
+    std::size_t keySize;
     const MemberInfo* member;
     Box value;
 };
@@ -50,12 +52,16 @@ struct Frame {
     };
     Kind kind;
     const TypeInfo* type = nullptr;
-    std::vector<Box> items;
+    // Where this frame's list items, member values and keys start in the shared stores.
+    std::size_t itemsBegin = 0;
+    std::size_t valuesBegin = 0;
+    std::size_t keysBegin = 0;
     std::map<std::string, Box> entries;
     Box object;
     const TypeMembers* members = nullptr;
-    std::vector<MemberValue> values;
-    std::string key;
+    std::string key; // of a dictionary entry
+    std::size_t keyOffset = 0; // of the member whose value comes next
+    std::size_t keySize = 0;
     const MemberInfo* member = nullptr;
     bool skipValue = false;
     int depth = 0;
@@ -176,6 +182,9 @@ private:
         frame.kind = kind;
         frame.type = type;
         frame.depth = 1;
+        frame.itemsBegin = items.size();
+        frame.valuesBegin = values.size();
+        frame.keysBegin = keys.size();
     }
 
     void PushTree(const TypeInfo* type, bool array) {
@@ -243,7 +252,10 @@ private:
         case Frame::Kind::Object: {
             const MemberInfo* member = name == TypeMemberName ? nullptr : top.members->Find(name, style.ignoreCase);
             top.member = member && member->CanWrite() ? member : nullptr;
-            top.key = std::move(name);
+            if (!top.member) return;
+            top.keyOffset = keys.size();
+            top.keySize = name.size();
+            keys += name;
             return;
         }
         case Frame::Kind::FirstKey:
@@ -267,7 +279,12 @@ private:
             return Forward(top, [array](auto& parser) { array ? parser.end_array() : parser.end_object(); }, -1);
         Box value;
         switch (top.kind) {
-        case Frame::Kind::List: value = Box::List(std::move(top.items), top.type); break;
+        case Frame::Kind::List: {
+            const auto first = items.begin() + static_cast<std::ptrdiff_t>(top.itemsBegin);
+            value = Box::List(std::vector<Box>(std::make_move_iterator(first), std::make_move_iterator(items.end())), top.type);
+            items.erase(first, items.end());
+            break;
+        }
         case Frame::Kind::Dictionary: value = Box::Dictionary(std::move(top.entries), top.type); break;
         case Frame::Kind::FirstKey: BecomeObject(top, top.type); [[fallthrough]];
         default: value = FinishObject(top); break;
@@ -277,13 +294,22 @@ private:
     }
 
     // Members in key order, the last of equal keys winning: what reading a parsed tree did.
-    static Box FinishObject(Frame& frame) {
-        auto& values = frame.values;
-        std::stable_sort(values.begin(), values.end(), [](const MemberValue& a, const MemberValue& b) { return a.key < b.key; });
-        for (std::size_t i = 0; i < values.size(); ++i) {
-            if (i + 1 < values.size() && values[i + 1].key == values[i].key) continue;
-            values[i].member->SetValue(frame.object, values[i].value);
+    Box FinishObject(Frame& frame) {
+        auto keyOf = [&](std::size_t index) { return std::string_view(keys).substr(values[index].keyOffset, values[index].keySize); };
+        order.clear();
+        for (std::size_t i = frame.valuesBegin; i < values.size(); ++i) {
+            // A stable insertion sort: objects have few members, often nearly in order.
+            std::size_t at = order.size();
+            order.push_back(i);
+            for (; at > 0 && keyOf(i) < keyOf(order[at - 1]); --at) order[at] = order[at - 1];
+            order[at] = i;
         }
+        for (std::size_t n = 0; n < order.size(); ++n) {
+            if (n + 1 < order.size() && keyOf(order[n + 1]) == keyOf(order[n])) continue;
+            values[order[n]].member->SetValue(frame.object, values[order[n]].value);
+        }
+        values.erase(values.begin() + static_cast<std::ptrdiff_t>(frame.valuesBegin), values.end());
+        keys.resize(frame.keysBegin);
         return frame.object;
     }
 
@@ -294,9 +320,9 @@ private:
             return;
         }
         switch (top->kind) {
-        case Frame::Kind::List: top->items.push_back(std::move(value)); break;
+        case Frame::Kind::List: items.push_back(std::move(value)); break;
         case Frame::Kind::Dictionary: top->entries.insert_or_assign(std::move(top->key), std::move(value)); break;
-        default: top->values.push_back({std::move(top->key), top->member, std::move(value)}); break;
+        default: values.push_back({top->keyOffset, top->keySize, top->member, std::move(value)}); break;
         }
     }
 
@@ -304,6 +330,12 @@ private:
     const JsonStyle& style;
     JsonTreeReader treeReader;
     std::vector<Frame> stack;
+    // Shared by the open frames, each using the part from its start on, so that building
+    // reuses memory instead of allocating per object.
+    std::vector<Box> items;
+    std::vector<MemberValue> values;
+    std::string keys;
+    std::vector<std::size_t> order;
     Box result;
     std::optional<std::string> syntaxError;
     std::exception_ptr conversionError;
