@@ -14,6 +14,7 @@
 #include "engine/reflection/BoxJson.h"
 #include "engine/reflection/BoxTraits.h"
 #include "engine/reflection/TypeInfo.h"
+#include "modules/serialization/FastJsonParser.h"
 #include "modules/serialization/JsonTreeReader.h"
 #include "modules/serialization/TypeMembers.h"
 
@@ -344,6 +345,11 @@ private:
 } // namespace
 
 Box JsonEventReader::Read(std::string_view text, const TypeInfo* type, const JsonStyle& style) {
+    {
+        BoxBuilder builder(type, style);
+        if (FastJsonParser(text, builder).Parse()) return builder.Result();
+    }
+    // Whatever the quick parser declines, nlohmann reads (or refuses) in full.
     BoxBuilder builder(type, style);
     Json::sax_parse(text.begin(), text.end(), &builder);
     return builder.Result();
