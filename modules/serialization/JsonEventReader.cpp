@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -201,7 +202,19 @@ private:
         frame.kind = Frame::Kind::Object;
         frame.type = type;
         frame.object = type->CreateInstance();
-        frame.members = &TypeMembers::Of(type);
+        frame.members = &Known(type).members;
+    }
+
+    // The shared tables take a lock; a read meets the same few types many times.
+    struct KnownType {
+        const TypeMembers& members;
+        bool hasSubclasses;
+    };
+    const KnownType& Known(const TypeInfo* type) {
+        auto found = knownTypes.find(type);
+        if (found == knownTypes.end())
+            found = knownTypes.emplace(type, KnownType{TypeMembers::Of(type), TypeMembers::HasRegisteredSubclasses(type)}).first;
+        return found->second;
     }
 
     void StartObject() {
@@ -218,7 +231,7 @@ private:
         case Engine::TypeKind::Class:
         case Engine::TypeKind::Struct:
             Push(Frame::Kind::FirstKey, type);
-            if (!style.resolveType || !TypeMembers::HasRegisteredSubclasses(type)) BecomeObject(stack.back(), type);
+            if (!style.resolveType || !Known(type).hasSubclasses) BecomeObject(stack.back(), type);
             return;
         default: return PushTree(type, false);
         }
@@ -337,6 +350,7 @@ private:
     std::vector<MemberValue> values;
     std::string keys;
     std::vector<std::size_t> order;
+    std::unordered_map<const TypeInfo*, KnownType> knownTypes;
     Box result;
     std::optional<std::string> syntaxError;
     std::exception_ptr conversionError;
