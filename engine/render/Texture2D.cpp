@@ -4,6 +4,7 @@
 #include <SDL_image.h>
 #include <stb/stb_image_write.h>
 
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -46,6 +47,7 @@ void Texture2D::SetPixel32(int x, int y, Color32 color) {
 }
 
 bool Texture2D::LoadImage(std::string_view bytes) {
+    if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) return false;
     SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     if (!source) return false;
     const bool jpeg = IMG_isJPG(source);
