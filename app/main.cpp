@@ -1,6 +1,7 @@
 #include "app/Application.h"
 #include "app/Options.h"
 #include "engine/base/Exceptions.h"
+#include "modules/translation/PlatformDeviceLanguageSource.h"
 #include "platform/DataDirectory.h"
 #include "platform/Settings.h"
 
@@ -25,6 +26,7 @@ int main(int argc, char** argv) {
         std::cerr << "skyrondel: " << e.what() << "\n";
         return 2;
     }
+    Kestro::Languages::PlatformDeviceLanguageSource::Install();
     try {
         App::Application app(parsed.options);
         return app.Run();

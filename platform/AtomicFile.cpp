@@ -25,10 +25,8 @@ void SyncDirectory(const std::filesystem::path& directory) {
 
 } // namespace
 
-void WriteFileAtomically(const std::filesystem::path& path, std::string_view content) {
-    std::filesystem::path temporary = path;
-    temporary += ".new";
-    int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+void WriteFileDurably(const std::filesystem::path& path, std::string_view content) {
+    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
     if (fd < 0) ThrowWriteError(path, "create", errno);
     std::size_t written = 0;
     while (written < content.size()) {
@@ -37,7 +35,7 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view con
         if (n < 0) {
             int error = errno;
             ::close(fd);
-            ::unlink(temporary.c_str());
+            ::unlink(path.c_str());
             ThrowWriteError(path, "write", error);
         }
         written += static_cast<std::size_t>(n);
@@ -45,10 +43,16 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view con
     if (::fsync(fd) != 0) {
         int error = errno;
         ::close(fd);
-        ::unlink(temporary.c_str());
+        ::unlink(path.c_str());
         ThrowWriteError(path, "flush", error);
     }
     ::close(fd);
+}
+
+void WriteFileAtomically(const std::filesystem::path& path, std::string_view content) {
+    std::filesystem::path temporary = path;
+    temporary += ".new";
+    WriteFileDurably(temporary, content); // its errors name the file beside the target
     if (::rename(temporary.c_str(), path.c_str()) != 0) {
         int error = errno;
         ::unlink(temporary.c_str());

@@ -10,4 +10,9 @@ namespace Platform {
 // Throws Engine::IOException naming the file when any step fails.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view content);
 
+// Creates or truncates the file, writes the content and flushes it to disk; a failed file is
+// removed. For callers that stage several files and rename them together.
+// Throws Engine::IOException naming the file when any step fails.
+void WriteFileDurably(const std::filesystem::path& path, std::string_view content);
+
 } // namespace Platform

@@ -42,11 +42,15 @@ public:
     }
 
 private:
+    // varPattern with its word class spelled out: PCRE2's Unicode \w also takes other numbers
+    // ("²", "½") and leaves out combining marks, so a placeholder would end elsewhere.
+    static constexpr std::string_view compiledPattern = R"(\$(?'name'[\p{L}\p{Mn}\p{Nd}\p{Pc}]+))";
+
     PlaceholderPattern() {
         int error = 0;
         PCRE2_SIZE errorOffset = 0;
-        code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(TemplateParser::varPattern.data()),
-                             TemplateParser::varPattern.size(), PCRE2_UTF | PCRE2_UCP, &error, &errorOffset, nullptr);
+        code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(compiledPattern.data()), compiledPattern.size(),
+                             PCRE2_UTF | PCRE2_UCP, &error, &errorOffset, nullptr);
         if (!code) throw Engine::InvalidOperationException("The placeholder pattern does not compile.");
         pcre2_jit_compile(code, PCRE2_JIT_COMPLETE); // falls back to the interpreter when JIT is unavailable
         nameGroup = pcre2_substring_number_from_name(code, reinterpret_cast<PCRE2_SPTR>("name"));

@@ -19,7 +19,8 @@ struct TemplateMatch {
 
 class TemplateParser {
 public:
-    // The pattern: a dollar sign, then a group "name" of one or more Unicode word characters.
+    // The pattern: a dollar sign, then a group "name" of one or more word characters (letters,
+    // combining marks, decimal digits, connector punctuation).
     static constexpr std::string_view varPattern = R"(\$(?'name'\w+))";
 
     static std::string Convert(std::string_view templateText);

@@ -76,7 +76,7 @@ bool LiesUnder(const fs::path& file, const fs::path& directory) {
 
 ConfigModule::ConfigModule()
     : Serializer(std::make_shared<DefaultSerializer>()),
-      WebServerUrl(Platform::Settings::Current().Text("ConfigServerUrl")) {}
+      WebServerUrl(Platform::Settings::Current().Text("WebServerUrl")) {}
 
 void ConfigModule::OnRegister() {
     Configs = SheetMap();

@@ -1,21 +1,28 @@
 #pragma once
-// The configuration service module: settings and handlers, and the store of sheets. Sheets
-// are read from the sheet directory (DATA/Config/) or from built-in resources, parsed into
-// typed sheets kept by sheet id, looked up, and written back. Downloaded version records are
-// kept in the version cache on the same object.
+// The configuration service module: settings and handlers, the store of sheets and the
+// server side. Sheets are read from the sheet directory (DATA/Config/) or from built-in
+// resources, parsed into typed sheets kept by sheet id, looked up, and written back. The
+// server side fetches the version list, chooses a version and downloads all its sheets in
+// one reply into the sheet directory, unless the version cache on the same object holds that
+// version unchanged. Requests go through the shared HTTP client, which the frame loop polls;
+// the routines that wait for them run on this component.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "engine/base/Exceptions.h"
+#include "engine/routines/Routine.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "modules/configModule/ConfigSheet.h"
 #include "modules/configModule/IConfigModule.h"
 #include "modules/configModule/VersionMetaCache.h"
+#include "modules/configModule/server/ConfigServerAddress.h"
 #include "modules/core/ModuleLogger.h"
+#include "platform/HttpRequest.h"
 
 namespace Kestro::Modules::ConfigModule {
 
@@ -77,6 +84,30 @@ public:
     SheetMap& GetSheets() override { return EnsureConfigs(); }
     const std::string& GetSheetName(std::int32_t sheetId) override;
     bool ConfigFileExists(const std::string& path) const override;
+
+    // Server side. Every DownloadAll ends in exactly one download event; onFinished runs
+    // after a success.
+    void DownloadAll(bool useCache, std::function<void()> onFinished = {}) override;
+    // Fetches the version list and passes the chosen version on; failures go to the
+    // download event. The version text is not used.
+    void DownloadLatestMeta(std::function<void(const VersionMeta&)> onFinished, const std::string& version = "") override;
+    // The single-sheet download is not built: a received sheet is written to the console
+    // and the routine then fails with NotImplementedException "missing".
+    void DownloadConfig(const std::string& sheetName, const std::string& versionNumber) override;
+    // Posts one sheet to the import address, the token in the "apikey" header; reports
+    // through the upload event.
+    void Upload(const std::string& configSheetName, const std::string& serializedConfigSheetData) override;
+    // Uploads the sheet of T rows in memory under configTableId, written by Serializer.
+    template <class T>
+    void Upload(std::int32_t configTableId) {
+        if (!GetSheet<T>(configTableId))
+            throw Engine::KeyNotFoundException("No sheet with id " + std::to_string(configTableId) + " of that row type is in memory.");
+        auto sheet = EnsureConfigs().at(configTableId);
+        Upload(sheet->Name, Serializer->Serialize(Engine::ToBox(sheet)));
+    }
+    // Editor tool, blocking: downloads the newest version's sheets into the built-in
+    // resources (ASSETS/path/NAME.txt). Throws ConfigException or the request's failure.
+    void DownloadAllToResources(const std::string& path) override;
 
     // Store: typed loads. A load of an id already in memory returns that sheet unchanged;
     // a parse replaces it. A text that is no row array (plain or scrambled) and no sheet
@@ -140,6 +171,8 @@ public:
     }
 
 private:
+    enum class ServerEvent { Download, Upload };
+
     SheetMap& EnsureConfigs();
     void LogInfo(std::string_view message) const { Core::ModuleLogger::Log(*this, message); }
     void LogWarning(std::string_view message) const { Core::ModuleLogger::LogWarning(*this, message); }
@@ -166,6 +199,34 @@ private:
     // corrupt" unless skipped.
     std::vector<VersionMeta> CachedVersions(bool skipUnreadable) const;
     std::string RequireContent(const std::optional<std::string>& content) const;
+
+    // Server side.
+    using Reply = std::shared_ptr<std::optional<std::string>>;
+    using ChosenVersion = std::shared_ptr<std::optional<VersionMeta>>;
+    Server::ConfigServerAddress Address() const;
+    void FireServerEvent(ServerEvent event, const ConfigServerHandlerArgs& args);
+    // Whether routines can run here; otherwise the failure goes to the event at once.
+    bool CanStartRoutine(ServerEvent event);
+    std::string SerializerClassName() const;
+    // Sends the request and waits for it frame by frame; the reply goes to `reply`, a
+    // failure to the event.
+    static Engine::Routine SendRequest(Engine::Ref<ConfigModule> self, Platform::HttpRequestSpec spec, ServerEvent event,
+        Reply reply);
+    // Fetches the version list; the chosen version goes to `chosen`, a failure to the event.
+    static Engine::Routine GetVersionsMeta(Engine::Ref<ConfigModule> self, ChosenVersion chosen);
+    std::optional<VersionMeta> ChooseVersion(const std::string& reply, ConfigServerHandlerArgs& failure) const;
+    static Engine::Routine DownloadAllRoutine(Engine::Ref<ConfigModule> self, bool useCache, std::function<void()> onFinished);
+    static Engine::Routine DownloadLatestMetaRoutine(Engine::Ref<ConfigModule> self,
+        std::function<void(const VersionMeta&)> onFinished);
+    void DownloadVersion(const VersionMeta& meta, bool useCache, std::function<void()> onFinished);
+    // Whether the cache holds the version with the same configuration date and all its files.
+    bool HoldsUnchanged(const VersionMeta& meta);
+    static Engine::Routine DownloadConfigsRoutine(Engine::Ref<ConfigModule> self, VersionMeta meta, bool useCache,
+        std::function<void()> onFinished);
+    // Stores the sheets of an all-sheets reply and the cache record; the failure otherwise.
+    std::optional<ConfigServerHandlerArgs> StoreSheets(VersionMeta& meta, const std::string& reply, bool useCache);
+    static Engine::Routine DownloadConfigRoutine(Engine::Ref<ConfigModule> self, std::string sheetName, std::string versionNumber);
+    static Engine::Routine UploadRequest(Engine::Ref<ConfigModule> self, std::string configSheetName, std::string data);
 
     // Three attempts: a row array, the same scrambled, a whole sheet object.
     template <class TSheet, class TItem>

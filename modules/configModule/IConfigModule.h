@@ -3,6 +3,7 @@
 // operations. The typed loads and look-ups are member templates of ConfigModule, since a
 // template cannot be virtual.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -11,6 +12,7 @@
 #include "modules/configModule/ConfigHandler.h"
 #include "modules/configModule/ConfigSheet.h"
 #include "modules/configModule/ISerializer.h"
+#include "modules/configModule/VersionMeta.h"
 #include "modules/core/IModule.h"
 
 namespace Kestro::Modules::ConfigModule {
@@ -44,6 +46,11 @@ public:
     virtual void WriteToFile(const std::string& path, std::int32_t sheetId) = 0;
     virtual void WriteAllToFiles(const std::string& path) = 0;
     virtual std::string GetLocalFilePath(const std::string& configName) const = 0;
+    virtual void DownloadConfig(const std::string& sheetName, const std::string& versionNumber) = 0;
+    virtual void DownloadAll(bool useCache, std::function<void()> onFinished = {}) = 0;
+    virtual void DownloadAllToResources(const std::string& path) = 0;
+    virtual void DownloadLatestMeta(std::function<void(const VersionMeta&)> onFinished, const std::string& version = "") = 0;
+    virtual void Upload(const std::string& configSheetName, const std::string& serializedConfigSheetData) = 0;
     virtual std::vector<std::shared_ptr<ConfigSheet<>>> GetAllSheets() = 0;
     virtual SheetMap& GetSheets() = 0;
     virtual const std::string& GetSheetName(std::int32_t sheetId) = 0;

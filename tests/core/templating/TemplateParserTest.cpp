@@ -123,6 +123,7 @@ TEST(TemplateParserTest, ReplacesPlaceholdersByCurrentValues) {
         {"a$nothing.", "a."},
         {"cost: $ 5", "cost: $ 5"},
         {"é$level!", "é5!"},
+        {"$n² each", "3² each"}, // a superscript digit is no word character
     };
     for (const auto& test : cases) {
         if (test.expected == "(failure)") EXPECT_THROW(TemplateParser::Convert(test.text), Engine::Exception) << test.text;
