@@ -28,14 +28,14 @@ public:
         StartRoutine(DownloadAndCache(url, expireDate));
     }
 
-    // The cached object of the key; false (and a null instance) when the key is not cached
-    // or its file is gone.
+    // The cached object of the key; false (and a null instance) when the key is not cached,
+    // its file is gone or its bytes make no object.
     virtual bool TryGetCachedEntity(const std::string& url, std::shared_ptr<T>& instance) const {
         instance = nullptr;
         auto bytes = ReadCachedBytes(url);
         if (!bytes) return false;
         instance = ObjectFromBytes(*bytes);
-        return true;
+        return instance != nullptr;
     }
 };
 

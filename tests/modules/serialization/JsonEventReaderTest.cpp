@@ -1,0 +1,147 @@
+#include "modules/serialization/JsonEventReader.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <typeinfo>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/base/Exceptions.h"
+#include "engine/reflection/BoxTraits.h"
+#include "engine/reflection/ModuleNames.h"
+#include "engine/reflection/TypeBuilder.h"
+#include "engine/reflection/TypeRegistry.h"
+#include "modules/serialization/JsonTreeReader.h"
+
+namespace EventReaderTesting {
+
+class Shape {
+public:
+    virtual ~Shape() = default;
+    std::int32_t Size = 0;
+    std::string Name;
+};
+
+class Circle : public Shape {
+public:
+    float Radius = 0;
+};
+
+class Holder {
+public:
+    std::shared_ptr<Shape> Item;
+    std::vector<std::int32_t> Numbers;
+    std::int32_t Size = 0;
+};
+
+} // namespace EventReaderTesting
+
+ENGINE_REFLECT(EventReaderTesting::Shape, "EventReaderTesting.Shape", Engine::ModuleNames::Modules) {
+    type.Field("Size", &EventReaderTesting::Shape::Size).Field("Name", &EventReaderTesting::Shape::Name);
+}
+ENGINE_REFLECT(EventReaderTesting::Circle, "EventReaderTesting.Circle", Engine::ModuleNames::Modules) {
+    type.Base<EventReaderTesting::Shape>().Field("Radius", &EventReaderTesting::Circle::Radius);
+}
+ENGINE_REFLECT(EventReaderTesting::Holder, "EventReaderTesting.Holder", Engine::ModuleNames::Modules) {
+    type.Field("Item", &EventReaderTesting::Holder::Item)
+        .Field("Numbers", &EventReaderTesting::Holder::Numbers)
+        .Field("Size", &EventReaderTesting::Holder::Size);
+}
+
+namespace {
+
+using Engine::Box;
+using Kestro::Modules::Serialization::JsonEventReader;
+using Kestro::Modules::Serialization::JsonStyle;
+using Kestro::Modules::Serialization::JsonTreeReader;
+using Kestro::Modules::Serialization::ReflectedJson;
+
+JsonStyle ShapeStyle() {
+    JsonStyle style = JsonStyle::Typed();
+    style.resolveType = [](std::string_view name, const Engine::TypeInfo* declared) {
+        const Engine::TypeInfo* type = Engine::TypeRegistry::Instance().Find(name);
+        if (!type || !type->IsAssignableTo(declared)) throw Engine::FormatException("No shape '" + std::string(name) + "'.");
+        return type;
+    };
+    return style;
+}
+
+// The read's written form, or the kind and text of what it threw.
+template <class Read>
+std::string Outcome(Read read, const JsonStyle& style) {
+    try {
+        return ReflectedJson::Write(read(), style);
+    } catch (const std::exception& failure) {
+        return std::string(typeid(failure).name()) + ": " + failure.what();
+    }
+}
+
+std::string Nested(int depth) { return std::string(depth, '[') + "1" + std::string(depth, ']'); }
+
+TEST(JsonEventReaderTest, ReadsWhatTheParsedTreeReads) {
+    const std::string texts[] = {
+        R"({"Item": {"$type": "EventReaderTesting.Circle", "Radius": 2, "Size": 3}, "Numbers": [1, -2, 3]})",
+        R"({"Item": {"Size": 3, "$type": "EventReaderTesting.Circle", "Radius": 2.5}})",   // "$type" not first
+        R"({"Item": {}, "Size": 1})",
+        R"({"Item": null, "Numbers": []})",
+        R"({"Item": {"$type": "EventReaderTesting.Holder"}})",                                 // refused class
+        R"({"Item": {"$type": 5}})",
+        R"({"size": 1, "Size": 2, "SIZE": 3})",                                                // folded names
+        R"({"Size": 1, "Size": 2})",
+        R"({"Other": {"a": [1, {"b": "\u00e9"}], "$type": "x"}, "Size": 5, "numbers": [7]})", // skipped members
+        R"({"Item": {"$type": "EventReaderTesting.Circle", "Name": "caf\u00e9 \"x\" \/ \t"}})",
+        "{\"Item\": {\"Name\": \"caf\xC3\xA9\"}}",
+        "{\"Item\": {\"Name\": \"\xFF\"}}",                                                    // not UTF-8
+        "{\"Item\": {\"Name\": \"\xED\xA0\x80\"}}",                                            // a surrogate
+        "\xEF\xBB\xBF{\"Size\": 4}",
+        R"({"Numbers": [1.5]})",
+        R"({"Numbers": [18446744073709551616, 1]})",
+        R"({"Numbers": [-9223372036854775809]})",
+        R"({"Size": 1e400})",
+        R"({"Size": -0, "Numbers": [0, 1E2]})",
+        R"({"Size": "x"})",
+        R"({"Size": "x", "Numbers": [1,})",                                                    // syntax beats conversion
+        R"({"Size": 1} x)",
+        R"({"Size": 01})",
+        R"({"Size": [1]})",
+        R"([{"Size": 1}])",
+        "",
+        "{\"Size\": 2, \"Other\": " + Nested(400) + "}",                                       // deeper than the quick parser goes
+    };
+    const JsonStyle style = ShapeStyle();
+    const Engine::TypeInfo* type = Engine::TypeOf<EventReaderTesting::Holder>();
+    for (const std::string& text : texts) {
+        const std::string viaTree = Outcome(
+            [&] {
+                nlohmann::json tree;
+                try {
+                    tree = nlohmann::json::parse(text);
+                } catch (const nlohmann::json::exception& error) {
+                    throw Engine::FormatException(std::string("The text is not valid JSON: ") + error.what());
+                }
+                return JsonTreeReader(style).Value(tree, type);
+            },
+            style);
+        EXPECT_EQ(Outcome([&] { return JsonEventReader::Read(text, type, style); }, style), viaTree) << text;
+    }
+}
+
+TEST(JsonEventReaderTest, FoldedAndRepeatedNamesSetTheMemberInKeyOrder) {
+    const JsonStyle style = ShapeStyle();
+    auto read = [&](const std::string& text) {
+        return JsonEventReader::Read(text, Engine::TypeOf<EventReaderTesting::Holder>(), style).As<EventReaderTesting::Holder>();
+    };
+    // "Size" sorts before "size": the folded match is set last.
+    EXPECT_EQ(read(R"({"size": 1, "Size": 2})").Size, 1);
+    EXPECT_EQ(read(R"({"Size": 1, "Size": 2})").Size, 2);
+    auto circle = std::dynamic_pointer_cast<EventReaderTesting::Circle>(
+        read(R"({"Item": {"name": "c", "$type": "EventReaderTesting.Circle", "RADIUS": 4}})").Item);
+    ASSERT_TRUE(circle);
+    EXPECT_EQ(circle->Radius, 4.0f);
+    EXPECT_EQ(circle->Name, "c");
+}
+
+} // namespace
