@@ -1,17 +1,18 @@
-#define PCRE2_CODE_UNIT_WIDTH 8
 #include "config/instructions/InstructionFactory.h"
 
-#include <pcre2.h>
 #include <utf8.h>
 
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <memory>
 #include <string>
 #include <vector>
 
+#include "config/conditions/ConditionFactory.h"
+#include "config/instructions/InstructionPattern.h"
+#include "config/operations/OperationFactory.h"
 #include "engine/base/Exceptions.h"
+#include "engine/base/WhiteSpace.h"
 
 namespace Kestro::Skyrondel::Utility::ConfigInstructions {
 
@@ -21,67 +22,15 @@ constexpr const char* NumberFormatMessage = "Input string was not in a correct f
 constexpr const char* Int32OverflowMessage = "Value was either too large or too small for an Int32.";
 constexpr const char* CharLengthMessage = "String must be exactly one character long.";
 
-struct CodeDeleter {
-    void operator()(pcre2_code* code) const { pcre2_code_free(code); }
-};
-struct MatchDataDeleter {
-    void operator()(pcre2_match_data* data) const { pcre2_match_data_free(data); }
-};
-using CompiledPattern = std::unique_ptr<pcre2_code, CodeDeleter>;
-
-// \d is Unicode's decimal digit class, as on the platform the patterns come from; invalid
-// UTF-8 simply fails to match. "." excludes only the line feed.
-CompiledPattern Compile(std::string_view pattern) {
-    std::unique_ptr<pcre2_compile_context, decltype(&pcre2_compile_context_free)> context(
-        pcre2_compile_context_create(nullptr), &pcre2_compile_context_free);
-    pcre2_set_newline(context.get(), PCRE2_NEWLINE_LF);
-    int error = 0;
-    PCRE2_SIZE offset = 0;
-    pcre2_code* code = pcre2_compile(reinterpret_cast<PCRE2_SPTR>(pattern.data()), pattern.size(),
-                                     PCRE2_UTF | PCRE2_UCP | PCRE2_MATCH_INVALID_UTF, &error, &offset,
-                                     context.get());
-    if (!code) throw Engine::ArgumentException("Invalid literal pattern: " + std::string(pattern));
-    return CompiledPattern(code);
-}
-
-const std::vector<CompiledPattern>& CompiledTypePatterns() {
-    static const std::vector<CompiledPattern> patterns = [] {
-        std::vector<CompiledPattern> compiled;
-        for (const TypePattern& entry : InstructionFactory::TYPE_PATTERNS) compiled.push_back(Compile(entry.Pattern));
+const std::vector<InstructionPattern>& CompiledTypePatterns() {
+    // \d is Unicode's decimal digit class, as on the platform the patterns come from.
+    static const std::vector<InstructionPattern> patterns = [] {
+        std::vector<InstructionPattern> compiled;
+        for (const TypePattern& entry : InstructionFactory::TYPE_PATTERNS)
+            compiled.emplace_back(entry.Pattern, InstructionPattern::Classes::Unicode);
         return compiled;
     }();
     return patterns;
-}
-
-bool Matches(const pcre2_code* code, std::string_view text) {
-    std::unique_ptr<pcre2_match_data, MatchDataDeleter> data(pcre2_match_data_create_from_pattern(code, nullptr));
-    return pcre2_match(code, reinterpret_cast<PCRE2_SPTR>(text.data()), text.size(), 0, 0, data.get(), nullptr) >= 0;
-}
-
-bool IsWhiteSpace(std::uint32_t c) {
-    return (c >= 0x09 && c <= 0x0D) || c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 ||
-           (c >= 0x2000 && c <= 0x200A) || c == 0x2028 || c == 0x2029 || c == 0x202F || c == 0x205F ||
-           c == 0x3000;
-}
-
-// Strips Unicode white space from both ends; a byte that is not valid UTF-8 counts as text.
-std::string_view TrimWhiteSpace(std::string_view text) {
-    std::size_t begin = text.size();
-    std::size_t end = 0;
-    for (auto it = text.begin(); it != text.end();) {
-        const auto start = it;
-        bool white = false;
-        try {
-            white = IsWhiteSpace(utf8::next(it, text.end()));
-        } catch (const utf8::exception&) {
-            it = start + 1;
-        }
-        if (!white) {
-            begin = std::min<std::size_t>(begin, start - text.begin());
-            end = it - text.begin();
-        }
-    }
-    return begin < end ? text.substr(begin, end - begin) : std::string_view();
 }
 
 bool IsAsciiDigit(char c) {
@@ -142,7 +91,7 @@ char16_t ParseCharacter(std::string_view text) {
 
 InstructionValue ChangeType(std::string_view text, InstructionValueType type) {
     switch (type) {
-    case InstructionValueType::Boolean: return text == "true";
+    case InstructionValueType::Boolean: return InstructionValue(text == "true");
     case InstructionValueType::Int32: return ParseInt32(text);
     case InstructionValueType::Single: return ParseDecimal(text);
     case InstructionValueType::Char: return ParseCharacter(text);
@@ -155,20 +104,27 @@ InstructionValue ChangeType(std::string_view text, InstructionValueType type) {
 } // namespace
 
 void InstructionFactory::ParseToValue(std::string_view s, InstructionValue& value, InstructionValueType& type) {
-    const std::string_view trimmed = TrimWhiteSpace(s);
+    const std::string_view trimmed = Engine::TrimWhiteSpace(s);
     if (trimmed.empty()) {
-        value = std::monostate{};
+        value = InstructionValue();
         type = InstructionValueType::Object;
         return;
     }
     const auto& compiled = CompiledTypePatterns();
     for (std::size_t i = 0; i < TYPE_PATTERNS.size(); ++i) {
-        if (!Matches(compiled[i].get(), trimmed)) continue;
+        if (!compiled[i].IsMatch(trimmed)) continue;
         value = ChangeType(trimmed, TYPE_PATTERNS[i].Type);
         type = TYPE_PATTERNS[i].Type;
         return;
     }
     throw Engine::FormatException("Could not parse '" + std::string(trimmed) + "'");
+}
+
+std::shared_ptr<const Instruction> InstructionFactory::ParseString(std::string_view s) {
+    const std::string_view trimmed = Engine::TrimWhiteSpace(s);
+    if (Operations::OperationFactory::MatchesOperation(trimmed)) return Operations::OperationFactory::ParseOperation(trimmed);
+    if (Conditions::ConditionFactory::MatchesCondition(trimmed)) return Conditions::ConditionFactory::ParseCondition(trimmed);
+    throw Engine::Exception("Failed to parse condition " + std::string(trimmed));
 }
 
 } // namespace Kestro::Skyrondel::Utility::ConfigInstructions

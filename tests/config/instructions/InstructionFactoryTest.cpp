@@ -57,7 +57,7 @@ TEST(InstructionFactoryTest, BlankTextGivesNoValue) {
         InstructionValue value = std::int32_t(1);
         InstructionValueType type = InstructionValueType::Int32;
         InstructionFactory::ParseToValue(text, value, type);
-        EXPECT_TRUE(std::holds_alternative<std::monostate>(value)) << text;
+        EXPECT_TRUE(value.IsNull()) << text;
         EXPECT_EQ(type, InstructionValueType::Object) << text;
     }
 }

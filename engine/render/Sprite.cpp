@@ -1,0 +1,18 @@
+#include "engine/render/Sprite.h"
+
+#include "engine/assets/AssetLoaders.h"
+
+namespace Engine {
+namespace {
+
+// The bytes are read only to prove the file readable; drawing reads it again by path.
+[[maybe_unused]] const bool registered = [] {
+    AssetLoaders::Register<Sprite>("Sprite", {".svg", ".png"},
+                                   [](const std::string&, const std::filesystem::path& file) {
+                                       return std::make_shared<Sprite>(file);
+                                   });
+    return true;
+}();
+
+} // namespace
+} // namespace Engine
