@@ -31,7 +31,7 @@ ConfigVariableContainer& ConfigVariableContainer::Instance() {
 void ConfigVariableContainer::Destroy() {
     ConfigVariableContainer* instance = Slot();
     if (!instance) return;
-    GameManager::OnWin.Remove(instance->winToken);
+    GameManager::OnWin = GameManager::OnWin - instance->WinListener();
     GameManager::OnGameOver.Remove(instance->gameOverToken);
     Engine::Runtime::Quitting().Remove(instance->quitToken);
     Slot() = nullptr;
@@ -39,9 +39,15 @@ void ConfigVariableContainer::Destroy() {
 }
 
 ConfigVariableContainer::ConfigVariableContainer()
-    : winToken(GameManager::OnWin.Add([this] { SaveAll(); })),
-      gameOverToken(GameManager::OnGameOver.Add([this] { SaveAll(); })),
-      quitToken(Engine::Runtime::Quitting().Add([this] { SaveAll(); })) {}
+    : gameOverToken(GameManager::OnGameOver.Add([this] { SaveAll(); })),
+      quitToken(Engine::Runtime::Quitting().Add([this] { SaveAll(); })) {
+    // The win's listeners run one per frame; this one writes the counters in its frame.
+    GameManager::OnWin = GameManager::OnWin + WinListener();
+}
+
+Extensions::Delegate ConfigVariableContainer::WinListener() {
+    return Extensions::Delegate(ENGINE_BIND(this, ConfigVariableContainer, SaveAll));
+}
 
 const std::shared_ptr<ConfigVariable>& ConfigVariableContainer::GetVariable(std::string_view name) const {
     const std::string_view trimmed = Engine::TrimWhiteSpace(name);

@@ -9,6 +9,7 @@
 
 #include "config/instructions/IInstructionValueProvider.h"
 #include "config/variables/ConfigVariable.h"
+#include "core/extensions/Delegate.h"
 #include "engine/base/Event.h"
 
 namespace Kestro::Skyrondel::Utility::ConfigInstructions::ConfigHelpers {
@@ -37,9 +38,9 @@ private:
     static void Destroy();
     // Stores every saved variable, then writes the preference file once.
     void SaveAll();
+    Extensions::Delegate WinListener();
 
     VariableList variables;
-    Engine::EventToken winToken;
     Engine::EventToken gameOverToken;
     Engine::EventToken quitToken;
 };

@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <limits>
 
+#include "config/conditions/SimpleCondition.h"
+#include "config/operations/AssignOperation.h"
+#include "config/variables/ConfigVariable.h"
 #include "engine/base/Exceptions.h"
 
 namespace {
@@ -104,6 +107,21 @@ TEST(InstructionFactoryTest, TextNoPatternMatchesIsReported) {
     // The character pattern is not anchored at its end, so a quote first wins over the
     // line break and the conversion refuses the rest.
     ExpectFailure<Engine::FormatException>("'a'\nb", "String must be exactly one character long.");
+}
+
+// The operation form is tried first, so a==5 without blanks is an assignment of the text =5.
+TEST(InstructionFactoryTest, ParseStringTellsOperationsFromConditions) {
+    using Kestro::Skyrondel::Utility::ConfigInstructions::ConfigHelpers::ConfigVariable;
+    ConfigVariable::Create("levels_finished", "", "0");
+    EXPECT_NE(std::dynamic_pointer_cast<const Operations::AssignOperation>(InstructionFactory::ParseString(" levels_finished = 5 ")), nullptr);
+    EXPECT_NE(std::dynamic_pointer_cast<const Conditions::SimpleCondition>(InstructionFactory::ParseString("levels_finished == 5")), nullptr);
+    EXPECT_THROW(InstructionFactory::ParseString("levels_finished==5"), Engine::Exception);
+    try {
+        InstructionFactory::ParseString("  levels_finished ! 5 ");
+        FAIL() << "parsed a text of neither form";
+    } catch (const Engine::Exception& error) {
+        EXPECT_EQ(error.Message(), "Failed to parse condition levels_finished ! 5");
+    }
 }
 
 } // namespace

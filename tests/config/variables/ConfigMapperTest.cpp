@@ -52,11 +52,6 @@ using Kestro::Skyrondel::Utility::ConfigInstruction::ConfigHelpers::ConfigMappin
 using Kestro::Skyrondel::Utility::ConfigInstructions::Exceptions::MissingVariableException;
 using Engine::Box;
 
-void MapInstance() {
-    const ConfigMapper::MapTarget targets[] = {Box::FromShared(ConfigMapping::Instance())};
-    ConfigMapper::MapTo(targets);
-}
-
 std::string MessageOf(void (*action)()) {
     try {
         action();
@@ -171,7 +166,7 @@ TEST(ConfigMapperTest, WinGameOverAndQuitWriteTheSavedCountersOnly) {
     ConfigMapping::Instance()->SetLevelsFinished(30);
     ConfigMapping::Instance()->SetSkinScaleMultiplier(2.0f);
 
-    GameManager::OnWin.Raise();
+    GameManager::OnWin->InstantInvoke();
     EXPECT_EQ(store->saves, 1);
     std::set<std::string> saved;
     for (const auto& [key, value] : store->values) saved.insert(key);

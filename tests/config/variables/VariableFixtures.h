@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "config/variables/ConfigMapper.h"
+#include "config/variables/ConfigMapping.h"
 #include "config/variables/ConfigVariable.h"
 #include "config/variables/ISecurePreferenceStore.h"
 
@@ -64,6 +66,14 @@ inline void CreateSheetVariables(std::string_view missing = {}) {
     for (const SheetRow& row : SheetRows())
         if (row.name != missing)
             Kestro::Skyrondel::Utility::ConfigInstructions::ConfigHelpers::ConfigVariable::Create(row.name, "", row.standard);
+}
+
+// Binds ConfigMapping's instance, as the configuration does.
+inline void MapInstance() {
+    using namespace Kestro::Skyrondel::Utility;
+    const ConfigInstructions::ConfigHelpers::ConfigMapper::MapTarget targets[] = {
+        Engine::Box::FromShared(ConfigInstruction::ConfigHelpers::ConfigMapping::Instance())};
+    ConfigInstructions::ConfigHelpers::ConfigMapper::MapTo(targets);
 }
 
 } // namespace VariableFixtures
