@@ -68,14 +68,19 @@ void CheckVariables(const ConfigManager::Sheet<Config::VariableTemplate>& sheet)
     }
 }
 
+// Syntax only: the parsers look the variables up, and none exist before the conversion.
 void CheckSkins(const ConfigManager::Sheet<Config::SkinDataTemplate>& sheet) {
+    using Utility::ConfigInstructions::Conditions::ConditionFactory;
+    using Utility::ConfigInstructions::Operations::OperationFactory;
     RequireUniqueIds(sheet, Configs::Skins, [](const Config::SkinDataTemplate& row) { return row.id; });
     for (const auto& row : sheet.ConfigItems) {
         const auto data = ConfigManager::MakeSkinData(*row);
-        if (!Engine::IsNullOrWhiteSpace(data.condition))
-            Utility::ConfigInstructions::Conditions::ConditionFactory::ParseCondition(data.condition);
-        if (!Engine::IsNullOrWhiteSpace(data.ability))
-            Utility::ConfigInstructions::Operations::OperationFactory::ParseOperation(data.ability);
+        const std::string_view condition = Engine::TrimWhiteSpace(data.condition);
+        const bool constant = condition.find("true") != condition.npos || condition.find("false") != condition.npos;
+        if (!condition.empty() && !constant && !ConditionFactory::MatchesCondition(condition))
+            Refuse(Configs::Skins, "the condition " + data.condition + " does not parse");
+        if (!Engine::IsNullOrWhiteSpace(data.ability) && !OperationFactory::MatchesOperation(data.ability))
+            Refuse(Configs::Skins, "the ability " + data.ability + " does not parse");
     }
 }
 

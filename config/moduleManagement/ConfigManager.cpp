@@ -112,10 +112,8 @@ void StartDownload(Modules::ConfigModule::ConfigModule& module) {
 
 void ConfigManager::Initialize() {
     Tables& tables = State();
-    tables.configModule = Modules::Core::ModuleManager::GetModule<Modules::ConfigModule::ConfigModule>();
-    if (!tables.configModule)
-        throw Engine::InvalidOperationException("The configuration module must be registered before Initialize.");
-    auto& module = *tables.configModule;
+    tables.configModule = nullptr;
+    auto& module = Module();
     const auto& settings = Platform::Settings::Current();
     module.SetSerializer(std::make_shared<ConfigManagerSerializer>());
     module.SetApiToken(settings.Text("ApiToken"));
@@ -132,8 +130,11 @@ Engine::Event<>& ConfigManager::OnFinishedGeneration() { return FinishedEvent();
 Engine::Event<const std::exception_ptr&>& ConfigManager::OnGenerationFailed() { return FailedEvent(); }
 
 Modules::ConfigModule::ConfigModule& ConfigManager::Module() {
-    if (!State().configModule) throw Engine::InvalidOperationException("The configuration manager is not initialized.");
-    return *State().configModule;
+    Tables& tables = State();
+    if (!tables.configModule)
+        tables.configModule = Modules::Core::ModuleManager::GetModule<Modules::ConfigModule::ConfigModule>();
+    if (!tables.configModule) throw Engine::InvalidOperationException("No configuration module is registered.");
+    return *tables.configModule;
 }
 
 void ConfigManager::ConfigDownloadHandler(Modules::ConfigModule::IConfigModule&, const ConfigServerHandlerArgs& args) {
