@@ -54,8 +54,12 @@ TEST_F(BuiltInDataTest, EverySkinRunsAndHasItsAssets) {
     for (const auto& skin : ConfigManager::GetAllSkins()) {
         SCOPED_TRACE(skin->Name());
         EXPECT_NO_THROW(skin->UnlockCondition()->Evaluate(*ConfigMapping::Instance()));
-        if (skin->Id() == 0) EXPECT_TRUE(skin->IsUnlocked());
-        if (skin->ActivateOperation()) EXPECT_NO_THROW(skin->ActivateOperation()->Execute(*ConfigMapping::Instance()));
+        if (skin->Id() == 0) {
+            EXPECT_TRUE(skin->IsUnlocked());
+        }
+        if (skin->ActivateOperation()) {
+            EXPECT_NO_THROW(skin->ActivateOperation()->Execute(*ConfigMapping::Instance()));
+        }
         for (const char* format : {"Skins/Skin/skin_{0}.svg", "Skins/GiveUp/icon_aufgeben_{0}.svg", "Skins/EffectData/{0}_effect"}) {
             std::string key = format;
             key.replace(key.find("{0}"), 3, skin->Name());
