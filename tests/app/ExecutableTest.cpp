@@ -1,6 +1,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include "support/GameProcess.h"
 #include "support/TemporaryDirectory.h"
 
 #include <cstdio>
@@ -12,19 +13,7 @@
 
 namespace {
 
-// Runs the game and returns its exit status; what it printed goes to `output` when given.
-int RunGame(const std::string& args, std::string* output = nullptr) {
-    std::string command = std::string("SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy ") + SKYRONDEL_BINARY_PATH +
-                          " " + args + " 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return -1;
-    char buffer[512];
-    std::string printed;
-    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) printed.append(buffer, n);
-    int status = ::pclose(pipe);
-    if (output) *output = printed;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using TestSupport::RunGame;
 
 TEST(Executable, HeadlessRunStartsTheFirstSceneAndSavesPreferencesAtQuit) {
     TestSupport::TemporaryDirectory directory;

@@ -1,0 +1,87 @@
+#include "config/moduleManagement/ConfigManager.h"
+#include "config/moduleManagement/ModuleLoader.h"
+#include "config/playerdata/SecurePrefs.h"
+#include "engine/assets/Resources.h"
+#include "engine/scene/Find.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scenes/Scene.h"
+#include "engine/scenes/SceneManager.h"
+#include "modules/configModule/ConfigModule.h"
+#include "platform/DataDirectory.h"
+#include "platform/Settings.h"
+#include "support/EngineFixture.h"
+#include "support/TemporaryDirectory.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+using Kestro::Skyrondel::ModuleManagement::ConfigManager;
+using Kestro::Skyrondel::ModuleManagement::ModuleLoader;
+
+class ModuleLoaderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Platform::DataDirectory::SetCommandLineOption((temporary.Path() / "data").string());
+        Engine::SceneManager::SetScenesDirectory((Engine::Resources::AssetsDirectory() / "scenes").string());
+    }
+    void TearDown() override {
+        Platform::DataDirectory::Reset();
+        Platform::Settings::ResetCurrent();
+    }
+    void UseTimeout(const char* seconds) {
+        const auto file = temporary.Path() / "settings.json";
+        std::ofstream(file) << R"({"StartupTimeoutSeconds": )" << seconds << "}";
+        Platform::Settings::SetCurrent(Platform::Settings::Load(Platform::Settings::DefaultsFile(), file));
+    }
+    static bool GameLoaded() { return Engine::SceneManager::ActiveScene().Name() == "Game"; }
+
+    TestSupport::TemporaryDirectory temporary;
+    TestSupport::LogCapture log;
+};
+
+TEST_F(ModuleLoaderTest, TheLoadingSceneStartsTheServicesAndLoadsTheGameScene) {
+    Engine::SceneManager::LoadScene("Loading");
+    TestSupport::StepFrames(1);
+    auto* loader = Engine::FindObjectOfType<ModuleLoader>();
+    ASSERT_NE(loader, nullptr);
+    EXPECT_TRUE(loader->init);
+
+    EXPECT_TRUE(ConfigManager::Done());
+    EXPECT_FALSE(GameLoaded()) << "the tests run from the frame after";
+
+    TestSupport::StepFrames(5);
+    ASSERT_TRUE(GameLoaded());
+    EXPECT_TRUE(log.Contains(Engine::ConsoleSeverity::Info, "Scene 'Game' loaded"));
+    // The loader's object, with its modules, lives on; its work ran once.
+    loader = Engine::FindObjectOfType<ModuleLoader>();
+    ASSERT_NE(loader, nullptr);
+    EXPECT_EQ(loader->GetGameObject()->GetComponents<Kestro::Modules::ConfigModule::ConfigModule>().size(), 1u);
+    EXPECT_NE(Engine::GameObject::Find("GameCanvas"), nullptr);
+    EXPECT_EQ(Engine::FindObjectsOfType<ModuleLoader>().size(), 1u);
+}
+
+TEST_F(ModuleLoaderTest, AStartThatCannotFinishShowsAnErrorInsteadOfWaitingForEver) {
+    UseTimeout("0.5");
+    // The free skin already bought and an equipped skin that no sheet has: the skin test
+    // never holds.
+    Kestro::Skyrondel::Serialization::SecurePrefs::Set("skin_purchased_0", true, false);
+    Kestro::Skyrondel::Serialization::SecurePrefs::Set("skin_equiped", 99, true);
+    Engine::SceneManager::LoadScene("Loading");
+    TestSupport::StepFrames(4);
+    auto* loader = Engine::FindObjectOfType<ModuleLoader>();
+    ASSERT_NE(loader, nullptr);
+    ASSERT_TRUE(loader->errorDisplay);
+    Engine::GameObject* error = loader->errorDisplay->GetGameObject();
+    EXPECT_FALSE(error->ActiveSelf());
+
+    TestSupport::StepFrames(12);
+    EXPECT_FALSE(GameLoaded());
+    EXPECT_TRUE(error->ActiveSelf());
+    EXPECT_EQ(error->GetComponent<Engine::Text>()->GetText(), ModuleLoader::TimeoutMessage);
+    EXPECT_TRUE(log.Contains(Engine::ConsoleSeverity::Error, "equipped skin not ready"));
+}
+
+} // namespace
