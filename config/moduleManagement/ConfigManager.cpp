@@ -98,16 +98,6 @@ std::int64_t ReadPart(std::string_view part) {
 
 constexpr std::array<const char*, 5> SheetNames = {"Level", "Skins", "Colors", "Variables", "Notifications"};
 
-// Starts the module's download of the current configuration; the result reaches the
-// download handler. Until the module can download, the result is an immediate failure, so
-// the game starts on its built-in copies.
-void StartDownload(Modules::ConfigModule::ConfigModule& module) {
-    ConfigServerHandlerArgs args;
-    args.Success = false;
-    args.Reasons = ServerFailReasons::NoConfigsAvailable;
-    module.FireDownloadEventHandler(args);
-}
-
 } // namespace
 
 void ConfigManager::Initialize() {
@@ -122,7 +112,7 @@ void ConfigManager::Initialize() {
     module.SetDevelopMode(settings.Bool("DevelopMode"));
     module.ShowDebugLogs(true);
     module.SetConfigDownloadHandler(module.ConfigDownloadHandler().Combine(&ConfigManager::ConfigDownloadHandler));
-    StartDownload(module);
+    module.DownloadAll(true);
 }
 
 bool ConfigManager::Done() { return State().done; }

@@ -12,6 +12,7 @@
 #include "engine/time/Time.h"
 #include "modules/configModule/ConfigModule.h"
 #include "modules/core/ModuleManager.h"
+#include "modules/moduleManagement/TranslationManager.h"
 #include "platform/Settings.h"
 #include "screens/Skin.h"
 #include "services/attribution/AttributionHandler.h"
@@ -62,8 +63,8 @@ ModuleLoader::ReadinessTest ModuleLoader::LoadConfigModule() {
 }
 
 ModuleLoader::ReadinessTest ModuleLoader::LoadTranslationModule() {
-    // The translation module is not part of this build yet: no texts to wait for.
-    return [] { return true; };
+    Utility::ModuleManagement::TranslationManager::Instance().Setup(*GetGameObject(), appData);
+    return [] { return Utility::ModuleManagement::TranslationManager::Instance().IsDone(); };
 }
 
 bool ModuleLoader::EquippedSkinReady() {
@@ -78,7 +79,9 @@ void ModuleLoader::WatchForTimeout() {
     timedOut = true;
     Engine::Console::Report(Engine::ConsoleSeverity::Error,
                             std::string("Start-up did not finish in time: configuration ") +
-                                (ConfigManager::Done() ? "ready" : "not ready") + ", equipped skin " +
+                                (ConfigManager::Done() ? "ready" : "not ready") + ", texts " +
+                                (Utility::ModuleManagement::TranslationManager::Instance().IsDone() ? "ready" : "not ready") +
+                                ", equipped skin " +
                                 (EquippedSkinReady() ? "ready" : "not ready"));
     if (errorDisplay) errorDisplay->Show(TimeoutMessage);
 }

@@ -1,6 +1,5 @@
 #include "config/moduleManagement/ConfigManager.h"
 #include "config/moduleManagement/ModuleLoader.h"
-#include "config/playerdata/SecurePrefs.h"
 #include "engine/assets/Resources.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/GameObject.h"
@@ -8,7 +7,9 @@
 #include "engine/scenes/SceneManager.h"
 #include "modules/configModule/ConfigModule.h"
 #include "platform/DataDirectory.h"
+#include "platform/HttpClient.h"
 #include "platform/Settings.h"
+#include "support/ConfigTestServer.h"
 #include "support/EngineFixture.h"
 #include "support/TemporaryDirectory.h"
 
@@ -29,11 +30,12 @@ protected:
     }
     void TearDown() override {
         Platform::DataDirectory::Reset();
+        Platform::HttpClient::ResetShared();
         Platform::Settings::ResetCurrent();
     }
-    void UseTimeout(const char* seconds) {
+    void UseSettings(const std::string& overrides) {
         const auto file = temporary.Path() / "settings.json";
-        std::ofstream(file) << R"({"StartupTimeoutSeconds": )" << seconds << "}";
+        std::ofstream(file) << overrides;
         Platform::Settings::SetCurrent(Platform::Settings::Load(Platform::Settings::DefaultsFile(), file));
     }
     static bool GameLoaded() { return Engine::SceneManager::ActiveScene().Name() == "Game"; }
@@ -64,11 +66,12 @@ TEST_F(ModuleLoaderTest, TheLoadingSceneStartsTheServicesAndLoadsTheGameScene) {
 }
 
 TEST_F(ModuleLoaderTest, AStartThatCannotFinishShowsAnErrorInsteadOfWaitingForEver) {
-    UseTimeout("0.5");
-    // The free skin already bought and an equipped skin that no sheet has: the skin test
-    // never holds.
-    Kestro::Skyrondel::Serialization::SecurePrefs::Set("skin_purchased_0", true, false);
-    Kestro::Skyrondel::Serialization::SecurePrefs::Set("skin_equiped", 99, true);
+    // A configuration server that takes the request and never answers: the configuration
+    // is not ready for far longer than the start-up time-out.
+    ConfigModuleTesting::ConfigTestServer server;
+    server.NeverAnswer();
+    UseSettings(R"({"StartupTimeoutSeconds": 0.5, "HttpTotalTimeoutSeconds": 60, "WebServerUrl": ")" +
+                server.BaseUrl() + R"("})");
     Engine::SceneManager::LoadScene("Loading");
     TestSupport::StepFrames(4);
     auto* loader = Engine::FindObjectOfType<ModuleLoader>();
@@ -81,7 +84,7 @@ TEST_F(ModuleLoaderTest, AStartThatCannotFinishShowsAnErrorInsteadOfWaitingForEv
     EXPECT_FALSE(GameLoaded());
     EXPECT_TRUE(error->ActiveSelf());
     EXPECT_EQ(error->GetComponent<Engine::Text>()->GetText(), ModuleLoader::TimeoutMessage);
-    EXPECT_TRUE(log.Contains(Engine::ConsoleSeverity::Error, "equipped skin not ready"));
+    EXPECT_TRUE(log.Contains(Engine::ConsoleSeverity::Error, "configuration not ready"));
 }
 
 } // namespace
