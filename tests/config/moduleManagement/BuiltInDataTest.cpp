@@ -2,11 +2,17 @@
 
 #include "config/moduleManagement/ConfigCheck.h"
 #include "config/variables/ConfigMapping.h"
+#include "config/variables/ConfigVariableContainer.h"
 #include "engine/assets/Resources.h"
+#include "engine/base/WholeFile.h"
+#include "modules/translation/TranslationJson.h"
+#include "modules/translation/TranslationModule.h"
 #include "screens/Skin.h"
 
 #include <nlohmann/json.hpp>
 
+#include <filesystem>
+#include <map>
 #include <set>
 
 namespace {
@@ -83,6 +89,41 @@ TEST_F(BuiltInDataTest, DefaultVariablesGiveThePlainGame) {
     EXPECT_EQ(mapping.CollisionsWithGround(), 0);
     EXPECT_FALSE(mapping.AlwaysCrushThrough());
     EXPECT_EQ(mapping.LevelsFinished(), 0);
+}
+
+// The keys the scenes' translated texts name.
+void CollectSceneKeys(const nlohmann::json& node, std::set<std::string>& keys) {
+    if (node.is_object()) {
+        if (node.value("type", "") == "TranslationText") keys.insert(node.at("fields").at("Key").get<std::string>());
+        for (const auto& [name, child] : node.items()) CollectSceneKeys(child, keys);
+    } else if (node.is_array()) {
+        for (const auto& child : node) CollectSceneKeys(child, keys);
+    }
+}
+
+// Game variables describe themselves by the translation of their name.
+TEST_F(BuiltInDataTest, EveryLanguageHasATextForEveryKeyTheGameUses) {
+    ConfigManager::LoadConfigFromResources();
+    ConfigManager::ConvertConfig();
+    std::set<std::string> keys;
+    for (const auto& variable : Kestro::Skyrondel::Utility::ConfigInstructions::ConfigHelpers::ConfigVariableContainer::Instance())
+        keys.insert(variable->Name());
+    ASSERT_EQ(keys.size(), 37u);
+    for (const auto& scene : std::filesystem::directory_iterator(Engine::Resources::AssetsDirectory() / "scenes"))
+        CollectSceneKeys(nlohmann::json::parse(*Engine::ReadWholeFile(scene.path())), keys);
+    ASSERT_TRUE(keys.count("loading"));
+
+    const auto texts = Kestro::Modules::Translation::TranslationJson::ReadAllLanguageData(
+        *Engine::Resources::Load(Kestro::Modules::Translation::TranslationModule::BuiltInResource));
+    ASSERT_NE(texts.Find("en"), nullptr);
+    ASSERT_GE(texts.content.size(), 2u);
+    for (const auto& [language, entries] : texts.content) {
+        std::map<std::string, std::string> byKey(entries.begin(), entries.end());
+        for (const auto& key : keys) {
+            auto found = byKey.find(key);
+            EXPECT_TRUE(found != byKey.end() && !found->second.empty()) << language << ": " << key;
+        }
+    }
 }
 
 } // namespace

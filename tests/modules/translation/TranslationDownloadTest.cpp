@@ -3,6 +3,7 @@
 
 #include "support/TranslationTestServer.h"
 #include "modules/translation/TranslationEnvironment.h"
+#include "engine/assets/Resources.h"
 #include "engine/base/StaticReset.h"
 #include "engine/base/WholeFile.h"
 #include "engine/scene/GameObject.h"
@@ -89,7 +90,8 @@ TEST_F(TranslationDownloadTest, EmptyReplyKeepsTheTextsButStoresTheStamp) {
 
     EXPECT_EQ(module.GetTranslation("play"), "Play");
     ASSERT_TRUE(StoredFile());
-    EXPECT_EQ(TranslationJson::ReadAllLanguageData(*StoredFile()).Find("en")->size(), 3u);
+    const auto builtIn = TranslationJson::ReadAllLanguageData(*Engine::Resources::Load(TranslationModule::BuiltInResource));
+    EXPECT_EQ(*TranslationJson::ReadAllLanguageData(*StoredFile()).Find("en"), *builtIn.Find("en"));
 }
 
 // A refused or oversized download is a failed one: texts kept, no file, no stamp; the next
