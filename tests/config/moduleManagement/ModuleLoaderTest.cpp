@@ -6,6 +6,7 @@
 #include "engine/scenes/Scene.h"
 #include "engine/scenes/SceneManager.h"
 #include "modules/configModule/ConfigModule.h"
+#include "modules/moduleManagement/TranslationManager.h"
 #include "platform/DataDirectory.h"
 #include "platform/HttpClient.h"
 #include "platform/Settings.h"
@@ -61,6 +62,8 @@ TEST_F(ModuleLoaderTest, TheLoadingSceneStartsTheServicesAndLoadsTheGameScene) {
     loader = Engine::FindObjectOfType<ModuleLoader>();
     ASSERT_NE(loader, nullptr);
     EXPECT_EQ(loader->GetGameObject()->GetComponents<Kestro::Modules::ConfigModule::ConfigModule>().size(), 1u);
+    EXPECT_EQ(loader->GetGameObject()->GetComponents<Kestro::Modules::Translation::TranslationModule>().size(), 1u);
+    EXPECT_TRUE(Kestro::Skyrondel::Utility::ModuleManagement::TranslationManager::Instance().IsDone());
     EXPECT_NE(Engine::GameObject::Find("GameCanvas"), nullptr);
     EXPECT_EQ(Engine::FindObjectsOfType<ModuleLoader>().size(), 1u);
 }
