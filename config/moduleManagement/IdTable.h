@@ -29,6 +29,9 @@ public:
         return values[found->second];
     }
 
+    bool Contains(std::int32_t id) const { return positions.contains(id); }
+    T& GetMutable(std::int32_t id) { return values[positions.at(id)]; }
+
     const std::vector<T>& Values() const { return values; }
     std::size_t Count() const { return values.size(); }
     void Clear() {

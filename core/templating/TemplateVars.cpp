@@ -6,6 +6,7 @@
 
 #include "core/reflection/ReflectionUtility.h"
 #include "core/templating/TemplateAttributes.h"
+#include "engine/base/StaticReset.h"
 
 namespace Kestro::Skyrondel::Utility::Templating {
 
@@ -19,6 +20,11 @@ bool TemplateVars::isSetup = false;
 
 TemplateVars::PlaceholderMap& TemplateVars::permanentPlaceholders() {
     static PlaceholderMap placeholders;
+    static const bool registered = Engine::StaticReset::Register([] {
+        permanentPlaceholders().clear();
+        isSetup = false;
+    });
+    (void)registered;
     return placeholders;
 }
 

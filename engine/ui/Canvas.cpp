@@ -1,4 +1,6 @@
 #include "engine/ui/Canvas.h"
+#include "engine/reflection/ModuleNames.h"
+#include "engine/reflection/TypeBuilder.h"
 
 #include "engine/base/Console.h"
 #include "engine/base/Exceptions.h"
@@ -7,6 +9,12 @@
 
 #include <algorithm>
 #include <cmath>
+
+ENGINE_REFLECT(Engine::Canvas, "Engine.Canvas", Engine::ModuleNames::Engine) {
+    type.Base<Engine::Behaviour>()
+        .Property("referenceResolution", &Engine::Canvas::ReferenceResolution, &Engine::Canvas::SetReferenceResolution)
+        .Property("matchWidthOrHeight", &Engine::Canvas::MatchWidthOrHeight, &Engine::Canvas::SetMatchWidthOrHeight);
+}
 
 namespace Engine {
 

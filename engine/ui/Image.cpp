@@ -1,6 +1,12 @@
 #include "engine/ui/Image.h"
+#include "engine/reflection/ModuleNames.h"
+#include "engine/reflection/TypeBuilder.h"
 
 #include "engine/render/Renderer.h"
+
+ENGINE_REFLECT(Engine::Image, "Engine.Image", Engine::ModuleNames::Engine) {
+    type.Base<Engine::Behaviour>().Property("sprite", &Engine::Image::Sprite, &Engine::Image::SetSprite);
+}
 
 namespace Engine {
 

@@ -1,8 +1,16 @@
 #include "engine/ui/Text.h"
+#include "engine/reflection/ModuleNames.h"
+#include "engine/reflection/TypeBuilder.h"
 
 #include "engine/render/Renderer.h"
 
 #include <cmath>
+
+ENGINE_REFLECT(Engine::Text, "Engine.Text", Engine::ModuleNames::Engine) {
+    type.Base<Engine::Behaviour>()
+        .Property("text", &Engine::Text::GetText, &Engine::Text::SetText)
+        .Property("fontSize", &Engine::Text::FontSize, &Engine::Text::SetFontSize);
+}
 
 namespace Engine {
 

@@ -1,10 +1,10 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include "support/GameProcess.h"
 #include "support/TemporaryDirectory.h"
 
 #include <cstdio>
-#include <filesystem>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,19 +12,7 @@
 
 namespace {
 
-// Runs the game and returns its exit status; what it printed goes to `output` when given.
-int RunGame(const std::string& args, std::string* output = nullptr) {
-    std::string command = std::string("SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy ") + SKYRONDEL_BINARY_PATH +
-                          " " + args + " 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe) return -1;
-    char buffer[512];
-    std::string printed;
-    while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) printed.append(buffer, n);
-    int status = ::pclose(pipe);
-    if (output) *output = printed;
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
+using TestSupport::RunGame;
 
 TEST(Executable, HeadlessRunStartsTheFirstSceneAndSavesPreferencesAtQuit) {
     TestSupport::TemporaryDirectory directory;
@@ -46,9 +34,10 @@ TEST(Executable, AFirstSceneThatCannotBeBuiltEndsTheRunNamingIt) {
 }
 
 TEST(Executable, HeadlessScreenshotWritesTheLastFrameAtPortraitSize) {
-    auto path = std::filesystem::temp_directory_path() / ("skyrondel-shot-" + std::to_string(getpid()) + ".png");
-    std::filesystem::remove(path);
-    ASSERT_EQ(RunGame("--headless --frames 2 --screenshot " + path.string()), 0);
+    TestSupport::TemporaryDirectory directory;
+    const auto path = directory.Path() / "shot.png";
+    const std::string dataDir = " --data-dir " + (directory.Path() / "data").string();
+    ASSERT_EQ(RunGame("--headless --frames 2 --screenshot " + path.string() + dataDir), 0);
     SDL_Surface* shot = IMG_Load(path.c_str());
     ASSERT_NE(shot, nullptr) << IMG_GetError();
     EXPECT_EQ(shot->w, 540);
@@ -56,7 +45,7 @@ TEST(Executable, HeadlessScreenshotWritesTheLastFrameAtPortraitSize) {
     SDL_FreeSurface(shot);
     std::filesystem::remove(path);
 
-    EXPECT_EQ(RunGame("--headless --frames 0 --screenshot " + path.string()), 1); // no frame to write
+    EXPECT_EQ(RunGame("--headless --frames 0 --screenshot " + path.string() + dataDir), 1); // no frame to write
     EXPECT_FALSE(std::filesystem::exists(path));
 }
 
@@ -75,7 +64,7 @@ TEST(Executable, SettingsFileIsAppliedOrRefusedWithStatusTwo) {
     EXPECT_EQ(RunGame("--headless --frames 1 --settings " + bad.string() + dataDir, &printed), 2);
     EXPECT_NE(printed.find("'HttpTotalTimeoutSeconds'"), std::string::npos) << printed;
     EXPECT_EQ(printed.find("soon"), std::string::npos) << printed;
-    EXPECT_EQ(RunGame("--headless --frames 1 --settings " + (directory.Path() / "none.json").string(), &printed), 2);
+    EXPECT_EQ(RunGame("--headless --frames 1 --settings " + (directory.Path() / "none.json").string() + dataDir, &printed), 2);
     EXPECT_NE(printed.find("none.json"), std::string::npos) << printed;
 }
 

@@ -1,15 +1,20 @@
-#include "config/moduleManagement/ConfigManager.h"
+#include "ConfigFixture.h"
 
+#include "config/variables/ConfigMapping.h"
 #include "engine/base/Exceptions.h"
+#include "engine/base/StaticReset.h"
+#include "engine/assets/Resources.h"
 #include "gameplay/palettes/ColorGroup.h"
+#include "screens/Skin.h"
 #include "support/ConfigSheets.h"
-#include "support/EngineFixture.h"
 
-#include <gtest/gtest.h>
+#include <chrono>
 
 namespace {
 
 using Kestro::Skyrondel::ModuleManagement::ConfigManager;
+using Kestro::Modules::ConfigModule::ServerFailReasons;
+using namespace std::chrono_literals;
 
 TEST(ConfigManagerColors, ChannelsComeFromTheLowEightBitsOfEachNumber) {
     const Engine::Color orange = ConfigManager::GetColor({255, 128, 0});
@@ -41,6 +46,112 @@ TEST(ConfigManagerColors, ThePalettesStepPutsWhiteFirstAndKeepsTheSheetOrder) {
     TestSupport::PaletteSheet shortRow;
     shortRow.ConfigItems = {TestSupport::PaletteRow(5, {1, 2}, {0, 0, 0}, {0, 0, 0})};
     EXPECT_THROW(ConfigManager::ConvertColors(shortRow), Engine::IndexOutOfRangeException);
+}
+
+TEST(ConfigManagerValues, DelaysReadHoursMinutesAndSeconds) {
+    const struct {
+        const char* text;
+        std::chrono::seconds delay;
+    } cases[] = {{"1:30:00", 1h + 30min}, {"0:0:x", 0s}, {"0:90:0", 1h + 30min}, {" 2 :+5:7:99", 2h + 5min + 7s}};
+    for (const auto& c : cases) EXPECT_EQ(ConfigManager::GetDelay(c.text), c.delay) << c.text;
+    EXPECT_THROW(ConfigManager::GetDelay("5:00"), Engine::IndexOutOfRangeException);
+}
+
+TEST(ConfigManagerValues, SkinConditionsCountUpwards) {
+    Kestro::Skyrondel::Config::SkinDataTemplate row;
+    row.condition = "levels_finished==10";
+    EXPECT_EQ(ConfigManager::MakeSkinData(row).condition, "levels_finished>=10");
+    row.condition = "levels_finished<=10";
+    EXPECT_EQ(ConfigManager::MakeSkinData(row).condition, "levels_finished<=10");
+}
+
+TEST(ConfigManagerValues, NotificationGroupsKeepTheOrderOfFirstAppearance) {
+    ConfigManager::Sheet<Kestro::Skyrondel::Config::NotificationTemplate> sheet;
+    for (auto [group, title] : {std::pair{2, "a"}, {0, "b"}, {2, "c"}}) {
+        auto row = std::make_shared<Kestro::Skyrondel::Config::NotificationTemplate>();
+        row->groupId = group;
+        row->title = title;
+        row->icon = "bell";
+        row->delay = "0:1:0";
+        sheet.ConfigItems.push_back(row);
+    }
+    ConfigManager::ConvertNotifications(sheet);
+    EXPECT_EQ(ConfigManager::GetNotificationGroupCount(), 2);
+    std::string titles;
+    for (const auto& notification : ConfigManager::GetAllNotifications()) titles += notification.Title;
+    EXPECT_EQ(titles, "acb");
+    EXPECT_EQ(ConfigManager::GetRandomNotificationFromGroup(0).SmallIcon, "bell_small");
+    EXPECT_EQ(ConfigManager::GetRandomNotificationFromGroup(0).Delay, 1min);
+    EXPECT_THROW(ConfigManager::GetRandomNotificationFromGroup(1), Engine::KeyNotFoundException);
+}
+
+using ConfigManagerTest = ConfigFixture;
+
+TEST_F(ConfigManagerTest, AFailedDownloadConvertsTheBuiltInCopiesInOrder) {
+    Handle(false, ServerFailReasons::ConnectionTimeOut);
+    EXPECT_TRUE(ConfigManager::Done());
+    EXPECT_TRUE(log.Contains(Engine::ConsoleSeverity::Error, "Could not download config: ConnectionTimeOut"));
+    EXPECT_TRUE(log.Contains(Engine::ConsoleSeverity::Info, "generated 5 Levels"));
+
+    const auto& first = ConfigManager::GetLevelData(1);
+    EXPECT_EQ(first.DifficultyRange, Engine::RangeInt(0, 20));
+    EXPECT_THROW(ConfigManager::GetLevelData(99), Engine::KeyNotFoundException);
+    ASSERT_NE(Kestro::Skyrondel::ColorGroup::Current(), nullptr);
+    EXPECT_EQ(Kestro::Skyrondel::ColorGroup::Current()->Id(), 0);
+    for (const auto& palette : ConfigManager::GetColorpallets()) EXPECT_EQ(palette->Colors().at(0), Engine::Color::White());
+    ASSERT_NE(Kestro::Skyrondel::UI::Skins::Skin::Active(), nullptr);
+    EXPECT_EQ(Kestro::Skyrondel::UI::Skins::Skin::Active()->Id(), 0);
+    EXPECT_FLOAT_EQ(Kestro::Skyrondel::Utility::ConfigInstruction::ConfigHelpers::ConfigMapping::Instance()->MovementMultiplier(), 1.0f);
+}
+
+TEST_F(ConfigManagerTest, ADownloadedConfigIsConvertedFromTheStoredFiles) {
+    for (const char* name : {"level", "skins", "colors", "variables", "notifications"}) {
+        std::string builtIn = name == std::string("level") ? "Level" : std::string(1, char(std::toupper(name[0]))) + (name + 1);
+        WriteSheet(name, *Engine::Resources::Load("Configs/" + builtIn));
+    }
+    WriteSheet("level", R"([{"Id": 7, "Name": "Only", "MinDifficulty": 0, "MaxDifficulty": 100}])");
+    Handle(true);
+    EXPECT_TRUE(log.Contains(Engine::ConsoleSeverity::Info, "Successfully downloaded config"));
+    ASSERT_EQ(ConfigManager::GetAllLevels().size(), 1u);
+    EXPECT_EQ(ConfigManager::GetAllLevels()[0].Name, "Only");
+}
+
+// A broken download must not be converted, nor used again at the next start.
+TEST_F(ConfigManagerTest, ABrokenDownloadFallsBackToTheBuiltInCopiesAndIsForgotten) {
+    const struct {
+        const char* file;
+        const char* text;
+    } broken[] = {{"level", "not a sheet"},
+                  {"variables", R"([{"name": "levels_finished", "standard": "0"}])"},
+                  {"skins", R"([{"id": 0, "name": "classic", "condition": "levels_finished >="}])"}};
+    for (const auto& sheet : broken) {
+        SCOPED_TRACE(sheet.file);
+        Engine::StaticReset::ResetAll();
+        TestSupport::LogCapture log;
+        SetUp();
+        for (const char* name : {"level", "skins", "colors", "variables", "notifications"}) WriteSheet(name, "[]");
+        WriteSheet(sheet.file, sheet.text);
+        Handle(true);
+        EXPECT_TRUE(ConfigManager::Done());
+        EXPECT_TRUE(log.Contains(Engine::ConsoleSeverity::Error, "the built-in config is used instead"));
+        EXPECT_EQ(ConfigManager::GetAllLevels().size(), 5u);
+        EXPECT_NE(Kestro::Skyrondel::UI::Skins::Skin::Active(), nullptr);
+    }
+}
+
+TEST_F(ConfigManagerTest, AConversionFailureStillSetsDoneAndIsRaisedWrapped) {
+    // Two conversions in one run repeat every level id.
+    Handle(false);
+    module->GetSheets().clear();
+    try {
+        Handle(false);
+        FAIL() << "no error";
+    } catch (const Engine::Exception& error) {
+        EXPECT_EQ(error.Message(), "error while loading config from Resources");
+        ASSERT_NE(error.Inner(), nullptr);
+        EXPECT_NE(error.Inner()->Message().find("same key"), std::string::npos);
+    }
+    EXPECT_TRUE(ConfigManager::Done());
 }
 
 } // namespace

@@ -11,7 +11,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include "ConfigTestServer.h"
+#include "support/ConfigTestServer.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/WholeFile.h"
 #include "engine/scene/GameObject.h"

@@ -1,12 +1,9 @@
 // The translation module against an in-process translation server.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <mutex>
-
-#include "support/TestHttpServer.h"
+#include "support/TranslationTestServer.h"
 #include "modules/translation/TranslationEnvironment.h"
-#include "core/compression/Gzip.h"
+#include "engine/assets/Resources.h"
 #include "engine/base/StaticReset.h"
 #include "engine/base/WholeFile.h"
 #include "engine/scene/GameObject.h"
@@ -22,70 +19,9 @@ using Kestro::Skyrondel::Utility::ModuleManagement::AppData;
 using Kestro::Skyrondel::Utility::ModuleManagement::TranslationManager;
 using TestSupport::TranslationEnvironment;
 
-constexpr const char* ServerDate = "2024-03-01 12:30:15";
-constexpr const char* DownloadedTexts = R"({"content":{"en":{"play":"Start","quit":"Quit"}},"last_modified":null})";
-
-enum class Reply { Gzip, Plain, Empty, ServerError, Oversized, GzipBomb };
-
-class TranslationServer {
-public:
-    TranslationServer() {
-        http.Routes().Get("/api/project/KEY/versions", [this](const httplib::Request&, httplib::Response& response) {
-            ++versionRequests;
-            response.set_content(std::string(R"([{"id":"1","version":"0.1.0","active":true,)") +
-                                     R"("last_translation_modification":{"date":")" + ServerDate + R"("}}])",
-                                 "application/json");
-        });
-        http.Routes().Get(R"(/api/project/all/KEY/0\.1\.0\$(-?\d+)_format=json_gzip)",
-                          [this](const httplib::Request& request, httplib::Response& response) {
-                              std::lock_guard lock(mutex);
-                              ++textRequests;
-                              requestedStamp = request.matches[1];
-                              acceptEncoding = request.get_header_value("Accept-Encoding");
-                              Answer(response);
-                          });
-        http.Start();
-    }
-
-    void SetReply(Reply value) {
-        std::lock_guard lock(mutex);
-        reply = value;
-    }
-    std::string Url() const { return http.Url(""); }
-    std::string RequestedStamp() {
-        std::lock_guard lock(mutex);
-        return requestedStamp;
-    }
-    std::string AcceptEncoding() {
-        std::lock_guard lock(mutex);
-        return acceptEncoding;
-    }
-
-    std::atomic<int> versionRequests{0};
-    std::atomic<int> textRequests{0};
-
-private:
-    // Compressed bodies go out as octet streams, which the server library leaves alone.
-    void Answer(httplib::Response& response) {
-        switch (reply) {
-        case Reply::Gzip: response.set_content(Kestro::Compression::Gzip::Compress(DownloadedTexts), "application/octet-stream"); break;
-        case Reply::Plain: response.set_content(DownloadedTexts, "application/json"); break;
-        case Reply::Empty: response.set_content("[]", "application/json"); break;
-        case Reply::ServerError: response.status = 500; break;
-        case Reply::Oversized: response.set_content(std::string(4096, ' ') + DownloadedTexts, "application/json"); break;
-        case Reply::GzipBomb:
-            response.set_content(Kestro::Compression::Gzip::Compress(std::string(1 << 20, ' ') + DownloadedTexts),
-                                 "application/octet-stream");
-            break;
-        }
-    }
-
-    TestSupport::TestHttpServer http;
-    std::mutex mutex;
-    Reply reply = Reply::Gzip;
-    std::string requestedStamp;
-    std::string acceptEncoding;
-};
+using Reply = TestSupport::TranslationTestServer::Reply;
+using TranslationServer = TestSupport::TranslationTestServer;
+constexpr const char* ServerDate = TranslationServer::ServerDate;
 
 class TranslationDownloadTest : public ::testing::Test {
 protected:
@@ -154,7 +90,8 @@ TEST_F(TranslationDownloadTest, EmptyReplyKeepsTheTextsButStoresTheStamp) {
 
     EXPECT_EQ(module.GetTranslation("play"), "Play");
     ASSERT_TRUE(StoredFile());
-    EXPECT_EQ(TranslationJson::ReadAllLanguageData(*StoredFile()).Find("en")->size(), 3u);
+    const auto builtIn = TranslationJson::ReadAllLanguageData(*Engine::Resources::Load(TranslationModule::BuiltInResource));
+    EXPECT_EQ(*TranslationJson::ReadAllLanguageData(*StoredFile()).Find("en"), *builtIn.Find("en"));
 }
 
 // A refused or oversized download is a failed one: texts kept, no file, no stamp; the next

@@ -1,4 +1,4 @@
-#include "ConfigTestServer.h"
+#include "support/ConfigTestServer.h"
 
 #include <chrono>
 #include <thread>

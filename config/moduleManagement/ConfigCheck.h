@@ -1,0 +1,20 @@
+#pragma once
+// Refuses a set of sheets that the conversion would fail on part-way, before anything of
+// it is converted: a missing sheet, a repeated level or skin id, a game variable the game
+// binds that is missing or of another kind, a condition or ability that does not parse, a
+// colour of fewer than three numbers, a delay of fewer than three parts. A downloaded
+// configuration is checked so that a bad one can be replaced by the built-in copies while
+// nothing has been converted yet.
+#include "modules/configModule/ConfigModule.h"
+
+namespace Kestro::Skyrondel::ModuleManagement {
+
+class ConfigCheck {
+public:
+    ConfigCheck() = delete;
+    // Throws the first problem found (FormatException naming the sheet, or the failure of
+    // the conversion function that refused the value).
+    static void Verify(Modules::ConfigModule::ConfigModule& module);
+};
+
+} // namespace Kestro::Skyrondel::ModuleManagement

@@ -1,0 +1,20 @@
+#include "engine/render/Camera.h"
+
+#include "engine/reflection/ModuleNames.h"
+#include "engine/reflection/TypeBuilder.h"
+#include "engine/scene/Find.h"
+#include "engine/scene/GameObject.h"
+
+ENGINE_REFLECT(Engine::Camera, "Engine.Camera", Engine::ModuleNames::Engine) {
+    type.Base<Engine::Behaviour>().Field("orthographicSize", &Engine::Camera::orthographicSize);
+}
+
+namespace Engine {
+
+Camera* Camera::Main() {
+    for (Camera* camera : FindObjectsOfType<Camera>())
+        if (camera->IsActiveAndEnabled() && camera->GetGameObject()->CompareTag(MainCameraTag)) return camera;
+    return nullptr;
+}
+
+} // namespace Engine

@@ -1,0 +1,93 @@
+#include "config/moduleManagement/ConfigManager.h"
+#include "config/moduleManagement/ModuleLoader.h"
+#include "engine/assets/Resources.h"
+#include "engine/scene/Find.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scenes/Scene.h"
+#include "engine/scenes/SceneManager.h"
+#include "modules/configModule/ConfigModule.h"
+#include "modules/moduleManagement/TranslationManager.h"
+#include "platform/DataDirectory.h"
+#include "platform/HttpClient.h"
+#include "platform/Settings.h"
+#include "support/ConfigTestServer.h"
+#include "support/EngineFixture.h"
+#include "support/TemporaryDirectory.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+using Kestro::Skyrondel::ModuleManagement::ConfigManager;
+using Kestro::Skyrondel::ModuleManagement::ModuleLoader;
+
+class ModuleLoaderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Platform::DataDirectory::SetCommandLineOption((temporary.Path() / "data").string());
+        Engine::SceneManager::SetScenesDirectory((Engine::Resources::AssetsDirectory() / "scenes").string());
+    }
+    void TearDown() override {
+        Platform::DataDirectory::Reset();
+        Platform::HttpClient::ResetShared();
+        Platform::Settings::ResetCurrent();
+    }
+    void UseSettings(const std::string& overrides) {
+        const auto file = temporary.Path() / "settings.json";
+        std::ofstream(file) << overrides;
+        Platform::Settings::SetCurrent(Platform::Settings::Load(Platform::Settings::DefaultsFile(), file));
+    }
+    static bool GameLoaded() { return Engine::SceneManager::ActiveScene().Name() == "Game"; }
+
+    TestSupport::TemporaryDirectory temporary;
+    TestSupport::LogCapture log;
+};
+
+TEST_F(ModuleLoaderTest, TheLoadingSceneStartsTheServicesAndLoadsTheGameScene) {
+    Engine::SceneManager::LoadScene("Loading");
+    TestSupport::StepFrames(1);
+    auto* loader = Engine::FindObjectOfType<ModuleLoader>();
+    ASSERT_NE(loader, nullptr);
+    EXPECT_TRUE(loader->init);
+
+    EXPECT_TRUE(ConfigManager::Done());
+    EXPECT_FALSE(GameLoaded()) << "the tests run from the frame after";
+
+    TestSupport::StepFrames(5);
+    ASSERT_TRUE(GameLoaded());
+    EXPECT_TRUE(log.Contains(Engine::ConsoleSeverity::Info, "Scene 'Game' loaded"));
+    // The loader's object, with its modules, lives on; its work ran once.
+    loader = Engine::FindObjectOfType<ModuleLoader>();
+    ASSERT_NE(loader, nullptr);
+    EXPECT_EQ(loader->GetGameObject()->GetComponents<Kestro::Modules::ConfigModule::ConfigModule>().size(), 1u);
+    EXPECT_EQ(loader->GetGameObject()->GetComponents<Kestro::Modules::Translation::TranslationModule>().size(), 1u);
+    EXPECT_TRUE(Kestro::Skyrondel::Utility::ModuleManagement::TranslationManager::Instance().IsDone());
+    EXPECT_NE(Engine::GameObject::Find("GameCanvas"), nullptr);
+    EXPECT_EQ(Engine::FindObjectsOfType<ModuleLoader>().size(), 1u);
+}
+
+TEST_F(ModuleLoaderTest, AStartThatCannotFinishShowsAnErrorInsteadOfWaitingForEver) {
+    // A configuration server that takes the request and never answers: the configuration
+    // is not ready for far longer than the start-up time-out.
+    ConfigModuleTesting::ConfigTestServer server;
+    server.NeverAnswer();
+    UseSettings(R"({"StartupTimeoutSeconds": 0.5, "HttpTotalTimeoutSeconds": 60, "WebServerUrl": ")" +
+                server.BaseUrl() + R"("})");
+    Engine::SceneManager::LoadScene("Loading");
+    TestSupport::StepFrames(4);
+    auto* loader = Engine::FindObjectOfType<ModuleLoader>();
+    ASSERT_NE(loader, nullptr);
+    ASSERT_TRUE(loader->errorDisplay);
+    Engine::GameObject* error = loader->errorDisplay->GetGameObject();
+    EXPECT_FALSE(error->ActiveSelf());
+
+    TestSupport::StepFrames(12);
+    EXPECT_FALSE(GameLoaded());
+    EXPECT_TRUE(error->ActiveSelf());
+    EXPECT_EQ(error->GetComponent<Engine::Text>()->GetText(), ModuleLoader::TimeoutMessage);
+    EXPECT_TRUE(log.Contains(Engine::ConsoleSeverity::Error, "configuration not ready"));
+}
+
+} // namespace
