@@ -58,6 +58,15 @@ std::string ConfigModule::SerializerClassName() const {
 
 Engine::Routine ConfigModule::SendRequest(Engine::Ref<ConfigModule> self, Platform::HttpRequestSpec spec,
     ServerEvent event, Reply reply) {
+    if (self->WebServerUrl.empty()) {
+        // An install without a server plays on what it has: no request, one plain failure.
+        if (self->ShowLogs) self->LogInfo("No configuration server is set");
+        ConfigServerHandlerArgs noServer;
+        noServer.Reasons = ServerFailReasons::Various;
+        noServer.Response = "no configuration server is set";
+        self->FireServerEvent(event, noServer);
+        co_return;
+    }
     if (self->ShowLogs) self->LogInfo("Request to " + self->Address().WithoutToken(spec.url));
     auto request = Platform::HttpClient::Shared().Start(std::move(spec));
     Engine::WaitForNextFrame nextFrame;

@@ -240,6 +240,15 @@ TEST_F(ConfigDownloadTest, NetworkFailuresEndInOneEvent) {
     EXPECT_EQ(finished, 0);
 }
 
+TEST_F(ConfigDownloadTest, WithoutAServerAddressNothingIsRequestedAndOneFailureComes) {
+    module->SetWebServer("");
+    ConfigServerHandlerArgs noServer = Download();
+    EXPECT_FALSE(noServer.Success);
+    EXPECT_EQ(noServer.Reasons, ServerFailReasons::Various);
+    EXPECT_TRUE(server.Requests().empty());
+    for (const auto& line : log.Lines()) EXPECT_EQ(line.message.find("Request error"), std::string::npos) << line.message;
+}
+
 TEST_F(ConfigDownloadTest, AThrowingListenerEndsTheRoutineAndTheFilesStay) {
     module->SetConfigDownloadHandler(module->ConfigDownloadHandler().Combine(
         [](IConfigModule&, const ConfigServerHandlerArgs&) { throw Engine::InvalidOperationException("cannot convert"); }));
