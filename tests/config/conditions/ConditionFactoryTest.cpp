@@ -134,6 +134,10 @@ TEST_F(ConditionFactoryTest, WholeAndLargeFloatsCompareAsFloats) {
     EXPECT_TRUE(Holds("skin_scale_multiplier == 2.0"));
     skinScale->SetValue(Box(1e20f)); // text form "1E+20"
     EXPECT_TRUE(Holds("skin_scale_multiplier >= 1.5"));
+    // Against an integer literal the text form still decides: a whole float reads as one.
+    skinScale->SetValue(Box(2.0f));
+    EXPECT_TRUE(Holds("skin_scale_multiplier == 2"));
+    EXPECT_FALSE(Holds("skin_scale_multiplier > 2"));
 }
 
 // Counts its evaluations, so short-circuiting shows.

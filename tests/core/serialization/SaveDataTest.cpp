@@ -329,9 +329,9 @@ TEST(CipherValueAttributeTest, ConstructorsGiveSixteenBytes) {
         }
         return std::string("no error");
     };
-    EXPECT_EQ(messageOf([] { KeyAttribute(Bytes(15)); }), "Array length must be 16 was 15");
+    EXPECT_EQ(messageOf([] { KeyAttribute(Bytes(15)); }), "Array length must be 16 was 15 (Parameter 'value')");
     EXPECT_EQ(messageOf([] { IvAttribute(std::string_view("\xC3\xA9" "BCDEFGHIJKLMNOP")); }),
-              "Array length must be 16 was 17");
+              "Array length must be 16 was 17 (Parameter 'value')");
 }
 
 TEST(CipherValueAttributeTest, TheGameKeysAreSixteenByteSettings) {
@@ -343,9 +343,12 @@ TEST(CipherValueAttributeTest, TheGameKeysAreSixteenByteSettings) {
         Bytes value = KeyAttribute(FromSetting{name}).Value();
         EXPECT_EQ(value, Platform::Settings::Current().HexBytes(name));
     }
-    // The classes that take their key as text get 16 ASCII characters.
+    // The classes that take their key as text get 16 ASCII characters; the statistics' are
+    // lower-case letters.
     for (const char* name : {"PlayerStatsKey", "PlayerStatsIv", "AttributionSaveKey", "AttributionSaveIv"})
         for (std::uint8_t b : Platform::Settings::Current().HexBytes(name)) EXPECT_TRUE(b >= 0x21 && b < 0x7F) << name;
+    for (const char* name : {"PlayerStatsKey", "PlayerStatsIv"})
+        for (std::uint8_t b : Platform::Settings::Current().HexBytes(name)) EXPECT_TRUE(b >= 'a' && b <= 'z') << name;
     Platform::Settings::ResetCurrent();
 }
 
