@@ -11,6 +11,7 @@
 #include "engine/reflection/TypeBuilder.h"
 #include "platform/DataDirectory.h"
 #include "platform/Settings.h"
+#include "support/ConsoleCapture.h"
 #include "support/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
@@ -231,9 +232,13 @@ TEST_F(SaveDataFileTest, UnreadableFilesFailClearlyAndAreKeptAsideBeforeStarting
         EXPECT_THROW(Sample::LoadOrCreateFrom("damaged", true), Engine::Exception);
         EXPECT_TRUE(std::filesystem::exists(path)) << "a passed-on failure moves nothing";
 
-        ::testing::internal::CaptureStderr();
-        auto fresh = Sample::LoadOrCreateFrom("damaged", false);
-        std::string log = ::testing::internal::GetCapturedStderr();
+        std::string log;
+        std::shared_ptr<Sample> fresh;
+        {
+            TestSupport::ReportedErrors errors;
+            fresh = Sample::LoadOrCreateFrom("damaged", false);
+            log = errors.Text();
+        }
         ASSERT_NE(fresh, nullptr);
         EXPECT_EQ(fresh->Count, 1);
         EXPECT_NE(log.find(message), std::string::npos) << log;
