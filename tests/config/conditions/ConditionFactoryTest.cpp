@@ -127,7 +127,8 @@ TEST_F(ConditionFactoryTest, KindsMustMatchWithoutConversion) {
     EXPECT_THROW(Holds("skin_scale_multiplier > 1"), Engine::MissingMemberException);
 }
 
-// A float's text form drops the separator of whole values; it is compared as a float anyway.
+// A float's text form drops the separator of whole values; against a float literal it is
+// compared as a float anyway.
 TEST_F(ConditionFactoryTest, WholeAndLargeFloatsCompareAsFloats) {
     skinScale->SetValue(Box(2.0f));
     EXPECT_TRUE(Holds("skin_scale_multiplier > 1.5"));
