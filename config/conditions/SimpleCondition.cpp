@@ -76,10 +76,11 @@ SimpleCondition::SimpleCondition(std::string variable, Conditions::Comparison co
     : variable(std::move(variable)), comparison(comparison), targetValue(std::move(targetValue)) {}
 
 // The provider asks for the value to be read again from its text form, as a literal would
-// be. A float is kept as it is: its text form drops the separator of whole values (2.0
-// reads "2"), which would turn it into an integer and break every comparison with a float.
+// be. A float compared with a float literal is kept as it is: its text form drops the
+// separator of whole values (2.0 reads "2"), which would turn it into an integer and break
+// the comparison. Against other literals the text form decides, so 2.0 == 2 still holds.
 InstructionValue SimpleCondition::ReadBack(const InstructionValue& value) const {
-    if (value.GetKind() == Box::Kind::Float) return value;
+    if (value.GetKind() == Box::Kind::Float && targetValue.GetKind() == Box::Kind::Float) return value;
     InstructionValue parsed;
     InstructionValueType type;
     InstructionFactory::ParseToValue(value.ToText(), parsed, type);

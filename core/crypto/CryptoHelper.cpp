@@ -6,8 +6,8 @@
 #include "engine/base/Exceptions.h"
 #include "engine/base/Random.h"
 #include "engine/base/TextForm.h"
+#include "engine/time/Time.h"
 
-#include <chrono>
 #include <limits>
 #include <random>
 
@@ -18,21 +18,6 @@ namespace {
 constexpr std::string_view FirstFiller = "quartzmeadows";
 constexpr std::string_view SecondFiller = "lanternbrookhills";
 constexpr int DrawLimit = 999999;
-
-const auto processStart = std::chrono::steady_clock::now();
-
-// Clock readings that vary from call to call; the digest needs variety, not precision.
-float SecondsSinceStartup() {
-    return std::chrono::duration<float>(std::chrono::steady_clock::now() - processStart).count();
-}
-
-float FrameDurationSeconds() {
-    static auto previous = processStart;
-    auto now = std::chrono::steady_clock::now();
-    float seconds = std::chrono::duration<float>(now - previous).count();
-    previous = now;
-    return seconds;
-}
 
 } // namespace
 
@@ -48,9 +33,9 @@ std::string CryptoHelper::GetRandomString(int length) {
     std::mt19937 freshGenerator{std::random_device{}()};
     std::uniform_int_distribution<int> nonNegative(0, std::numeric_limits<int>::max() - 1);
     std::string seedText =
-        Engine::ToText(FrameDurationSeconds() + static_cast<float>(Engine::Random::Range(1, DrawLimit))) +
+        Engine::ToText(Engine::Time::DeltaTime() + static_cast<float>(Engine::Random::Range(1, DrawLimit))) +
         std::string(FirstFiller) + Engine::ToText(Engine::Random::Range(1, DrawLimit)) +
-        std::string(SecondFiller) + Engine::ToText(SecondsSinceStartup()) +
+        std::string(SecondFiller) + Engine::ToText(Engine::Time::RealtimeSinceStartup()) +
         Engine::ToText(nonNegative(freshGenerator));
     return ToHex(GetSHA256Hash(seedText)).substr(0, static_cast<std::size_t>(length));
 }

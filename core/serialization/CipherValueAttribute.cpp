@@ -14,7 +14,8 @@ namespace {
 
 std::vector<std::uint8_t> Checked(std::vector<std::uint8_t> value) {
     if (value.size() != CipherValueAttribute::Length)
-        throw Engine::ArgumentException("Array length must be 16 was " + std::to_string(value.size()));
+        throw Engine::ArgumentException("Array length must be 16 was " + std::to_string(value.size()) +
+                                        " (Parameter 'value')");
     return value;
 }
 

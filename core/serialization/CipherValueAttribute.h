@@ -20,7 +20,8 @@ class CipherValueAttribute : public Engine::Attribute {
 public:
     static constexpr std::size_t Length = 16;
 
-    // Throws Engine::ArgumentException "Array length must be 16 was {0}" for another length.
+    // Throws Engine::ArgumentException "Array length must be 16 was {0} (Parameter 'value')"
+    // for another length.
     explicit CipherValueAttribute(std::vector<std::uint8_t> value);
     // Bytes 0-7 are l1, bytes 8-15 are l2, each little-endian.
     CipherValueAttribute(std::int64_t l1, std::int64_t l2);

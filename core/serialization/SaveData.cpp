@@ -5,6 +5,7 @@
 #include "core/serialization/KeyAttribute.h"
 #include "core/serialization/SaveFileFrame.h"
 #include "core/serialization/SaveJson.h"
+#include "engine/base/Console.h"
 #include "engine/base/Exceptions.h"
 #include "engine/base/WholeFile.h"
 #include "engine/reflection/ModuleNames.h"
@@ -12,7 +13,6 @@
 #include "platform/AtomicFile.h"
 #include "platform/DataDirectory.h"
 
-#include <iostream>
 #include <system_error>
 
 namespace Kestro::Skyrondel::Utility::Serialization {
@@ -23,7 +23,7 @@ namespace {
 constexpr int BufferSize = 64;
 
 // Only messages go here: keys and IVs never reach a log line.
-void LogError(const std::string& message) { std::cerr << "skyrondel: error: " << message << "\n"; }
+void LogError(const std::string& message) { Engine::Console::Report(Engine::ConsoleSeverity::Error, message); }
 
 } // namespace
 

@@ -1,6 +1,8 @@
 #pragma once
 // Captures what is written straight to the console (standard output and error) for the life
 // of the object.
+#include "engine/base/Console.h"
+
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -25,6 +27,25 @@ private:
     std::ostringstream err;
     std::streambuf* oldOut;
     std::streambuf* oldErr;
+};
+
+// Collects the lines reported to the engine's logging hook at severity Error, one a line,
+// for the life of the object.
+class ReportedErrors {
+public:
+    ReportedErrors() {
+        Engine::Console::SetHandler([this](Engine::ConsoleSeverity severity, const std::string& line) {
+            if (severity == Engine::ConsoleSeverity::Error) text += line + "\n";
+        });
+    }
+    ~ReportedErrors() { Engine::Console::SetHandler(nullptr); }
+    ReportedErrors(const ReportedErrors&) = delete;
+    ReportedErrors& operator=(const ReportedErrors&) = delete;
+
+    const std::string& Text() const { return text; }
+
+private:
+    std::string text;
 };
 
 } // namespace TestSupport

@@ -127,13 +127,18 @@ TEST_F(ConditionFactoryTest, KindsMustMatchWithoutConversion) {
     EXPECT_THROW(Holds("skin_scale_multiplier > 1"), Engine::MissingMemberException);
 }
 
-// A float's text form drops the separator of whole values; it is compared as a float anyway.
+// A float's text form drops the separator of whole values; against a float literal it is
+// compared as a float anyway.
 TEST_F(ConditionFactoryTest, WholeAndLargeFloatsCompareAsFloats) {
     skinScale->SetValue(Box(2.0f));
     EXPECT_TRUE(Holds("skin_scale_multiplier > 1.5"));
     EXPECT_TRUE(Holds("skin_scale_multiplier == 2.0"));
     skinScale->SetValue(Box(1e20f)); // text form "1E+20"
     EXPECT_TRUE(Holds("skin_scale_multiplier >= 1.5"));
+    // Against an integer literal the text form still decides: a whole float reads as one.
+    skinScale->SetValue(Box(2.0f));
+    EXPECT_TRUE(Holds("skin_scale_multiplier == 2"));
+    EXPECT_FALSE(Holds("skin_scale_multiplier > 2"));
 }
 
 // Counts its evaluations, so short-circuiting shows.

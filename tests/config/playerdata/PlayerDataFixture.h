@@ -7,6 +7,7 @@
 #include "engine/base/WholeFile.h"
 #include "platform/DataDirectory.h"
 #include "platform/Settings.h"
+#include "support/ConsoleCapture.h"
 #include "support/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>

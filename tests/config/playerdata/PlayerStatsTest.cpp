@@ -94,11 +94,9 @@ TEST_F(PlayerStatsTest, AFileLackingASavedCounterDoesNotLoadAndOnlyTheFreshObjec
                  R"({"$type":"Kestro.Skyrondel.PlayerStats, Skyrondel.Game","OverallCollectedStars":7,"MaxRunCollectedStars":1,)"
                  R"("LastSessionMaxLevelsFinished":0,"LastSessionCollectedStars":0})",
                  "PlayerStatsKey", "PlayerStatsIv");
-    testing::internal::CaptureStderr();
+    TestSupport::ReportedErrors errors;
     const PlayerStats& stats = PlayerStats::Instance();
-    std::string logged = testing::internal::GetCapturedStderr();
-    EXPECT_NE(logged.find("error: "), std::string::npos);
-    EXPECT_NE(logged.find("MaxLevelsFinished"), std::string::npos);
+    EXPECT_NE(errors.Text().find("MaxLevelsFinished"), std::string::npos) << errors.Text();
     EXPECT_EQ(stats.OverallCollectedStars(), 0);
     EXPECT_TRUE(Exists("scs.bad"));
 

@@ -72,10 +72,10 @@ TEST_F(SecurePrefsTest, StoredValuesOfAnotherKindConvertOrFail) {
 TEST_F(SecurePrefsTest, AnUnreadableFileGivesAnEmptyStoreAndIsKeptAside) {
     std::filesystem::create_directories(directory);
     std::ofstream(PathOf("sp"), std::ios::binary) << "not a save file at all";
-    testing::internal::CaptureStderr();
+    TestSupport::ReportedErrors errors;
     EXPECT_EQ(SecurePrefs::Get("user_diamond_count", 0), 0);
     EXPECT_TRUE(SecurePrefs::Get("enable_music", true));
-    EXPECT_NE(testing::internal::GetCapturedStderr().find("error"), std::string::npos);
+    EXPECT_NE(errors.Text().find("damaged"), std::string::npos) << errors.Text();
     EXPECT_TRUE(Exists("sp.bad"));
 }
 

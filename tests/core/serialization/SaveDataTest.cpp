@@ -11,6 +11,7 @@
 #include "engine/reflection/TypeBuilder.h"
 #include "platform/DataDirectory.h"
 #include "platform/Settings.h"
+#include "support/ConsoleCapture.h"
 #include "support/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
@@ -231,9 +232,13 @@ TEST_F(SaveDataFileTest, UnreadableFilesFailClearlyAndAreKeptAsideBeforeStarting
         EXPECT_THROW(Sample::LoadOrCreateFrom("damaged", true), Engine::Exception);
         EXPECT_TRUE(std::filesystem::exists(path)) << "a passed-on failure moves nothing";
 
-        ::testing::internal::CaptureStderr();
-        auto fresh = Sample::LoadOrCreateFrom("damaged", false);
-        std::string log = ::testing::internal::GetCapturedStderr();
+        std::string log;
+        std::shared_ptr<Sample> fresh;
+        {
+            TestSupport::ReportedErrors errors;
+            fresh = Sample::LoadOrCreateFrom("damaged", false);
+            log = errors.Text();
+        }
         ASSERT_NE(fresh, nullptr);
         EXPECT_EQ(fresh->Count, 1);
         EXPECT_NE(log.find(message), std::string::npos) << log;
@@ -329,9 +334,9 @@ TEST(CipherValueAttributeTest, ConstructorsGiveSixteenBytes) {
         }
         return std::string("no error");
     };
-    EXPECT_EQ(messageOf([] { KeyAttribute(Bytes(15)); }), "Array length must be 16 was 15");
+    EXPECT_EQ(messageOf([] { KeyAttribute(Bytes(15)); }), "Array length must be 16 was 15 (Parameter 'value')");
     EXPECT_EQ(messageOf([] { IvAttribute(std::string_view("\xC3\xA9" "BCDEFGHIJKLMNOP")); }),
-              "Array length must be 16 was 17");
+              "Array length must be 16 was 17 (Parameter 'value')");
 }
 
 TEST(CipherValueAttributeTest, TheGameKeysAreSixteenByteSettings) {
@@ -343,9 +348,12 @@ TEST(CipherValueAttributeTest, TheGameKeysAreSixteenByteSettings) {
         Bytes value = KeyAttribute(FromSetting{name}).Value();
         EXPECT_EQ(value, Platform::Settings::Current().HexBytes(name));
     }
-    // The classes that take their key as text get 16 ASCII characters.
+    // The classes that take their key as text get 16 ASCII characters; the statistics' are
+    // lower-case letters.
     for (const char* name : {"PlayerStatsKey", "PlayerStatsIv", "AttributionSaveKey", "AttributionSaveIv"})
         for (std::uint8_t b : Platform::Settings::Current().HexBytes(name)) EXPECT_TRUE(b >= 0x21 && b < 0x7F) << name;
+    for (const char* name : {"PlayerStatsKey", "PlayerStatsIv"})
+        for (std::uint8_t b : Platform::Settings::Current().HexBytes(name)) EXPECT_TRUE(b >= 'a' && b <= 'z') << name;
     Platform::Settings::ResetCurrent();
 }
 
