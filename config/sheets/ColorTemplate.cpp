@@ -25,24 +25,15 @@ void ColorTemplate::SetElementColor(std::size_t slot, Rgb value) {
 
 using Kestro::Skyrondel::Config::ColorTemplate;
 
-namespace {
-template <std::size_t Slot>
-void AddElementProperty(Engine::TypeBuilder<ColorTemplate>& type, const char* name) {
-    type.Property(
-        name, [](const ColorTemplate& row) { return row.ElementColor(Slot); },
-        [](ColorTemplate& row, ColorTemplate::Rgb value) { row.SetElementColor(Slot, std::move(value)); });
-}
-} // namespace
-
 ENGINE_REFLECT(ColorTemplate, "Kestro.Skyrondel.Config.ColorTemplate", Engine::ModuleNames::Game) {
     type.Base<Kestro::Modules::ConfigModule::ConfigItem>()
         .Field("frame_top", &ColorTemplate::frame_top)
         .Field("frame_bottom", &ColorTemplate::frame_bottom)
-        .Field("colors", &ColorTemplate::colors);
-    AddElementProperty<0>(type, "Element_a1");
-    AddElementProperty<1>(type, "Element_a2");
-    AddElementProperty<2>(type, "Element_a3");
-    AddElementProperty<3>(type, "Element_b1");
-    AddElementProperty<4>(type, "Element_b2");
-    AddElementProperty<5>(type, "Element_b3");
+        .Field("colors", &ColorTemplate::colors)
+        .Property("Element_a1", &ColorTemplate::Element_a1, &ColorTemplate::SetElement_a1)
+        .Property("Element_a2", &ColorTemplate::Element_a2, &ColorTemplate::SetElement_a2)
+        .Property("Element_a3", &ColorTemplate::Element_a3, &ColorTemplate::SetElement_a3)
+        .Property("Element_b1", &ColorTemplate::Element_b1, &ColorTemplate::SetElement_b1)
+        .Property("Element_b2", &ColorTemplate::Element_b2, &ColorTemplate::SetElement_b2)
+        .Property("Element_b3", &ColorTemplate::Element_b3, &ColorTemplate::SetElement_b3);
 }

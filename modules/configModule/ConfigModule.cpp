@@ -137,6 +137,12 @@ std::string ConfigModule::RequireContent(const std::optional<std::string>& conte
     return *content;
 }
 
+bool ConfigModule::IsNullText(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t\r\n");
+    if (first == std::string_view::npos) return false;
+    return text.substr(first, text.find_last_not_of(" \t\r\n") + 1 - first) == "null";
+}
+
 std::optional<std::string> ConfigModule::ReadContentFromFile(const std::string& path) {
     try {
         fs::path file(path);

@@ -199,6 +199,8 @@ private:
     // corrupt" unless skipped.
     std::vector<VersionMeta> CachedVersions(bool skipUnreadable) const;
     std::string RequireContent(const std::optional<std::string>& content) const;
+    // Whether the text is the JSON null literal, blanks around it allowed.
+    static bool IsNullText(std::string_view text);
 
     // Server side.
     using Reply = std::shared_ptr<std::optional<std::string>>;
@@ -236,12 +238,17 @@ private:
         if constexpr (plainSheet) ConfigSheet<TItem>::ReflectedType(); // for whole-sheet reads and writes
         CheckAndOverrideConfig(id);
         auto sheet = std::make_shared<TSheet>();
+        // The JSON null literal reads as no row list at all, not as an empty sheet.
+        auto readRows = [this](const std::string& text) {
+            if (IsNullText(text)) throw Engine::NullReferenceException("The sheet text holds no row list.");
+            return Serializer->DeSerialize<Rows>(text);
+        };
         try {
-            sheet->ConfigItems = Serializer->DeSerialize<Rows>(RequireContent(content));
+            sheet->ConfigItems = readRows(RequireContent(content));
         } catch (const std::exception& first) {
             if (!plainSheet && ShowLogs) LogError(std::string("Could not deserialize config as list. Error: ") + first.what());
             try {
-                sheet->ConfigItems = Serializer->DeSerialize<Rows>(Unmasked(RequireContent(content)));
+                sheet->ConfigItems = readRows(Unmasked(RequireContent(content)));
                 if (ShowLogs)
                     LogWarning("Cached configs were(n't) masked. Module could load config, but it would be better to "
                                "release a new config versionso that the new config is cached masked!");
@@ -257,8 +264,10 @@ private:
             if (plainSheet) LogError(first.what());
         }
         if constexpr (plainSheet) sheet->Id = id;
-        for (const auto& row : sheet->ConfigItems)
-            if (row) row->ConfigTableId = id;
+        for (const auto& row : sheet->ConfigItems) {
+            if (!row) throw Engine::NullReferenceException("The sheet text holds a null row.");
+            row->ConfigTableId = id;
+        }
         EnsureConfigs()[id] = sheet;
         return sheet;
     }

@@ -86,7 +86,7 @@ TEST(SheetRecordsTest, ElementColoursByNameSetTheirSlot) {
     EXPECT_EQ(color->frame_top, (std::vector<std::int32_t>{1, 2, 3}));
     ASSERT_EQ(color->colors.size(), 6u);
     EXPECT_EQ(color->colors[5], (std::vector<std::int32_t>{9, 8, 7}));
-    EXPECT_EQ(color->ElementColor(5), color->colors[5]);
+    EXPECT_EQ(color->Element_b3(), color->colors[5]);
 }
 
 TEST(SheetRecordsTest, WrittenRowsStartWithTheirTypeAndReadBack) {

@@ -106,10 +106,12 @@ TEST_F(ConfigModuleTest, ReadsAPlainAScrambledAndAWholeSheetText) {
 }
 
 TEST_F(ConfigModuleTest, GarbageRaisesAndLeavesNoSheetUnderTheId) {
-    module->LoadConfigFromString<Row>(Rows, 0);
-    EXPECT_ANY_THROW(module->LoadConfigFromString<Row>("this is no sheet", 0));
-    EXPECT_EQ(module->GetSheet<Row>(0), nullptr);
-    EXPECT_ANY_THROW(module->LoadConfigFromString<Row>("", 0));
+    // A null list or a null row is no sheet either: readers of the rows would meet nulls.
+    for (const char* text : {"this is no sheet", "", " null ", R"([{"Id": 1}, null])"}) {
+        module->LoadConfigFromString<Row>(Rows, 0);
+        EXPECT_ANY_THROW(module->LoadConfigFromString<Row>(text, 0)) << text;
+        EXPECT_EQ(module->GetSheet<Row>(0), nullptr) << text;
+    }
 }
 
 TEST_F(ConfigModuleTest, LookUpsFindTheFirstRowAndOnlyTheirRowType) {
