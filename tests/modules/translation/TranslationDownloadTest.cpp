@@ -4,6 +4,7 @@
 #include <atomic>
 #include <mutex>
 
+#include "support/EngineFixture.h"
 #include "support/TestHttpServer.h"
 #include "modules/translation/TranslationEnvironment.h"
 #include "core/compression/Gzip.h"
@@ -36,14 +37,16 @@ public:
                                      R"("last_translation_modification":{"date":")" + ServerDate + R"("}}])",
                                  "application/json");
         });
-        http.Routes().Get(R"(/api/project/all/KEY/0\.1\.0\$(-?\d+)_format=json_gzip)",
-                          [this](const httplib::Request& request, httplib::Response& response) {
-                              std::lock_guard lock(mutex);
-                              ++textRequests;
-                              requestedStamp = request.matches[1];
-                              acceptEncoding = request.get_header_value("Accept-Encoding");
-                              Answer(response);
-                          });
+        // The game asks for gzip; the build-time tool asks without the format word.
+        const auto allTexts = [this](const httplib::Request& request, httplib::Response& response) {
+            std::lock_guard lock(mutex);
+            ++textRequests;
+            requestedStamp = request.matches[1];
+            acceptEncoding = request.get_header_value("Accept-Encoding");
+            Answer(response);
+        };
+        http.Routes().Get(R"(/api/project/all/KEY/0\.1\.0\$(-?\d+)_format=json_gzip)", allTexts);
+        http.Routes().Get(R"(/api/project/all/KEY/0\.1\.0\$(-?\d+))", allTexts);
         http.Start();
     }
 
@@ -207,6 +210,37 @@ TEST_F(TranslationDownloadTest, UnreadableStoredTextsGiveWayToTheBuiltInCopyAndA
     EXPECT_EQ(module.GetTranslation("play"), "Play");
     ASSERT_TRUE(TranslationEnvironment::RunUntil([&] { return server.textRequests == 1 && StoredFile()->starts_with("{\"content\":{\"en\":{\"play\":\"Start\""); }));
     EXPECT_EQ(module.GetTranslation("play"), "Start");
+}
+
+// The build-time tool throws before it writes anything when a reply is missing or empty,
+// so neither case can replace the built-in copy.
+TEST_F(TranslationDownloadTest, BuildToolRefusesMissingAndEmptyReplies) {
+    struct Case {
+        const char* apiKey;
+        const char* thrown;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"NOPE", "Could not download last modification timestamp!!",
+         "Something went wrong trying to download last modification timestamp! \n Stacktrace: "},
+        {"KEY", "The translation data was empty",
+         "Something went wrong trying to download translation data! \n Stacktrace: "},
+    };
+    server.SetReply(Reply::Empty);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.apiKey);
+        TestSupport::LogCapture log;
+        try {
+            TranslationModule::LoadTranslationIntoResources(c.apiKey, "0.1.0", true);
+            ADD_FAILURE() << "no exception";
+        } catch (const TranslationException& error) {
+            EXPECT_EQ(error.Message(), c.thrown);
+        }
+        EXPECT_TRUE(log.Contains(Engine::ConsoleSeverity::Info, std::string(c.logged) + c.thrown));
+    }
+    EXPECT_EQ(server.textRequests, 1);
+    EXPECT_EQ(server.RequestedStamp(), std::to_string(ServerStamp()));
+    EXPECT_EQ(server.AcceptEncoding(), "");
 }
 
 } // namespace
