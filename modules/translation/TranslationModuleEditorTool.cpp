@@ -22,7 +22,7 @@ void Print(const std::string& message) {
 // Logged, written to the standard output too, and thrown on.
 [[noreturn]] void Report(const std::string& prefix, const std::exception& error) {
     const std::string message = prefix + "\n Stacktrace: " + error.what();
-    Engine::Console::Report(Engine::ConsoleSeverity::Error, message);
+    Print(message);
     std::cout << message << std::endl;
     throw;
 }

@@ -11,14 +11,16 @@ TranslationTestServer::TranslationTestServer() {
                                  R"("last_translation_modification":{"date":")" + ServerDate + R"("}}])",
                              "application/json");
     });
-    http.Routes().Get(R"(/api/project/all/KEY/0\.1\.0\$(-?\d+)_format=json_gzip)",
-                      [this](const httplib::Request& request, httplib::Response& response) {
-                          std::lock_guard lock(mutex);
-                          ++textRequests;
-                          requestedStamp = request.matches[1];
-                          acceptEncoding = request.get_header_value("Accept-Encoding");
-                          Answer(response);
-                      });
+    // The game asks for gzip; the build-time tool asks without the format word.
+    const auto allTexts = [this](const httplib::Request& request, httplib::Response& response) {
+        std::lock_guard lock(mutex);
+        ++textRequests;
+        requestedStamp = request.matches[1];
+        acceptEncoding = request.get_header_value("Accept-Encoding");
+        Answer(response);
+    };
+    http.Routes().Get(R"(/api/project/all/KEY/0\.1\.0\$(-?\d+)_format=json_gzip)", allTexts);
+    http.Routes().Get(R"(/api/project/all/KEY/0\.1\.0\$(-?\d+))", allTexts);
     http.Start();
 }
 

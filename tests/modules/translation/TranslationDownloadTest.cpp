@@ -1,6 +1,7 @@
 // The translation module against an in-process translation server.
 #include <gtest/gtest.h>
 
+#include "support/EngineFixture.h"
 #include "support/TranslationTestServer.h"
 #include "modules/translation/TranslationEnvironment.h"
 #include "engine/assets/Resources.h"
@@ -144,6 +145,35 @@ TEST_F(TranslationDownloadTest, UnreadableStoredTextsGiveWayToTheBuiltInCopyAndA
     EXPECT_EQ(module.GetTranslation("play"), "Play");
     ASSERT_TRUE(TranslationEnvironment::RunUntil([&] { return server.textRequests == 1 && StoredFile()->starts_with("{\"content\":{\"en\":{\"play\":\"Start\""); }));
     EXPECT_EQ(module.GetTranslation("play"), "Start");
+}
+
+TEST_F(TranslationDownloadTest, BuildToolRefusesMissingAndEmptyReplies) {
+    struct Case {
+        const char* apiKey;
+        const char* thrown;
+        const char* logged;
+    };
+    const Case cases[] = {
+        {"NOPE", "Could not download last modification timestamp!!",
+         "Something went wrong trying to download last modification timestamp! \n Stacktrace: "},
+        {"KEY", "The translation data was empty",
+         "Something went wrong trying to download translation data! \n Stacktrace: "},
+    };
+    server.SetReply(Reply::Empty);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.apiKey);
+        TestSupport::LogCapture log;
+        try {
+            TranslationModule::LoadTranslationIntoResources(c.apiKey, "0.1.0", true);
+            ADD_FAILURE() << "no exception";
+        } catch (const TranslationException& error) {
+            EXPECT_EQ(error.Message(), c.thrown);
+        }
+        EXPECT_TRUE(log.Contains(Engine::ConsoleSeverity::Info, std::string(c.logged) + c.thrown));
+    }
+    EXPECT_EQ(server.textRequests, 1);
+    EXPECT_EQ(server.RequestedStamp(), std::to_string(ServerStamp()));
+    EXPECT_EQ(server.AcceptEncoding(), "");
 }
 
 } // namespace
