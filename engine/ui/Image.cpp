@@ -5,7 +5,7 @@
 #include "engine/render/Renderer.h"
 
 ENGINE_REFLECT(Engine::Image, "Engine.Image", Engine::ModuleNames::Engine) {
-    type.Base<Engine::Behaviour>().Property("sprite", &Engine::Image::Sprite, &Engine::Image::SetSprite);
+    type.Base<Engine::Graphic>().Property("sprite", &Engine::Image::Sprite, &Engine::Image::SetSprite);
 }
 
 namespace Engine {

@@ -7,9 +7,10 @@
 #include <cmath>
 
 ENGINE_REFLECT(Engine::Text, "Engine.Text", Engine::ModuleNames::Engine) {
-    type.Base<Engine::Behaviour>()
+    type.Base<Engine::Graphic>()
         .Property("text", &Engine::Text::GetText, &Engine::Text::SetText)
-        .Property("fontSize", &Engine::Text::FontSize, &Engine::Text::SetFontSize);
+        .Property("fontSize", &Engine::Text::FontSize, &Engine::Text::SetFontSize)
+        .Property("alignment", &Engine::Text::Alignment, &Engine::Text::SetAlignment);
 }
 
 namespace Engine {

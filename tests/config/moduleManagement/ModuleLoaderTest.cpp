@@ -1,10 +1,12 @@
 #include "config/moduleManagement/ConfigManager.h"
 #include "config/moduleManagement/ModuleLoader.h"
 #include "engine/assets/Resources.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scenes/Scene.h"
 #include "engine/scenes/SceneManager.h"
+#include "engine/ui/CanvasDrawPass.h"
 #include "modules/configModule/ConfigModule.h"
 #include "modules/moduleManagement/TranslationManager.h"
 #include "platform/DataDirectory.h"
@@ -12,10 +14,13 @@
 #include "platform/Settings.h"
 #include "support/ConfigTestServer.h"
 #include "support/EngineFixture.h"
+#include "support/SurfacePixels.h"
 #include "support/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 
 namespace {
@@ -66,6 +71,33 @@ TEST_F(ModuleLoaderTest, TheLoadingSceneStartsTheServicesAndLoadsTheGameScene) {
     EXPECT_TRUE(Kestro::Skyrondel::Utility::ModuleManagement::TranslationManager::Instance().IsDone());
     EXPECT_NE(Engine::GameObject::Find("GameCanvas"), nullptr);
     EXPECT_EQ(Engine::FindObjectsOfType<ModuleLoader>().size(), 1u);
+}
+
+TEST_F(ModuleLoaderTest, TheLoadingSceneShowsItsLabelLightAndCentredOnADarkBackground) {
+    auto renderer = Engine::Renderer::CreateHeadless(540, 960);
+    renderer->SetKeepLastFrame(true);
+    Engine::CanvasDrawPass::InstallInFrameLoop(*renderer);
+    Engine::SceneManager::LoadScene("Loading");
+    TestSupport::StepFrames(1);
+    const SDL_Surface* frame = renderer->LastFrame();
+    ASSERT_NE(frame, nullptr);
+
+    const TestSupport::Pixel background = TestSupport::PixelAt(frame, 0, 0);
+    EXPECT_LT(std::max({background.r, background.g, background.b}), 80) << background;
+    EXPECT_NE(background, (TestSupport::Pixel{0, 0, 0, 255})) << "the panel, not the renderer's clear colour";
+    // All ink is the label, inside its band (rows 432 to 528) and centred; the error is hidden.
+    const SDL_Rect ink = TestSupport::InkBounds(frame, background);
+    ASSERT_GT(ink.w, 0);
+    EXPECT_GE(ink.y, 432);
+    EXPECT_LE(ink.y + ink.h, 528);
+    EXPECT_LE(std::abs(2 * ink.x + ink.w - 540), 8) << "ink from x " << ink.x << ", " << ink.w << " wide";
+    int light = 0;
+    for (int y = ink.y; y < ink.y + ink.h; ++y)
+        for (int x = ink.x; x < ink.x + ink.w; ++x) {
+            const TestSupport::Pixel p = TestSupport::PixelAt(frame, x, y);
+            if (std::min({p.r, p.g, p.b}) > 200) ++light;
+        }
+    EXPECT_GT(light, 50);
 }
 
 TEST_F(ModuleLoaderTest, AStartThatCannotFinishShowsAnErrorInsteadOfWaitingForEver) {
