@@ -3,16 +3,16 @@
 #include <chrono>
 #include <ctime>
 #include <filesystem>
-#include <iomanip>
-#include <sstream>
 
 #include <fmt/format.h>
 
 #include "core/crypto/Digest.h"
 #include "core/crypto/HexText.h"
+#include "engine/base/WhiteSpace.h"
 #include "engine/base/WholeFile.h"
 #include "engine/reflection/BoxTraits.h"
 #include "modules/serialization/ReflectedJson.h"
+#include "modules/text/ServerDateTime.h"
 #include "platform/AtomicFile.h"
 #include "platform/DataDirectory.h"
 
@@ -29,24 +29,6 @@ constexpr const char* IndexFileName = "cache.json";
 bool IsPlainFileName(std::string_view name) {
     return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string_view::npos &&
            name.find('\0') == std::string_view::npos;
-}
-
-// The platform's general date-time forms, read as local time.
-std::optional<std::time_t> ParseLocalDateTime(const std::string& text) {
-    static const char* const formats[] = {"%Y-%m-%dT%H:%M:%S", "%Y-%m-%d %H:%M:%S", "%Y-%m-%d %H:%M", "%Y-%m-%d",
-                                          "%m/%d/%Y %H:%M:%S", "%m/%d/%Y %H:%M", "%m/%d/%Y"};
-    for (const char* format : formats) {
-        std::tm parts{};
-        std::istringstream input(text);
-        input >> std::get_time(&parts, format);
-        if (input.fail()) continue;
-        input >> std::ws;
-        if (!input.eof()) continue;
-        parts.tm_isdst = -1;
-        std::time_t time = std::mktime(&parts);
-        if (time != static_cast<std::time_t>(-1)) return time;
-    }
-    return std::nullopt;
 }
 
 } // namespace
@@ -187,7 +169,8 @@ void FileCache::CleanUpCache() {
         if (entity.ExpireDate.empty()) continue;
         const bool incomplete = entity.FileName.empty() || entity.Url.empty();
         if (!incomplete) {
-            auto expiry = ParseLocalDateTime(entity.ExpireDate);
+            auto expiry = Text::ServerDateTime::Parse(Engine::TrimWhiteSpace(entity.ExpireDate),
+                                                      Text::ServerDateTime::ShortForms::Accepted);
             if (!expiry) {
                 LogLine(Engine::ConsoleSeverity::Error,
                         "Expiry date \"" + entity.ExpireDate + "\" of " + entity.Url + " cannot be read; the entry stays");

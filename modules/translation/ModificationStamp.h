@@ -20,8 +20,8 @@ public:
     // The stamp of the last active record of the version; `current` when none matches.
     static std::int32_t FromVersions(const std::vector<TranslationVersion>& versions, std::string_view version,
                                      std::int32_t current);
-    // "2024-03-01 12:30:00", with 'T' for the space, optional fractional seconds, or a date
-    // alone; nothing for any other text. Times past the 32-bit range are clamped to it.
+    // A server date-time, its short forms included, white space around it ignored; nothing
+    // for any other text. Times past the 32-bit range are clamped to it.
     static std::optional<std::int32_t> Parse(std::string_view date);
 };
 

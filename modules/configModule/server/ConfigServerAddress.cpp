@@ -7,7 +7,7 @@
 #include <fmt/format.h>
 
 #include "engine/base/Exceptions.h"
-#include "modules/configModule/server/ServerDateTime.h"
+#include "modules/text/ServerDateTime.h"
 
 namespace Kestro::Modules::ConfigModule::Server {
 
@@ -54,7 +54,7 @@ std::string ConfigServerAddress::HourStamp(std::chrono::system_clock::time_point
 }
 
 std::int32_t ConfigServerAddress::ModificationStamp(const std::string& date) {
-    auto seconds = ServerDateTime::Parse(date);
+    auto seconds = Text::ServerDateTime::Parse(date);
     if (!seconds || *seconds < std::numeric_limits<std::int32_t>::min() || *seconds > std::numeric_limits<std::int32_t>::max())
         throw Engine::FormatException("Could not parse datetime, check format! \"" + date + "\"");
     return static_cast<std::int32_t>(*seconds);

@@ -1,4 +1,4 @@
-#include "modules/configModule/server/ServerDateTime.h"
+#include "modules/text/ServerDateTime.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 
 namespace {
 
-using Kestro::Modules::ConfigModule::Server::ServerDateTime;
+using Kestro::Modules::Text::ServerDateTime;
 
 class ServerDateTimeTest : public ::testing::Test {
 protected:
@@ -43,6 +43,17 @@ TEST_F(ServerDateTimeTest, AnythingElseIsNoDate) {
              "2026-02-30 10:00:00", "2026-03-05 24:00:00", "2026-03-05 13:00:00Z", "2026-03-05T13:00:00+25:00",
              "2026-03-05T13:00:00.", "2026-03-05T13:00:00 ", "now"})
         EXPECT_EQ(ServerDateTime::Parse(bad), std::nullopt) << bad;
+}
+
+TEST_F(ServerDateTimeTest, ShortFormsOnlyWhenAsked) {
+    const auto shortForms = ServerDateTime::ShortForms::Accepted;
+    const std::int64_t midnightUtc = 1772665200; // 2026-03-05 00:00:00 in Berlin
+    EXPECT_EQ(ServerDateTime::Parse("2026-03-05", shortForms), midnightUtc);
+    EXPECT_EQ(ServerDateTime::Parse("2026-03-05 13:00", shortForms), midnightUtc + 13 * 3600);
+    EXPECT_EQ(ServerDateTime::Parse("2026-03-05T12:00Z", shortForms), midnightUtc + 13 * 3600);
+    EXPECT_EQ(ServerDateTime::Parse("2026-03-05T13:00:00", shortForms), midnightUtc + 13 * 3600);
+    for (const char* bad : {"2026-02-30", "2026-03-05 13", "2026-03-05 13:00.5", "2026-03-05 13:00Z", "03/05/2026"})
+        EXPECT_EQ(ServerDateTime::Parse(bad, shortForms), std::nullopt) << bad;
 }
 
 } // namespace

@@ -1,10 +1,10 @@
-#include "modules/configModule/server/ServerDateTime.h"
+#include "modules/text/ServerDateTime.h"
 
 #include <cctype>
 #include <chrono>
 #include <ctime>
 
-namespace Kestro::Modules::ConfigModule::Server {
+namespace Kestro::Modules::Text {
 namespace {
 
 // Reads exactly `count` digits at `at`, moving past them.
@@ -75,27 +75,40 @@ std::optional<std::int64_t> ZoneOffset(std::string_view text, std::size_t& at) {
 
 } // namespace
 
-std::optional<std::int64_t> ServerDateTime::Parse(std::string_view text) {
+std::optional<std::int64_t> ServerDateTime::Parse(std::string_view text, ShortForms shortForms) {
+    const bool takesShort = shortForms == ShortForms::Accepted;
     std::size_t at = 0;
     auto year = Digits(text, at, 4);
     if (!year || !Expect(text, at, '-')) return std::nullopt;
     auto month = Digits(text, at, 2);
     if (!month || !Expect(text, at, '-')) return std::nullopt;
     auto day = Digits(text, at, 2);
-    if (!day || at >= text.size() || (text[at] != ' ' && text[at] != 'T')) return std::nullopt;
+    if (!day) return std::nullopt;
+    if (takesShort && at == text.size()) { // a date alone is its local midnight
+        const Fields midnight{*year, *month, *day, 0, 0, 0};
+        if (!IsRealDate(midnight)) return std::nullopt;
+        return LocalSeconds(midnight);
+    }
+    if (at >= text.size() || (text[at] != ' ' && text[at] != 'T')) return std::nullopt;
     const bool iso = text[at++] == 'T';
     auto hour = Digits(text, at, 2);
     if (!hour || !Expect(text, at, ':')) return std::nullopt;
     auto minute = Digits(text, at, 2);
-    if (!minute || !Expect(text, at, ':')) return std::nullopt;
-    auto second = Digits(text, at, 2);
-    if (!second) return std::nullopt;
-    if (Expect(text, at, '.')) {
-        std::size_t fractionStart = at;
-        while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]))) ++at;
-        if (at == fractionStart) return std::nullopt;
+    if (!minute) return std::nullopt;
+    int second = 0;
+    if (Expect(text, at, ':')) {
+        auto read = Digits(text, at, 2);
+        if (!read) return std::nullopt;
+        second = *read;
+        if (Expect(text, at, '.')) {
+            std::size_t fractionStart = at;
+            while (at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]))) ++at;
+            if (at == fractionStart) return std::nullopt;
+        }
+    } else if (!takesShort) {
+        return std::nullopt;
     }
-    const Fields f{*year, *month, *day, *hour, *minute, *second};
+    const Fields f{*year, *month, *day, *hour, *minute, second};
     if (!IsRealDate(f)) return std::nullopt;
     if (at == text.size()) return LocalSeconds(f);
     if (!iso) return std::nullopt;
@@ -104,4 +117,4 @@ std::optional<std::int64_t> ServerDateTime::Parse(std::string_view text) {
     return UtcSeconds(f) - *offset;
 }
 
-} // namespace Kestro::Modules::ConfigModule::Server
+} // namespace Kestro::Modules::Text
