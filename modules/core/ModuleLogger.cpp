@@ -17,7 +17,9 @@ void Write(std::int32_t threshold, const char* opening, Engine::ConsoleSeverity 
            std::string_view msg) {
     if (ModuleLogger::LogLevel < threshold) return;
     std::string line = opening;
-    line += "[" + ShortTypeName(typeid(module)) + "]";
+    line += '[';
+    line += ShortTypeName(typeid(module));
+    line += ']';
     line += " </b></color> - <i>\"";
     line += msg;
     line += "\"</i>";
