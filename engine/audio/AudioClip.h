@@ -13,10 +13,9 @@ namespace Engine {
 
 class AudioClip : public Object {
 public:
+    // Takes ownership of the samples; null makes a silent clip.
     AudioClip(std::string name, Mix_Chunk* samples) : Object(std::move(name)), samples(samples) {}
     ~AudioClip() override;
-    AudioClip(const AudioClip&) = delete;
-    AudioClip& operator=(const AudioClip&) = delete;
 
     // Opens the device on first use; FormatException naming the file when the bytes are no
     // sound SDL_mixer reads.
