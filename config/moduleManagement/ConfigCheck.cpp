@@ -1,6 +1,7 @@
 #include "config/moduleManagement/ConfigCheck.h"
 
 #include "config/conditions/ConditionFactory.h"
+#include "config/instructions/IInstructionValueProvider.h"
 #include "config/instructions/InstructionFactory.h"
 #include "config/moduleManagement/ConfigManager.h"
 #include "config/operations/OperationFactory.h"
@@ -53,34 +54,62 @@ void RequireUniqueIds(const ConfigManager::Sheet<Row>& sheet, Configs id, IdOf i
         if (!seen.insert(idOf(*row)).second) Refuse(id, "the id " + std::to_string(idOf(*row)) + " is repeated");
 }
 
-void CheckVariables(const ConfigManager::Sheet<Config::VariableTemplate>& sheet) {
+using Defaults = std::map<std::string, Utility::ConfigInstructions::InstructionValue, std::less<>>;
+
+// The variables sheet's defaults by name, as the conversion will create them.
+Defaults CheckVariables(const ConfigManager::Sheet<Config::VariableTemplate>& sheet) {
+    Defaults defaults;
     std::map<std::string, ValueType> given;
     for (const auto& row : sheet.ConfigItems) {
         Utility::ConfigInstructions::InstructionValue value;
         ValueType kind{};
         Instructions::ParseToValue(row->standard, value, kind);
+        const std::string name(Engine::TrimWhiteSpace(row->name));
+        if (value.IsNull()) Refuse(Configs::Variables, "the variable " + name + " has no default");
         given.emplace(row->name, kind);
+        defaults.emplace(name, std::move(value));
     }
     for (const auto& [name, kind] : BoundVariables()) {
         auto found = given.find(name);
         if (found == given.end()) Refuse(Configs::Variables, "the game variable " + name + " is missing");
         if (found->second != kind) Refuse(Configs::Variables, "the default of " + name + " is of another kind");
     }
+    return defaults;
 }
 
-// Syntax only: the parsers look the variables up, and none exist before the conversion.
-void CheckSkins(const ConfigManager::Sheet<Config::SkinDataTemplate>& sheet) {
+// The variables a skin's condition reads before any of them exists: the sheet's defaults.
+class DefaultValues : public Utility::ConfigInstructions::IInstructionValueProvider {
+public:
+    explicit DefaultValues(const Defaults& defaults) : defaults(defaults) {}
+    Utility::ConfigInstructions::InstructionValue GetVariable(const std::string& name, bool& requireParsing) override {
+        requireParsing = true;
+        auto found = defaults.find(Engine::TrimWhiteSpace(name));
+        if (found == defaults.end()) Refuse(Configs::Skins, "the variable " + name + " is not in the variables sheet");
+        return found->second;
+    }
+    void SetVariable(const std::string&, const Utility::ConfigInstructions::InstructionValue&) override {}
+
+private:
+    const Defaults& defaults;
+};
+
+// Each condition is parsed and evaluated, and each ability read, as making the skin would,
+// against the variables the sheet will create.
+void CheckSkins(const ConfigManager::Sheet<Config::SkinDataTemplate>& sheet, const Defaults& defaults) {
     using Utility::ConfigInstructions::Conditions::ConditionFactory;
     using Utility::ConfigInstructions::Operations::OperationFactory;
     RequireUniqueIds(sheet, Configs::Skins, [](const Config::SkinDataTemplate& row) { return row.id; });
+    DefaultValues values(defaults);
     for (const auto& row : sheet.ConfigItems) {
         const auto data = ConfigManager::MakeSkinData(*row);
-        const std::string_view condition = Engine::TrimWhiteSpace(data.condition);
-        const bool constant = condition.find("true") != condition.npos || condition.find("false") != condition.npos;
-        if (!condition.empty() && !constant && !ConditionFactory::MatchesCondition(condition))
-            Refuse(Configs::Skins, "the condition " + data.condition + " does not parse");
-        if (!Engine::IsNullOrWhiteSpace(data.ability) && !OperationFactory::MatchesOperation(data.ability))
-            Refuse(Configs::Skins, "the ability " + data.ability + " does not parse");
+        if (!Engine::IsNullOrWhiteSpace(data.condition)) ConditionFactory::ParseCondition(data.condition)->Evaluate(values);
+        if (Engine::IsNullOrWhiteSpace(data.ability)) continue;
+        const auto assignment = OperationFactory::ReadAssignment(data.ability);
+        auto found = defaults.find(assignment.Variable);
+        if (found == defaults.end())
+            Refuse(Configs::Skins, "the ability " + data.ability + " sets a variable the variables sheet lacks");
+        if (found->second.Type() != assignment.Value.Type())
+            Refuse(Configs::Skins, "the ability " + data.ability + " sets a value of another kind");
     }
 }
 
@@ -98,8 +127,8 @@ void CheckColors(const ConfigManager::Sheet<Config::ColorTemplate>& sheet) {
 void ConfigCheck::Verify(Modules::ConfigModule::ConfigModule& module) {
     RequireUniqueIds(Require<Config::LevelDataTemplate>(module, Configs::Levels), Configs::Levels,
                      [](const Config::LevelDataTemplate& row) { return row.Id(); });
-    CheckVariables(Require<Config::VariableTemplate>(module, Configs::Variables));
-    CheckSkins(Require<Config::SkinDataTemplate>(module, Configs::Skins));
+    const Defaults defaults = CheckVariables(Require<Config::VariableTemplate>(module, Configs::Variables));
+    CheckSkins(Require<Config::SkinDataTemplate>(module, Configs::Skins), defaults);
     CheckColors(Require<Config::ColorTemplate>(module, Configs::Colors));
     for (const auto& row : Require<Config::NotificationTemplate>(module, Configs::Notifications).ConfigItems)
         ConfigManager::GetDelay(row->delay);

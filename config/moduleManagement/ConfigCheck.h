@@ -1,10 +1,11 @@
 #pragma once
 // Refuses a set of sheets that the conversion would fail on part-way, before anything of
 // it is converted: a missing sheet, a repeated level or skin id, a game variable the game
-// binds that is missing or of another kind, a condition or ability that does not parse, a
-// colour of fewer than three numbers, a delay of fewer than three parts. A downloaded
-// configuration is checked so that a bad one can be replaced by the built-in copies while
-// nothing has been converted yet.
+// binds that is missing or of another kind, a variable without a default, a condition that
+// does not parse or evaluate against the sheet's defaults, an ability that does not parse or
+// sets a variable the sheet lacks or a value of another kind, a colour of fewer than three
+// numbers, a delay of fewer than three parts. A downloaded configuration is checked so that
+// a bad one can be replaced by the built-in copies while nothing has been converted yet.
 #include "modules/configModule/ConfigModule.h"
 
 namespace Kestro::Skyrondel::ModuleManagement {

@@ -17,11 +17,6 @@ const InstructionPattern& Pattern() {
     return pattern;
 }
 
-std::shared_ptr<const Operation> GenerateAssign(const InstructionPattern::Match& match) {
-    InstructionOperands operands = InstructionOperands::Split(match.Group("left"), match.Group("right"));
-    return std::make_shared<AssignOperation>(operands.Variable, std::move(operands.Value));
-}
-
 } // namespace
 
 bool OperationFactory::MatchesOperation(std::string_view s) {
@@ -29,11 +24,16 @@ bool OperationFactory::MatchesOperation(std::string_view s) {
 }
 
 std::shared_ptr<const Operation> OperationFactory::ParseOperation(std::string_view operationString) {
+    InstructionOperands operands = ReadAssignment(operationString);
+    return std::make_shared<AssignOperation>(operands.Variable, std::move(operands.Value));
+}
+
+InstructionOperands OperationFactory::ReadAssignment(std::string_view operationString) {
     const auto match = Pattern().Find(operationString);
     if (!match) throw Engine::Exception("failed to parse string '" + std::string(operationString) + "' to operation");
     const std::string op = match->Group("operator");
     if (op != "=") throw Engine::NotImplementedException("operator '" + op + "' is currently not supported");
-    return GenerateAssign(*match);
+    return InstructionOperands::Split(match->Group("left"), match->Group("right"));
 }
 
 } // namespace Kestro::Skyrondel::Utility::ConfigInstructions::Operations

@@ -139,6 +139,30 @@ TEST_F(ConfigManagerTest, ABrokenDownloadFallsBackToTheBuiltInCopiesAndIsForgott
     }
 }
 
+// Skin rows that read well but would fail while the skins are made, after levels and
+// variables were converted: they must be refused before anything is converted.
+TEST_F(ConfigManagerTest, ADownloadedSkinThatCannotBeMadeFallsBackToTheBuiltInCopies) {
+    using Sheets = ConfigManager::Configs;
+    const char* skins[] = {R"([{"id": 0, "name": "classic", "condition": "no_such_counter>=1"}])",
+                           R"([{"id": 0, "name": "classic", "ability": "no_such_value=1"}])",
+                           R"([{"id": 0, "name": "classic", "ability": "movement_multiplier+=1"}])",
+                           R"([{"id": 0, "name": "classic", "ability": "movement_multiplier=true"}])"};
+    for (const char* skin : skins) {
+        SCOPED_TRACE(skin);
+        Engine::StaticReset::ResetAll();
+        TestSupport::LogCapture log;
+        SetUp();
+        for (Sheets sheet : {Sheets::Levels, Sheets::Skins, Sheets::Colors, Sheets::Variables, Sheets::Notifications})
+            WriteSheet(ConfigManager::FileName(sheet), *Engine::Resources::Load(ConfigManager::ResourcePath(sheet)));
+        WriteSheet("level", R"([{"Id": 7, "Name": "Only", "MinDifficulty": 0, "MaxDifficulty": 100}])");
+        WriteSheet("skins", skin);
+        EXPECT_NO_THROW(Handle(true));
+        EXPECT_TRUE(log.Contains(Engine::ConsoleSeverity::Error, "the built-in config is used instead"));
+        EXPECT_EQ(ConfigManager::GetAllLevels().size(), 5u);
+        EXPECT_NE(Kestro::Skyrondel::UI::Skins::Skin::Active(), nullptr);
+    }
+}
+
 TEST_F(ConfigManagerTest, AConversionFailureStillSetsDoneAndIsRaisedWrapped) {
     // Two conversions in one run repeat every level id.
     Handle(false);
