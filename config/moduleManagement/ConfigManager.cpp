@@ -159,7 +159,8 @@ void ConfigManager::ConfigDownloadHandler(Modules::ConfigModule::IConfigModule&,
     State().done = true;
     if (failure) {
         FailedEvent().Raise(failure);
-        RethrowWrapped(failure, args.Success);
+        // After a fallback the failure is the built-in copies', and says so.
+        RethrowWrapped(failure, downloaded);
     }
 }
 

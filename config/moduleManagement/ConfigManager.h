@@ -66,7 +66,8 @@ public:
 
     // The download result: sheets from the stored files after a success, from the built-in
     // copies otherwise, then converted. Done is set whatever happens; a failure is then
-    // rethrown wrapped ("error while loading config from Server" / "... from Resources").
+    // rethrown wrapped ("error while loading config from Server" / "... from Resources", by
+    // the sheets that were being used).
     // Downloaded sheets that fail to load or convert are dropped from the cache and the
     // built-in copies are converted instead, so one bad download cannot stall every start.
     static void ConfigDownloadHandler(Modules::ConfigModule::IConfigModule& sender,

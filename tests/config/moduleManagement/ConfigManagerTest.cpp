@@ -178,4 +178,16 @@ TEST_F(ConfigManagerTest, AConversionFailureStillSetsDoneAndIsRaisedWrapped) {
     EXPECT_TRUE(ConfigManager::Done());
 }
 
+TEST_F(ConfigManagerTest, AFailureOfTheBuiltInCopiesAfterAFallbackIsNamedAsTheirs) {
+    Handle(false);
+    module->GetSheets().clear();
+    WriteSheet("level", "not a sheet");
+    try {
+        Handle(true);
+        FAIL() << "no error";
+    } catch (const Engine::Exception& error) {
+        EXPECT_EQ(error.Message(), "error while loading config from Resources");
+    }
+}
+
 } // namespace
