@@ -3,6 +3,8 @@
 // stored settings and constants elsewhere use (an instance + public + non-public filter is 52).
 #include <cstdint>
 
+#include "engine/base/FlagOperators.h"
+
 namespace Engine {
 
 enum class BindingFlags : std::uint32_t {
@@ -51,19 +53,8 @@ enum class AttributeTargets : std::uint32_t {
 
 enum class Visibility : std::uint8_t { Public, Protected, Private };
 
-#define ENGINE_FLAG_OPERATORS(E)                                                            \
-    constexpr E operator|(E a, E b) {                                                       \
-        return static_cast<E>(static_cast<std::uint32_t>(a) | static_cast<std::uint32_t>(b)); \
-    }                                                                                       \
-    constexpr E operator&(E a, E b) {                                                       \
-        return static_cast<E>(static_cast<std::uint32_t>(a) & static_cast<std::uint32_t>(b)); \
-    }                                                                                       \
-    constexpr bool HasAny(E value, E flags) { return (value & flags) != E{}; }
-
 ENGINE_FLAG_OPERATORS(BindingFlags)
 ENGINE_FLAG_OPERATORS(MemberTypes)
 ENGINE_FLAG_OPERATORS(AttributeTargets)
-
-#undef ENGINE_FLAG_OPERATORS
 
 } // namespace Engine

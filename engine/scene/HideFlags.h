@@ -3,6 +3,8 @@
 // DontSave is a hidden persistent object: it survives scene loads.
 #include <cstdint>
 
+#include "engine/base/FlagOperators.h"
+
 namespace Engine {
 
 enum class HideFlags : std::uint32_t {
@@ -17,11 +19,6 @@ enum class HideFlags : std::uint32_t {
     HideAndDontSave = 61,
 };
 
-constexpr HideFlags operator|(HideFlags a, HideFlags b) {
-    return static_cast<HideFlags>(static_cast<std::uint32_t>(a) | static_cast<std::uint32_t>(b));
-}
-constexpr bool HasAnyFlag(HideFlags flags, HideFlags mask) {
-    return (static_cast<std::uint32_t>(flags) & static_cast<std::uint32_t>(mask)) != 0;
-}
+ENGINE_FLAG_OPERATORS(HideFlags)
 
 } // namespace Engine

@@ -75,7 +75,7 @@ void SceneManager::ActivateBuiltScene(std::unique_ptr<Scene> scene) {
     auto& state = State();
     // Roots kept across loads move to the persistent scene; the rest are destroyed.
     for (GameObject* root : state.active->GetRootGameObjects()) {
-        if (HasAnyFlag(root->GetHideFlags(), HideFlags::DontSave)) Object::DontDestroyOnLoad(root);
+        if (HasAny(root->GetHideFlags(), HideFlags::DontSave)) Object::DontDestroyOnLoad(root);
         else Object::DestroyImmediate(root);
     }
     auto old = std::move(state.active);
