@@ -4,9 +4,8 @@
 
 #include <atomic>
 #include <gtest/gtest.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
+
+#include "support/RefusingAddress.h"
 
 namespace {
 
@@ -79,17 +78,9 @@ TEST_F(HttpClientTest, SlowServerEndsInTheTimeoutError) {
 }
 
 TEST_F(HttpClientTest, RefusedConnectionIsANetworkError) {
-    // A bound socket that does not listen refuses connections for as long as it is held.
-    int socketFd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(::bind(socketFd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    socklen_t length = sizeof address;
-    ::getsockname(socketFd, reinterpret_cast<sockaddr*>(&address), &length);
-    auto request = client.Get("http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)) + "/");
+    TestSupport::RefusingAddress refusing;
+    auto request = client.Get(refusing.BaseUrl() + "/");
     PollUntilDone(client, *request);
-    ::close(socketFd);
     EXPECT_NE(request->error, "");
     EXPECT_NE(request->error, HttpRequest::TimeoutError);
     EXPECT_EQ(request->status, 0);

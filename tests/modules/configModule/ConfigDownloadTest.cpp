@@ -6,12 +6,10 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <netinet/in.h>
 #include <regex>
-#include <sys/socket.h>
-#include <unistd.h>
 
 #include "support/ConfigTestServer.h"
+#include "support/RefusingAddress.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/WholeFile.h"
 #include "engine/scene/GameObject.h"
@@ -219,16 +217,12 @@ TEST_F(ConfigDownloadTest, AFailedWriteLeavesTheOldSheetsAndReportsVarious) {
 }
 
 TEST_F(ConfigDownloadTest, NetworkFailuresEndInOneEvent) {
-    int socketFd = ::socket(AF_INET, SOCK_STREAM, 0); // bound, never listening: connections are refused
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    ASSERT_EQ(::bind(socketFd, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
-    socklen_t length = sizeof address;
-    ::getsockname(socketFd, reinterpret_cast<sockaddr*>(&address), &length);
-    StartRun("http://127.0.0.1:" + std::to_string(ntohs(address.sin_port)));
-    ConfigServerHandlerArgs refused = Download();
-    ::close(socketFd);
+    ConfigServerHandlerArgs refused;
+    {
+        TestSupport::RefusingAddress refusing;
+        StartRun(refusing.BaseUrl());
+        refused = Download();
+    }
     EXPECT_EQ(refused.Reasons, ServerFailReasons::Various);
     EXPECT_EQ(refused.Response.rfind("Error ", 0), 0u) << refused.Response;
 
