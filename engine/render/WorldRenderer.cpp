@@ -1,0 +1,39 @@
+#include "engine/render/WorldRenderer.h"
+
+#include "engine/reflection/ModuleNames.h"
+#include "engine/reflection/TypeBuilder.h"
+#include "engine/render/MaterialFile.h"
+#include "engine/render/SortingLayer.h"
+
+// A scene gives the shared material as the resource path of a ".mat" file.
+ENGINE_REFLECT(Engine::WorldRenderer, "Engine.Renderer", Engine::ModuleNames::Engine) {
+    using Engine::WorldRenderer;
+    type.Base<Engine::Behaviour>()
+        .Property("sortingLayerName", &WorldRenderer::SortingLayerName, &WorldRenderer::SetSortingLayerName)
+        .Property("sortingOrder", &WorldRenderer::SortingOrder, &WorldRenderer::SetSortingOrder)
+        .Property(
+            "material",
+            [](const WorldRenderer& r) { return r.SharedMaterial() ? r.SharedMaterial()->Name() : std::string(); },
+            [](WorldRenderer& r, std::string path) { r.SetSharedMaterial(Engine::LoadSharedMaterial(path)); });
+}
+
+namespace Engine {
+
+WorldRenderer::WorldRenderer() : sortingLayerValue(SortingLayer::ValueOf(SortingLayer::DefaultName)) {}
+
+void WorldRenderer::SetSortingLayerName(std::string name) {
+    sortingLayerValue = SortingLayer::ValueOf(name);
+    sortingLayerName = std::move(name);
+}
+
+void WorldRenderer::SetSharedMaterial(std::shared_ptr<Material> material) {
+    sharedMaterial = std::move(material);
+    ownMaterial.reset();
+}
+
+Material& WorldRenderer::GetMaterial() {
+    if (!ownMaterial) ownMaterial = sharedMaterial ? sharedMaterial->Copy() : std::make_shared<Material>();
+    return *ownMaterial;
+}
+
+} // namespace Engine
