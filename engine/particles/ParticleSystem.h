@@ -67,6 +67,8 @@ public:
     // The scale particle sizes get from the object.
     float SizeScale() const;
     const ParticleTrails& Trails() const { return particleTrails; }
+    // Seconds this system has simulated; the clock of its trail points.
+    float Clock() const { return clock; }
 
     // Raised when the system has stopped with the stop action Callback.
     Event<>& Stopped() { return stopped; }

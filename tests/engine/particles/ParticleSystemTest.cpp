@@ -1,7 +1,9 @@
 #include "support/EngineFixture.h"
 
 #include "engine/base/Random.h"
+#include "engine/particles/ParticleMesh.h"
 #include "engine/particles/ParticleSystem.h"
+#include "engine/render/LineMesh.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
 
@@ -207,6 +209,37 @@ TEST_F(Particles, LifetimeModulesShapeSizeColourAndTheSheetFrame) {
     EXPECT_EQ(sheet.FrameAt(0.6f), 2);
     sheet.cycleCount = 2;
     EXPECT_EQ(sheet.FrameAt(0.6f), 0);
+}
+
+TEST_F(Particles, MeshesHoldOneQuadPerParticleAndTheTrailsBehindThem) {
+    ParticleSystem& system = MakeSystem();
+    system.GetTransform().SetPosition({3, 0, 0});
+    system.shape.enabled = false; // straight up from the system's position
+    system.main.startSpeed = 2.0f;
+    system.main.startSize = 0.5f;
+    system.main.startLifetime = 5.0f;
+    system.textureSheetAnimation = {true, 2, 1, 1};
+    system.trails.enabled = true;
+    system.trails.minVertexDistance = 0.01f;
+    Burst(system, 3);
+    system.Play();
+    TestSupport::StepFrames(4);
+
+    Engine::MeshBuffer quads;
+    Engine::BuildParticleQuads(system, quads);
+    ASSERT_EQ(quads.vertices.size(), 12u);
+    EXPECT_EQ(quads.TriangleCount(), 6);
+    // The first quad is centred on the particle, half a unit wide, showing the first tile.
+    const Engine::Vector3 at = system.WorldPosition(system.Particles()[0].position);
+    EXPECT_NEAR(quads.vertices[0].position.x, at.x - 0.25f, 1e-5f);
+    EXPECT_NEAR(quads.vertices[0].position.y, at.y + 0.25f, 1e-5f);
+    EXPECT_EQ(quads.vertices[1].uv, Engine::Vector2(0.5f, 0));
+
+    Engine::MeshBuffer trails;
+    std::vector<Engine::LinePoint> points;
+    Engine::BuildParticleTrails(system, trails, points);
+    // A point recorded each frame, the newest where the particle is: three segments each.
+    EXPECT_EQ(trails.TriangleCount(), 3 * 3 * 2);
 }
 
 } // namespace
