@@ -6,6 +6,7 @@
 #include "engine/render/LineMesh.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Transform.h"
+#include "engine/time/Time.h"
 
 #include <gtest/gtest.h>
 
@@ -108,6 +109,23 @@ TEST_F(Particles, APausedSystemKeepsItsParticlesFrozen) {
     system.Play();
     TestSupport::StepFrames(1);
     EXPECT_FALSE(Live(system)[0].position == before[0].position);
+}
+
+TEST_F(Particles, ScaledTimeStopsParticlesUnlessTheSystemRunsOnUnscaledTime) {
+    for (bool unscaled : {false, true}) {
+        SCOPED_TRACE(unscaled);
+        ParticleSystem& system = MakeSystem();
+        system.main.useUnscaledTime = unscaled;
+        system.main.startSpeed = 1.0f;
+        Burst(system, 1);
+        system.Play();
+        TestSupport::StepFrames(1);
+        const Vector3 before = system.Particles()[0].position;
+        Engine::Time::SetTimeScale(0);
+        TestSupport::StepFrames(2);
+        EXPECT_EQ(system.Particles()[0].position == before, !unscaled);
+        Engine::Time::SetTimeScale(1);
+    }
 }
 
 TEST_F(Particles, SetParticlesChangesAreSeenNextFrame) {
