@@ -80,30 +80,27 @@ bool Material::HasProperty(int id) const {
 }
 bool Material::HasProperty(std::string_view name) const { return HasProperty(Shader::PropertyToID(name)); }
 
-void Material::SetTextureOffset(int id, Vector2 value) {
+Material::TextureTransform Material::TextureOf(int id) const {
     const TextureTransform* found = Find(textures, id);
-    TextureTransform transform = found ? *found : TextureTransform{};
+    return found ? *found : TextureTransform{};
+}
+
+void Material::SetTextureOffset(int id, Vector2 value) {
+    TextureTransform transform = TextureOf(id);
     transform.offset = value;
     Put(textures, id, transform);
 }
 void Material::SetTextureOffset(std::string_view name, Vector2 value) { SetTextureOffset(Shader::PropertyToID(name), value); }
-Vector2 Material::GetTextureOffset(int id) const {
-    const TextureTransform* found = Find(textures, id);
-    return found ? found->offset : Vector2();
-}
+Vector2 Material::GetTextureOffset(int id) const { return TextureOf(id).offset; }
 Vector2 Material::GetTextureOffset(std::string_view name) const { return GetTextureOffset(Shader::PropertyToID(name)); }
 
 void Material::SetTextureScale(int id, Vector2 value) {
-    const TextureTransform* found = Find(textures, id);
-    TextureTransform transform = found ? *found : TextureTransform{};
+    TextureTransform transform = TextureOf(id);
     transform.scale = value;
     Put(textures, id, transform);
 }
 void Material::SetTextureScale(std::string_view name, Vector2 value) { SetTextureScale(Shader::PropertyToID(name), value); }
-Vector2 Material::GetTextureScale(int id) const {
-    const TextureTransform* found = Find(textures, id);
-    return found ? found->scale : Vector2::One();
-}
+Vector2 Material::GetTextureScale(int id) const { return TextureOf(id).scale; }
 Vector2 Material::GetTextureScale(std::string_view name) const { return GetTextureScale(Shader::PropertyToID(name)); }
 
 Color Material::PaletteColorAt(float height) const {

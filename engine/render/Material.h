@@ -91,6 +91,7 @@ private:
     static void Put(std::vector<Slot<T>>& slots, int id, const T& value);
     template <class T>
     static const T* Find(const std::vector<Slot<T>>& slots, int id);
+    TextureTransform TextureOf(int id) const;
     static int ColorId();
     static int MainTextureId();
 
