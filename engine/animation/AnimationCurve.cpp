@@ -50,7 +50,8 @@ float AnimationCurve::WrapTime(float time) const {
 
 float AnimationCurve::Evaluate(float time) const {
     if (keys.empty()) return 0;
-    if (keys.size() == 1) return keys.front().value;
+    // A time that is not a number reads as the start, so nothing downstream sees one.
+    if (keys.size() == 1 || std::isnan(time)) return keys.front().value;
     time = WrapTime(time);
     if (time <= keys.front().time) return keys.front().value;
     if (time >= keys.back().time) return keys.back().value;

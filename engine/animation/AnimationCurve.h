@@ -29,7 +29,8 @@ public:
     static AnimationCurve Linear(float timeStart, float valueStart, float timeEnd, float valueEnd);
     static AnimationCurve Constant(float timeStart, float timeEnd, float value);
 
-    // 0 without keys; the key's value with one.
+    // 0 without keys; the key's value with one; the first key's value for a time that is
+    // not a number.
     float Evaluate(float time) const;
 
     const std::vector<Keyframe>& Keys() const { return keys; }

@@ -16,7 +16,7 @@ void SortByTime(std::vector<Key>& keys) {
 template <class Key>
 std::pair<const Key*, const Key*> Around(const std::vector<Key>& keys, float time, GradientMode mode, float& fraction) {
     fraction = 0;
-    if (time <= keys.front().time) return {&keys.front(), &keys.front()};
+    if (!(time > keys.front().time)) return {&keys.front(), &keys.front()}; // also a time that is not a number
     if (time >= keys.back().time) return {&keys.back(), &keys.back()};
     auto next = std::lower_bound(keys.begin(), keys.end(), time, [](const Key& key, float t) { return key.time < t; });
     if (mode == GradientMode::Fixed || next->time == time) return {&*next, &*next};

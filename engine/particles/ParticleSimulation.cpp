@@ -74,8 +74,6 @@ void ParticleSystem::EmitFromShape(int count, bool burst) {
     const int room = std::max(main.maxParticles, 0) - static_cast<int>(particles.size());
     count = std::min(count, room);
     if (count <= 0) return;
-    particles.reserve(static_cast<std::size_t>(main.maxParticles));
-    particleTrails.Reserve(static_cast<std::size_t>(main.maxParticles));
     const float systemTime = time / std::max(main.duration, ShortestDuration);
     const bool world = main.simulationSpace == ParticleSystemSimulationSpace::World;
     const bool hasObject = GetGameObject() != nullptr;

@@ -155,7 +155,7 @@ Vector3 ParticleSystem::WorldPosition(Vector3 p) const {
 
 int TextureSheetAnimationModule::FrameAt(float normalizedAge) const {
     const int frames = std::max(numTilesX, 1) * std::max(numTilesY, 1);
-    const float t = std::clamp(normalizedAge, 0.0f, 1.0f) * cycleCount;
+    const float t = (std::isnan(normalizedAge) ? 0.0f : std::clamp(normalizedAge, 0.0f, 1.0f)) * cycleCount;
     const int frame = static_cast<int>((t - std::floor(t)) * static_cast<float>(frames));
     return std::clamp(frame, 0, frames - 1);
 }

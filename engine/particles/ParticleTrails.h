@@ -24,7 +24,6 @@ public:
         float Born(std::size_t i) const { return born[(first + i) % PointsPerTrail]; }
     };
 
-    void Reserve(std::size_t particles) { trails.reserve(particles); }
     std::size_t Size() const { return trails.size(); }
     const Trail& At(std::size_t i) const { return trails[i]; }
 

@@ -19,7 +19,9 @@ struct MeshVertex {
 };
 
 inline Color32 ToColor32(Color c) {
-    auto byte = [](float v) { return static_cast<std::uint8_t>(std::nearbyint(std::clamp(v, 0.0f, 1.0f) * 255.0f)); };
+    auto byte = [](float v) {
+        return std::isnan(v) ? std::uint8_t{0} : static_cast<std::uint8_t>(std::nearbyint(std::clamp(v, 0.0f, 1.0f) * 255.0f));
+    };
     return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
 }
 

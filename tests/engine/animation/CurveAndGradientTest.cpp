@@ -66,6 +66,8 @@ TEST(AnimationCurve, TangentsShapeTheSegmentAndKeysAreSorted) {
     EXPECT_EQ(held.Evaluate(0.99f), 2);
     EXPECT_EQ(held.Evaluate(1), 5);
 
+    // A particle with no lifetime has an age fraction that is not a number.
+    EXPECT_EQ(smooth.Evaluate(std::numeric_limits<float>::quiet_NaN()), 0);
     EXPECT_EQ(AnimationCurve().Evaluate(3), 0);
     EXPECT_EQ(AnimationCurve({Keyframe(4, 7)}).Evaluate(-1), 7);
 }
@@ -75,6 +77,7 @@ TEST(Gradient, BlendsColourAndAlphaKeysApartAndFixedModeSteps) {
     ExpectColor(gradient.Evaluate(0.25f), Color(0.75f, 0, 0.25f, 0.5f));
     ExpectColor(gradient.Evaluate(0.75f), Color(0.25f, 0, 0.75f, 0));
     ExpectColor(gradient.Evaluate(-1), Color(1, 0, 0, 1));
+    ExpectColor(gradient.Evaluate(std::numeric_limits<float>::quiet_NaN()), Color(1, 0, 0, 1));
     ExpectColor(gradient.Evaluate(2), Color(0, 0, 1, 0));
 
     gradient.mode = Engine::GradientMode::Fixed;
