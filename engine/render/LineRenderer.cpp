@@ -31,7 +31,7 @@ void LineRenderer::SetPosition(int index, Vector3 position) {
 
 void LineRenderer::SetPositions(std::span<const Vector3> values) { positions.assign(values.begin(), values.end()); }
 
-void LineRenderer::BuildMesh(MeshBuffer& mesh) {
+void LineRenderer::BuildMesh(MeshBuffer& mesh) const {
     points.clear();
     float total = 0;
     for (std::size_t i = 0; i < positions.size(); ++i) {

@@ -29,14 +29,14 @@ public:
     const LineStyle& Style() const { return style; }
 
     // The line's triangles in world units, appended to `mesh`.
-    void BuildMesh(MeshBuffer& mesh);
+    void BuildMesh(MeshBuffer& mesh) const;
 
 private:
     std::vector<Vector3> positions;
     bool useWorldSpace = true;
     bool loop = false;
     LineStyle style;
-    std::vector<LinePoint> points; // kept between frames
+    mutable std::vector<LinePoint> points; // kept between frames
 };
 
 } // namespace Engine

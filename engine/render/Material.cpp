@@ -76,7 +76,7 @@ Vector4 Material::GetVector(std::string_view name) const { return GetVector(Shad
 
 bool Material::HasProperty(int id) const {
     return Find(colors, id) || Find(floats, id) || Find(vectors, id) || Find(textures, id) ||
-           (id == MainTextureId() && !mainTexture.empty());
+           (id == MainTextureId() && mainTexture.Exists());
 }
 bool Material::HasProperty(std::string_view name) const { return HasProperty(Shader::PropertyToID(name)); }
 

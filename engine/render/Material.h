@@ -9,7 +9,9 @@
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector4.h"
 #include "engine/render/Color.h"
+#include "engine/render/Sprite.h"
 #include "engine/scene/Object.h"
+#include "engine/scene/Ref.h"
 
 #include <memory>
 #include <string>
@@ -53,9 +55,9 @@ public:
     bool HasProperty(int id) const;
     bool HasProperty(std::string_view name) const;
 
-    // The main texture's file (PNG or SVG); empty draws the colour alone.
-    const std::string& MainTexture() const { return mainTexture; }
-    void SetMainTexture(std::string path) { mainTexture = std::move(path); }
+    // The main texture; none draws the colour alone.
+    Sprite* MainTexture() const { return mainTexture.Get(); }
+    void SetMainTexture(Sprite* sprite) { mainTexture = sprite; }
     // Offset and scale of texture coordinates of a texture property ("_MainTex" for the main one).
     Vector2 MainTextureOffset() const { return GetTextureOffset(MainTextureId()); }
     void SetMainTextureOffset(Vector2 value) { SetTextureOffset(MainTextureId(), value); }
@@ -96,7 +98,7 @@ private:
     static int MainTextureId();
 
     MaterialKind kind;
-    std::string mainTexture;
+    Ref<Sprite> mainTexture;
     std::vector<Slot<Engine::Color>> colors;
     std::vector<Slot<float>> floats;
     std::vector<Slot<Vector4>> vectors;

@@ -60,9 +60,9 @@ struct MaterialReader {
                 else Fail(key, "must be \"Sprite\" or \"PaletteBackground\"");
             } else if (key == "texture") {
                 if (!value.is_string()) Fail(key, "must name a sprite");
-                const Sprite* sprite = Resources::Load<Sprite>(value.get<std::string>());
+                Sprite* sprite = Resources::Load<Sprite>(value.get<std::string>());
                 if (!sprite) Fail(key, "no sprite '" + value.get<std::string>() + "'");
-                material->SetMainTexture(sprite->File().string());
+                material->SetMainTexture(sprite);
             } else if (key == "color") {
                 material->SetColor(ReadColor(value, key));
             } else if (key == "textureOffset") {

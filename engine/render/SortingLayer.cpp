@@ -34,7 +34,8 @@ int SortingLayer::ValueOf(std::string_view name) {
     const auto& names = Names();
     auto found = std::find(names.begin(), names.end(), name);
     if (found == names.end()) throw ArgumentException("Unknown sorting layer '" + std::string(name) + "'");
-    return static_cast<int>(found - names.begin());
+    const auto defaultAt = std::find(names.begin(), names.end(), SortingLayer::DefaultName);
+    return static_cast<int>(found - defaultAt);
 }
 
 } // namespace Engine

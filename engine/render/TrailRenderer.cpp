@@ -39,7 +39,7 @@ float TrailRenderer::AgeFraction(double born, double now) const {
     return static_cast<float>(std::clamp((now - born) / time, 0.0, 1.0));
 }
 
-void TrailRenderer::BuildMesh(MeshBuffer& mesh) {
+void TrailRenderer::BuildMesh(MeshBuffer& mesh) const {
     if (vertices.empty()) return;
     const double now = Engine::Time::GameTimeExact();
     points.clear();

@@ -31,7 +31,7 @@ public:
     // Expires old vertices and lays a new one; the engine calls it after each frame's updates.
     void LateUpdate() override;
     // The trail's triangles in world units, appended to `mesh`.
-    void BuildMesh(MeshBuffer& mesh);
+    void BuildMesh(MeshBuffer& mesh) const;
 
 private:
     struct Vertex {
@@ -45,7 +45,7 @@ private:
     bool emitting = true;
     LineStyle style;
     std::vector<Vertex> vertices;
-    std::vector<LinePoint> points; // kept between frames
+    mutable std::vector<LinePoint> points; // kept between frames
 };
 
 } // namespace Engine

@@ -19,8 +19,6 @@ ENGINE_REFLECT(Engine::WorldRenderer, "Engine.Renderer", Engine::ModuleNames::En
 
 namespace Engine {
 
-WorldRenderer::WorldRenderer() : sortingLayerValue(SortingLayer::ValueOf(SortingLayer::DefaultName)) {}
-
 void WorldRenderer::SetSortingLayerName(std::string name) {
     sortingLayerValue = SortingLayer::ValueOf(name);
     sortingLayerName = std::move(name);

@@ -18,8 +18,6 @@ namespace Engine {
 
 class WorldRenderer : public Behaviour {
 public:
-    WorldRenderer();
-
     const std::string& SortingLayerName() const { return sortingLayerName; }
     // Throws ArgumentException for a layer that does not exist.
     void SetSortingLayerName(std::string name);
@@ -39,7 +37,7 @@ public:
 
 private:
     std::string sortingLayerName{"Default"};
-    int sortingLayerValue;
+    int sortingLayerValue = 0;
     int sortingOrder = 0;
     std::shared_ptr<Material> sharedMaterial;
     std::shared_ptr<Material> ownMaterial;

@@ -57,7 +57,7 @@ TEST(WorldDeclarations, TemplatesDeclareParticleSystemsAndRenderers) {
 
     auto* particles = object->GetComponent<Engine::ParticleSystemRenderer>();
     ASSERT_NE(particles->SharedMaterial(), nullptr);
-    EXPECT_FALSE(particles->SharedMaterial()->MainTexture().empty());
+    EXPECT_NE(particles->SharedMaterial()->MainTexture(), nullptr);
     EXPECT_NE(particles->TrailMaterial(), nullptr);
     EXPECT_EQ(particles->SortingLayerName(), "Foreground");
     EXPECT_EQ(particles->SortingOrder(), 3);

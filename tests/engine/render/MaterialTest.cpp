@@ -98,6 +98,9 @@ TEST(MaterialFile, ReadsEveryKeyAndNamesTheBadOne) {
 TEST(SortingLayer, UnknownLayersAreRefusedAndDefaultAlwaysExists) {
     auto* renderer = Engine::GameObject::Create("A")->AddComponent<Engine::SpriteRenderer>();
     EXPECT_THROW(renderer->SetSortingLayerName("Nowhere"), Engine::ArgumentException);
+    EXPECT_EQ(renderer->SortingLayerValue(), 0);
+    renderer->SetSortingLayerName("Background");
+    EXPECT_EQ(renderer->SortingLayerValue(), -1);
     Engine::SortingLayer::SetLayers({"Back", "Front"});
     EXPECT_EQ(Engine::SortingLayer::Layers(), (std::vector<std::string>{"Default", "Back", "Front"}));
     renderer->SetSortingLayerName("Front");
