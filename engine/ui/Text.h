@@ -1,6 +1,7 @@
 #pragma once
 // A UI label: plain text in the default font, wrapped at the rectangle's width and
-// placed in it by its alignment. The font size is in canvas units.
+// placed in it by its alignment. The font size is in canvas units. On a turned
+// rectangle the text stays upright, placed as in the unturned rectangle.
 #include "engine/render/TextAnchor.h"
 #include "engine/ui/Graphic.h"
 
@@ -20,7 +21,7 @@ public:
     TextAnchor Alignment() const { return alignment; }
     void SetAlignment(TextAnchor value) { alignment = value; }
 
-    void Draw(Renderer& renderer, const Rect& pixels, float scaleFactor) const override;
+    void Draw(Renderer& renderer, const OverlayItem& item) const override;
 
 private:
     std::string text;
