@@ -49,19 +49,20 @@ TextureHandle TextureCache::Get(const Sprite& sprite, int pixelWidth, int pixelH
     const bool sized = !sprite.Pixels() && IsVectorImage(path);
     pixelWidth = sized ? std::max(pixelWidth, 1) : 0;
     pixelHeight = sized ? std::max(pixelHeight, 1) : 0;
-    Key key{sprite.Pixels() ? std::string() : path, sprite.Pixels() ? sprite.InstanceId() : 0, pixelWidth, pixelHeight};
+    const KeyView key{sprite.Pixels() ? std::string_view() : std::string_view(path),
+                      sprite.Pixels() ? sprite.InstanceId() : 0, pixelWidth, pixelHeight};
     if (auto found = textures.find(key); found != textures.end()) return found->second;
     TextureHandle handle = Load(sprite, pixelWidth, pixelHeight);
     if (!handle) {
         if (!sprite.Pixels()) unreadable.insert(path);
         return {};
     }
-    textures.emplace(std::move(key), handle);
+    textures.emplace(Key{std::string(std::get<0>(key)), std::get<1>(key), pixelWidth, pixelHeight}, handle);
     return handle;
 }
 
 TextureHandle TextureCache::Load(const Sprite& sprite, int pixelWidth, int pixelHeight) {
-    const std::string what = sprite.Pixels() ? "the picture '" + sprite.Name() + "'" : "'" + sprite.File().string() + "'";
+    const std::string what = sprite.Pixels() ? "the picture '" + sprite.Name() + "'" : "the image '" + sprite.File().string() + "'";
     std::vector<Color32> rows;
     SDL_Surface* surface =
         sprite.Pixels() ? SurfaceOf(*sprite.Pixels(), rows) : SurfaceOfFile(sprite.File(), pixelWidth, pixelHeight);

@@ -9,6 +9,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
 #include <tuple>
 
 struct SDL_Renderer;
@@ -37,6 +38,7 @@ private:
     // A file's path (empty for pixels), the sprite for pixels (0 for files), and the size
     // for SVG files (0 otherwise).
     using Key = std::tuple<std::string, std::int64_t, int, int>;
+    using KeyView = std::tuple<std::string_view, std::int64_t, int, int>;
 
     TextureHandle Load(const Sprite& sprite, int pixelWidth, int pixelHeight);
 
