@@ -59,16 +59,21 @@ void DrawWorld(PipelineState& state) {
         return std::tie(a.renderer->sortingLayer, a.renderer->sortingOrder, a.sequence) <
                std::tie(b.renderer->sortingLayer, b.renderer->sortingOrder, b.sequence);
     });
-    // Drawing is const and leaves the scene alone, so the collected pointers stay valid.
-    for (const Camera* camera : state.cameras) {
-        const WorldView view{&Viewport::Current(), camera->View()};
-        for (const Sorted& item : state.world)
-            Console::Guard([&] { item.renderer->DrawWorld(*state.renderer, view); });
+    // Draw callbacks are game code: the walks hold indices, and a piece destroyed by an
+    // earlier one (its memory stays until the end of the frame) is skipped.
+    for (std::size_t c = 0; c < state.cameras.size(); ++c) {
+        if (state.cameras[c]->IsDestroyed()) continue;
+        const WorldView view{&Viewport::Current(), state.cameras[c]->View()};
+        for (std::size_t i = 0; i < state.world.size(); ++i) {
+            const WorldRenderer* drawn = state.world[i].renderer;
+            if (!drawn->IsDestroyed()) Console::Guard([&] { drawn->DrawWorld(*state.renderer, view); });
+        }
     }
 }
 
 void DrawOverlay(Renderer& renderer) {
-    for (const OverlayItem& item : OverlayList::Items()) {
+    for (std::size_t i = 0; i < OverlayList::Items().size(); ++i) {
+        const OverlayItem item = OverlayList::Items()[i];
         const Graphic* graphic = item.graphic.Get();
         if (!graphic) continue;
         if (item.clipped) renderer.PushClip(item.clip);

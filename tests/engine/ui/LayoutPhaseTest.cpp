@@ -33,15 +33,22 @@ TEST(LayoutPhase, FitsCanvasesToTheViewportWithoutARenderer) {
 TEST(LayoutPhase, SizeChangesCallBackOncePerRectangleInTheLayoutPhaseIncludingChangesMadeThere) {
     GameObject* parent = GameObject::Create("Parent", GameObject::TransformKind::Rect);
     GameObject* child = GameObject::Create("Child", GameObject::TransformKind::Rect);
+    GameObject* doomed = GameObject::Create("Doomed", GameObject::TransformKind::Rect);
     child->SetParent(parent);
     auto* onParent = parent->AddComponent<Resized>();
     auto* onChild = child->AddComponent<Resized>();
+    doomed->AddComponent<Resized>()->onChange = [] { ADD_FAILURE() << "destroyed before its turn"; };
     Engine::LayoutPhase::Run();
     onParent->changes = onChild->changes = 0;
-    // The parent's callback resizes the child, which is delivered in the same phase.
-    onParent->onChange = [child] { child->GetRectTransform()->SetSizeDelta({10, 10}); };
+    // The parent's callback resizes the child, which is delivered in the same phase, and
+    // destroys another marked object, which is then skipped.
+    onParent->onChange = [child, doomed] {
+        child->GetRectTransform()->SetSizeDelta({10, 10});
+        Engine::Object::DestroyImmediate(doomed);
+    };
     parent->GetRectTransform()->SetSizeDelta({50, 60});
     parent->GetRectTransform()->SetSizeDelta({70, 80});
+    doomed->GetRectTransform()->SetSizeDelta({5, 5});
     EXPECT_EQ(onParent->changes, 0) << "not at once";
     Engine::LayoutPhase::Run();
     EXPECT_EQ(onParent->changes, 1);
