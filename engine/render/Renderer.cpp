@@ -164,7 +164,7 @@ void Renderer::DrawGeometry(TextureHandle texture, std::span<const Vertex> verti
                        indices.data(), count);
 }
 
-void Renderer::DrawText(std::string_view text, const TextStyle& style, const Rect& box) {
+void Renderer::DrawText(std::string_view text, const TextStyle& style, const Rect& box, Vector2 pivot, float angle) {
     if (text.empty() || ClippedAway()) return;
     TTF_Font* font = fonts->Get(FontCache::DefaultFontPath(), style.pixelSize);
     if (!font) return;
@@ -174,6 +174,12 @@ void Renderer::DrawText(std::string_view text, const TextStyle& style, const Rec
     const int anchor = static_cast<int>(style.alignment);
     const float x = box.x + PlaceInBand(anchor % 3, box.width, static_cast<float>(lines.width));
     const float y = box.y + PlaceInBand(anchor / 3, box.height, static_cast<float>(lines.height));
+    if (angle != 0) {
+        const SDL_FRect area{x, y, static_cast<float>(lines.width), static_cast<float>(lines.height)};
+        const SDL_FPoint centre{box.x + pivot.x * box.width - x, box.y + pivot.y * box.height - y};
+        SDL_RenderCopyExF(renderer, lines.texture, nullptr, &area, -angle, &centre, SDL_FLIP_NONE);
+        return;
+    }
     // Whole pixels keep the glyphs' edges as the font library drew them.
     SDL_Rect area{static_cast<int>(std::nearbyint(x)), static_cast<int>(std::nearbyint(y)), lines.width, lines.height};
     SDL_RenderCopy(renderer, lines.texture, nullptr, &area);

@@ -57,7 +57,8 @@ public:
     void DrawSprite(const Sprite& sprite, const Rect& destination, Vector2 pivot, float angle, Color tint);
     // Triangles, three indices each, coloured by their vertices and, with a texture, sampled from it.
     void DrawGeometry(TextureHandle texture, std::span<const Vertex> vertices, std::span<const int> indices);
-    void DrawText(std::string_view text, const TextStyle& style, const Rect& box);
+    // The text placed in the box by its alignment, then turned with the box about the pivot.
+    void DrawText(std::string_view text, const TextStyle& style, const Rect& box, Vector2 pivot = {}, float angle = 0);
     void PushClip(const Rect& pixels);
     // Pops the last clip; with none left drawing covers the whole output again.
     void PopClip();

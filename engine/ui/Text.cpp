@@ -20,7 +20,7 @@ void Text::Draw(Renderer& renderer, const OverlayItem& item) const {
     const int pixelSize = static_cast<int>(std::nearbyint(static_cast<float>(fontSize) * item.scaleFactor));
     Engine::Color color = Color();
     color.a *= item.alpha;
-    renderer.DrawText(text, TextStyle{pixelSize, color, alignment}, item.rect);
+    renderer.DrawText(text, TextStyle{pixelSize, color, alignment}, item.rect, item.pivot, item.angle);
 }
 
 } // namespace Engine

@@ -1,7 +1,6 @@
 #pragma once
 // A UI label: plain text in the default font, wrapped at the rectangle's width and
-// placed in it by its alignment. The font size is in canvas units. On a turned
-// rectangle the text stays upright, placed as in the unturned rectangle.
+// placed in it by its alignment. The font size is in canvas units.
 #include "engine/render/TextAnchor.h"
 #include "engine/ui/Graphic.h"
 

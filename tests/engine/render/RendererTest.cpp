@@ -166,6 +166,19 @@ TEST(RendererTest, DrawsSpritesTurnedAboutTheirPivot) {
     EXPECT_NEAR(ink.h, 40, 1);
 }
 
+TEST(RendererTest, TurnsTextWithItsBox) {
+    const Engine::TextStyle style{20, Color::White(), TextAnchor::MiddleCenter};
+    for (float angle : {0.0f, 90.0f}) {
+        auto r = DrawOnBlack(200, 200, [&](Renderer& r) {
+            r.DrawText("wide line of text", style, Rect(0, 80, 200, 40), {0.5f, 0.5f}, angle);
+        });
+        SDL_Rect ink = TestSupport::InkBounds(r->LastFrame(), Black);
+        ASSERT_GT(ink.w, 0);
+        if (angle == 0) EXPECT_GT(ink.w, 2 * ink.h);
+        else EXPECT_GT(ink.h, 2 * ink.w);
+    }
+}
+
 TEST(RendererTest, NestedClipsCutToTheirOverlapAndAnEmptyCutDrawsNothing) {
     auto r = DrawOnBlack(20, 20, [](Renderer& r) {
         r.PushClip(Rect(0, 0, 10, 20));
