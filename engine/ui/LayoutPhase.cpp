@@ -19,13 +19,9 @@ namespace {
 // The outermost active canvases; a canvas inside another is laid out as part of it.
 void FitCanvases(const GameObject& object, Vector2 output) {
     if (!object.ActiveInHierarchy()) return;
-    if (object.GetRectTransform()) {
-        for (const auto& component : object.Components()) {
-            auto* canvas = dynamic_cast<Canvas*>(component.get());
-            if (!canvas || !canvas->IsActiveAndEnabled()) continue;
-            canvas->FitToScreen(static_cast<int>(output.x), static_cast<int>(output.y));
-            return;
-        }
+    if (Canvas* canvas = Canvas::ActiveOn(object)) {
+        canvas->FitToScreen(static_cast<int>(output.x), static_cast<int>(output.y));
+        return;
     }
     for (const auto& child : object.Children()) FitCanvases(*child, output);
 }

@@ -84,7 +84,7 @@ T* EnabledComponent(const GameObject& object) {
 void Collect(const GameObject& object, Inherited passed, const Viewport& viewport, std::vector<OverlayItem>& items) {
     if (!object.ActiveInHierarchy()) return;
     const RectTransform* rect = object.GetRectTransform();
-    if (!passed.canvas && rect) passed.canvas = EnabledComponent<Canvas>(object);
+    if (!passed.canvas) passed.canvas = Canvas::ActiveOn(object);
     if (passed.canvas && rect) {
         if (const CanvasGroup* group = EnabledComponent<CanvasGroup>(object)) passed.alpha *= group->Alpha();
         if (EnabledComponent<RectMask2D>(object)) {
