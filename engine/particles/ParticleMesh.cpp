@@ -20,7 +20,7 @@ void BuildParticleQuads(const ParticleSystem& system, MeshBuffer& mesh) {
         const float angle = p.rotation3D.z * std::numbers::pi_v<float> / 180.0f;
         const Vector2 right = Vector2(std::cos(angle), std::sin(angle)) * half;
         const Vector2 up(-right.y, right.x);
-        const Color32 color = ToColor32(system.CurrentColor(p));
+        const Color color = system.CurrentColor(p);
         const int frame = sheet.enabled ? sheet.FrameAt(p.NormalizedAge()) : 0;
         const float u0 = static_cast<float>(frame % columns) / static_cast<float>(columns);
         const float v0 = static_cast<float>(frame / columns) / static_cast<float>(rows);

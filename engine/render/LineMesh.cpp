@@ -19,7 +19,7 @@ float Cross(Vector2 a, Vector2 b) { return a.x * b.y - a.y * b.x; }
 
 // A fan around the point from offset `from` turning by `angle` in `steps` triangles.
 void Fan(MeshBuffer& mesh, const LinePoint& p, Vector2 from, float angle, int steps) {
-    const Color32 color = ToColor32(p.color);
+    const Color color = p.color;
     const int centre = mesh.Add(p.position, color, {p.u, 0.5f});
     int previous = mesh.Add(p.position + from, color, {p.u, 0.5f});
     for (int i = 1; i <= steps; ++i) {
@@ -62,8 +62,8 @@ void BuildLineMesh(std::span<const LinePoint> points, const LineShape& shape, Me
         } else {
             firstDirection = d;
         }
-        const Color32 ca = ToColor32(a.color);
-        const Color32 cb = ToColor32(b.color);
+        const Color ca = a.color;
+        const Color cb = b.color;
         const int a0 = mesh.Add(a.position + normal * (a.width / 2), ca, {a.u, 0});
         const int a1 = mesh.Add(a.position - normal * (a.width / 2), ca, {a.u, 1});
         const int b0 = mesh.Add(b.position + normal * (b.width / 2), cb, {b.u, 0});

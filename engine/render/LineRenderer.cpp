@@ -3,7 +3,10 @@
 #include "engine/base/Exceptions.h"
 #include "engine/reflection/ModuleNames.h"
 #include "engine/render/LineStyleReflection.h"
+#include "engine/render/WorldMesh.h"
 #include "engine/scene/Transform.h"
+
+#include <algorithm>
 
 ENGINE_REFLECT(Engine::LineRenderer, "Engine.LineRenderer", Engine::ModuleNames::Engine) {
     using Engine::LineRenderer;
@@ -46,6 +49,14 @@ void LineRenderer::BuildMesh(MeshBuffer& mesh) const {
         p.color = style.ColorAt(p.u);
     }
     BuildLineMesh(points, style.Shape(loop), mesh);
+}
+
+void LineRenderer::DrawWorld(Renderer& renderer, const WorldView& view) const {
+    drawn.Clear();
+    BuildMesh(drawn);
+    const Material* material = DrawnMaterial();
+    const float pixels = std::max(style.StartWidth(), style.EndWidth()) * view.PixelsPerUnit();
+    DrawWorldMesh(renderer, view, drawn, MaterialTexture(renderer, material, pixels), material);
 }
 
 } // namespace Engine

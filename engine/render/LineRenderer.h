@@ -30,6 +30,7 @@ public:
 
     // The line's triangles in world units, appended to `mesh`.
     void BuildMesh(MeshBuffer& mesh) const;
+    void DrawWorld(Renderer& renderer, const WorldView& view) const override;
 
 private:
     std::vector<Vector3> positions;
@@ -37,6 +38,7 @@ private:
     bool loop = false;
     LineStyle style;
     mutable std::vector<LinePoint> points; // kept between frames
+    mutable MeshBuffer drawn; // kept between frames
 };
 
 } // namespace Engine

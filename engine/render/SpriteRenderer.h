@@ -4,6 +4,7 @@
 // the colour and the material's colour, mirrored by the flips.
 #include "engine/math/Vector2.h"
 #include "engine/render/Color.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/WorldRenderer.h"
 #include "engine/scene/Ref.h"
@@ -23,12 +24,15 @@ public:
     Vector2 Size() const { return size; }
     void SetSize(Vector2 value) { size = value; }
 
+    void DrawWorld(Renderer& renderer, const WorldView& view) const override;
+
 private:
     Ref<Sprite> sprite;
     Engine::Color color = Engine::Color::White();
     bool flipX = false;
     bool flipY = false;
     Vector2 size = Vector2::One();
+    mutable MeshBuffer quad; // kept between frames
 };
 
 } // namespace Engine

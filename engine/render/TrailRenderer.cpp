@@ -3,6 +3,7 @@
 #include "engine/base/Exceptions.h"
 #include "engine/reflection/ModuleNames.h"
 #include "engine/render/LineStyleReflection.h"
+#include "engine/render/WorldMesh.h"
 #include "engine/scene/Transform.h"
 #include "engine/time/Time.h"
 
@@ -48,6 +49,14 @@ void TrailRenderer::BuildMesh(MeshBuffer& mesh) const {
     if (emitting && !(here == vertices.back().position)) add(here, 0);
     for (auto v = vertices.rbegin(); v != vertices.rend(); ++v) add(v->position, AgeFraction(v->born, now));
     BuildLineMesh(points, style.Shape(false), mesh);
+}
+
+void TrailRenderer::DrawWorld(Renderer& renderer, const WorldView& view) const {
+    drawn.Clear();
+    BuildMesh(drawn);
+    const Material* material = DrawnMaterial();
+    const float pixels = std::max(style.StartWidth(), style.EndWidth()) * view.PixelsPerUnit();
+    DrawWorldMesh(renderer, view, drawn, MaterialTexture(renderer, material, pixels), material);
 }
 
 } // namespace Engine

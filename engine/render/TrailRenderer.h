@@ -32,6 +32,7 @@ public:
     void LateUpdate() override;
     // The trail's triangles in world units, appended to `mesh`.
     void BuildMesh(MeshBuffer& mesh) const;
+    void DrawWorld(Renderer& renderer, const WorldView& view) const override;
 
 private:
     struct Vertex {
@@ -46,6 +47,7 @@ private:
     LineStyle style;
     std::vector<Vertex> vertices;
     mutable std::vector<LinePoint> points; // kept between frames
+    mutable MeshBuffer drawn; // kept between frames
 };
 
 } // namespace Engine

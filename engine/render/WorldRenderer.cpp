@@ -5,12 +5,13 @@
 #include "engine/render/MaterialFile.h"
 #include "engine/render/SortingLayer.h"
 
-// A scene gives the shared material as the resource path of a ".mat" file.
-ENGINE_REFLECT(Engine::WorldRenderer, "Engine.Renderer", Engine::ModuleNames::Engine) {
+// A scene gives the layer by name and the shared material as the resource path of a ".mat" file.
+ENGINE_REFLECT(Engine::WorldRenderer, "Engine.WorldRenderer", Engine::ModuleNames::Engine) {
     using Engine::WorldRenderer;
     type.Base<Engine::Behaviour>()
+        .Field("sortingLayer", &WorldRenderer::sortingLayer)
+        .Field("sortingOrder", &WorldRenderer::sortingOrder)
         .Property("sortingLayerName", &WorldRenderer::SortingLayerName, &WorldRenderer::SetSortingLayerName)
-        .Property("sortingOrder", &WorldRenderer::SortingOrder, &WorldRenderer::SetSortingOrder)
         .Property(
             "material",
             [](const WorldRenderer& r) { return r.SharedMaterial() ? r.SharedMaterial()->Name() : std::string(); },
@@ -20,7 +21,7 @@ ENGINE_REFLECT(Engine::WorldRenderer, "Engine.Renderer", Engine::ModuleNames::En
 namespace Engine {
 
 void WorldRenderer::SetSortingLayerName(std::string name) {
-    sortingLayerValue = SortingLayer::ValueOf(name);
+    sortingLayer = SortingLayer::ValueOf(name);
     sortingLayerName = std::move(name);
 }
 

@@ -1,31 +1,43 @@
 #pragma once
-// The base of everything a camera draws in the world: sprites, lines, trails, particles.
-// Renderers are drawn by sorting layer, then order in layer, then the order in which they
-// were made, so the order is the same every frame.
+// Something drawn in the world, seen through each camera: sprites, lines, trails,
+// particles. Each camera draws the active ones by sorting layer, then order in layer
+// (lower first), and keeps the hierarchy order between equals.
 //
 // Materials: a renderer draws with its shared material until its own material is asked
 // for (`GetMaterial`): the first call copies the shared one, later calls return that copy,
 // so writing a property changes this renderer only. Setting a shared material drops the
 // copy.
 #include "engine/render/Material.h"
+#include "engine/render/Viewport.h"
 #include "engine/scene/Behaviour.h"
 
 #include <memory>
 #include <string>
-#include <tuple>
 
 namespace Engine {
 
+class Renderer;
+
+// How one camera maps the world onto the output.
+struct WorldView {
+    const Viewport* viewport = nullptr;
+    CameraView camera;
+
+    Vector2 ToOutput(Vector3 world) const { return viewport->ScreenToOutput(Vector2(viewport->WorldToScreen(world, camera))); }
+    float PixelsPerUnit() const { return viewport->PixelsPerUnit(camera); }
+};
+
 class WorldRenderer : public Behaviour {
 public:
+    // The value of the sorting layer (see SortingLayer); 0 is "Default".
+    int sortingLayer = 0;
+    int sortingOrder = 0;
+
+    virtual void DrawWorld(Renderer& renderer, const WorldView& view) const = 0;
+
     const std::string& SortingLayerName() const { return sortingLayerName; }
-    // Throws ArgumentException for a layer that does not exist.
+    // Sets the layer by name; throws ArgumentException for a layer that does not exist.
     void SetSortingLayerName(std::string name);
-    int SortingLayerValue() const { return sortingLayerValue; }
-    int SortingOrder() const { return sortingOrder; }
-    void SetSortingOrder(int value) { sortingOrder = value; }
-    // Back to front; equal keys keep the order in which the renderers were made.
-    std::tuple<int, int, std::int64_t> SortKey() const { return {sortingLayerValue, sortingOrder, InstanceId()}; }
 
     Material* SharedMaterial() const { return sharedMaterial.get(); }
     void SetSharedMaterial(std::shared_ptr<Material> material);
@@ -37,8 +49,6 @@ public:
 
 private:
     std::string sortingLayerName{"Default"};
-    int sortingLayerValue = 0;
-    int sortingOrder = 0;
     std::shared_ptr<Material> sharedMaterial;
     std::shared_ptr<Material> ownMaterial;
 };

@@ -60,7 +60,7 @@ TEST(WorldDeclarations, TemplatesDeclareParticleSystemsAndRenderers) {
     EXPECT_NE(particles->SharedMaterial()->MainTexture(), nullptr);
     EXPECT_NE(particles->TrailMaterial(), nullptr);
     EXPECT_EQ(particles->SortingLayerName(), "Foreground");
-    EXPECT_EQ(particles->SortingOrder(), 3);
+    EXPECT_EQ(particles->sortingOrder, 3);
 
     auto* sprite = object->GetComponent<Engine::SpriteRenderer>();
     ASSERT_NE(sprite->GetSprite(), nullptr);

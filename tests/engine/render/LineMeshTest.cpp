@@ -23,8 +23,8 @@ TEST(LineMesh, AStraightLineIsOneQuadOfItsWidthAndCapsAreHalfDiscs) {
     ASSERT_EQ(mesh.vertices.size(), 4u);
     EXPECT_EQ(mesh.TriangleCount(), 2);
     for (const auto& v : mesh.vertices) EXPECT_NEAR(std::abs(v.position.y), 1, 1e-6f);
-    EXPECT_EQ(mesh.vertices[0].color, (Engine::Color32{255, 0, 0, 255}));
-    EXPECT_EQ(mesh.vertices[3].color, (Engine::Color32{0, 0, 255, 255}));
+    EXPECT_EQ(mesh.vertices[0].color, Engine::Color(1, 0, 0));
+    EXPECT_EQ(mesh.vertices[3].color, Engine::Color(0, 0, 1));
 
     mesh.Clear();
     Engine::BuildLineMesh(points, LineShape{false, 0, 3}, mesh);

@@ -98,13 +98,13 @@ TEST(MaterialFile, ReadsEveryKeyAndNamesTheBadOne) {
 TEST(SortingLayer, UnknownLayersAreRefusedAndDefaultAlwaysExists) {
     auto* renderer = Engine::GameObject::Create("A")->AddComponent<Engine::SpriteRenderer>();
     EXPECT_THROW(renderer->SetSortingLayerName("Nowhere"), Engine::ArgumentException);
-    EXPECT_EQ(renderer->SortingLayerValue(), 0);
+    EXPECT_EQ(renderer->sortingLayer, 0);
     renderer->SetSortingLayerName("Background");
-    EXPECT_EQ(renderer->SortingLayerValue(), -1);
+    EXPECT_EQ(renderer->sortingLayer, -1);
     Engine::SortingLayer::SetLayers({"Back", "Front"});
     EXPECT_EQ(Engine::SortingLayer::Layers(), (std::vector<std::string>{"Default", "Back", "Front"}));
     renderer->SetSortingLayerName("Front");
-    EXPECT_EQ(renderer->SortingLayerValue(), 2);
+    EXPECT_EQ(renderer->sortingLayer, 2);
     EXPECT_THROW(Engine::SortingLayer::SetLayers({"Back", "Back"}), Engine::ArgumentException);
 }
 
