@@ -54,9 +54,7 @@ void TrailRenderer::BuildMesh(MeshBuffer& mesh) const {
 void TrailRenderer::DrawWorld(Renderer& renderer, const WorldView& view) const {
     drawn.Clear();
     BuildMesh(drawn);
-    const Material* material = DrawnMaterial();
-    const float pixels = std::max(style.StartWidth(), style.EndWidth()) * view.PixelsPerUnit();
-    DrawWorldMesh(renderer, view, drawn, MaterialTexture(renderer, material, pixels), material);
+    DrawLineMesh(renderer, view, drawn, style, DrawnMaterial());
 }
 
 } // namespace Engine

@@ -36,4 +36,10 @@ void DrawWorldMesh(Renderer& renderer, const WorldView& view, MeshBuffer& mesh, 
     renderer.DrawGeometry(texture, mesh.vertices, mesh.indices);
 }
 
+void DrawLineMesh(Renderer& renderer, const WorldView& view, MeshBuffer& mesh, const LineStyle& style,
+                  const Material* material) {
+    const float pixels = std::max(style.StartWidth(), style.EndWidth()) * view.PixelsPerUnit();
+    DrawWorldMesh(renderer, view, mesh, MaterialTexture(renderer, material, pixels), material);
+}
+
 } // namespace Engine
