@@ -103,12 +103,16 @@ void Material::SetTextureScale(std::string_view name, Vector2 value) { SetTextur
 Vector2 Material::GetTextureScale(int id) const { return TextureOf(id).scale; }
 Vector2 Material::GetTextureScale(std::string_view name) const { return GetTextureScale(Shader::PropertyToID(name)); }
 
+float Material::PaletteIndex() const {
+    if (palettes.empty()) return 0;
+    static const int indexId = Shader::PropertyToID(IndexProperty);
+    const float index = GetFloat(indexId);
+    return std::isfinite(index) ? std::clamp(index, 0.0f, static_cast<float>(palettes.size() - 1)) : 0.0f;
+}
+
 Color Material::PaletteColorAt(float height) const {
     if (palettes.empty()) return Engine::Color::White();
-    static const int indexId = Shader::PropertyToID(IndexProperty);
-    const float last = static_cast<float>(palettes.size() - 1);
-    float index = GetFloat(indexId);
-    index = std::isfinite(index) ? std::clamp(index, 0.0f, last) : 0.0f;
+    const float index = PaletteIndex();
     const auto lower = static_cast<std::size_t>(std::floor(index));
     const float fraction = index - static_cast<float>(lower);
     const Engine::Color below = palettes[lower].Evaluate(height);

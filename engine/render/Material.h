@@ -75,6 +75,8 @@ public:
     // The palette pictures, bottom (0) to top (1), in palette order.
     const std::vector<Gradient>& Palettes() const { return palettes; }
     void SetPalettes(std::vector<Gradient> value) { palettes = std::move(value); }
+    // "_Index" within the palettes there are (0 when not a number).
+    float PaletteIndex() const;
     // The picture's colour at a height (0 bottom, 1 top) for the present "_Index", clamped to
     // the palettes there are; white without palettes.
     Engine::Color PaletteColorAt(float height) const;

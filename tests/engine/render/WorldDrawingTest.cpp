@@ -11,6 +11,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
 #include "engine/scene/Transform.h"
 #include "engine/scenes/Scene.h"
 #include "engine/scenes/SceneManager.h"
@@ -96,6 +99,47 @@ TEST(WorldDrawing, SpritesTakeTheirObjectsPlaceScaleRotationAndFlip) {
     EXPECT_NEAR(ink.w, 10, 1);
     EXPECT_NEAR(ink.y, 30, 1);
     EXPECT_NEAR(ink.h, 40, 1);
+}
+
+// Two palettes, each a ramp from bottom to top, half way between them.
+std::shared_ptr<Engine::Material> HalfwayPalette() {
+    auto material = std::make_shared<Engine::Material>("Sky", Engine::MaterialKind::PaletteBackground);
+    material->SetPalettes({Engine::Gradient::Between(Color(1, 0, 0), Color(1, 1, 0)),
+                           Engine::Gradient::Between(Color(0, 0, 1), Color(0, 1, 1))});
+    material->SetFloat(Engine::Material::IndexProperty, 0.5f);
+    return material;
+}
+
+void ExpectNear(Pixel actual, Pixel expected) {
+    EXPECT_NEAR(actual.r, expected.r, 3) << actual;
+    EXPECT_NEAR(actual.g, expected.g, 3) << actual;
+    EXPECT_NEAR(actual.b, expected.b, 3) << actual;
+}
+
+TEST(WorldDrawing, PaletteBackgroundsDrawTheBlendedPalettePictureOnSpritesAndImages) {
+    {
+        TestSupport::FrameCapture capture(100, 100);
+        AddCamera();
+        auto* sky = AddSprite("circle", {0, 0, 0}, Color::White(), {10, 10});
+        sky->SetSharedMaterial(HalfwayPalette());
+        const SDL_Surface* frame = capture.Step();
+        ExpectNear(TestSupport::PixelAt(frame, 50, 99), {128, 0, 128, 255});
+        ExpectNear(TestSupport::PixelAt(frame, 50, 50), {128, 128, 128, 255});
+        ExpectNear(TestSupport::PixelAt(frame, 50, 0), {128, 255, 128, 255});
+        Engine::Object::DestroyImmediate(sky->GetGameObject());
+    }
+    TestSupport::FrameCapture capture(100, 100);
+    GameObject* canvas = GameObject::Create("Canvas", GameObject::TransformKind::Rect);
+    canvas->AddComponent<Engine::Canvas>();
+    GameObject* panel = GameObject::Create("Background", GameObject::TransformKind::Rect);
+    panel->SetParent(canvas, false);
+    panel->GetRectTransform()->SetAnchorMin({0, 0});
+    panel->GetRectTransform()->SetAnchorMax({1, 1});
+    panel->GetRectTransform()->SetSizeDelta({0, 0});
+    panel->AddComponent<Engine::Image>()->SetMaterial(HalfwayPalette());
+    const SDL_Surface* frame = capture.Step();
+    ExpectNear(TestSupport::PixelAt(frame, 50, 99), {128, 0, 128, 255});
+    ExpectNear(TestSupport::PixelAt(frame, 50, 0), {128, 255, 128, 255});
 }
 
 TEST(WorldDrawing, AFrameOfSpritesALineATrailAndParticlesMatchesTheReference) {
