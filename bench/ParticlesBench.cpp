@@ -96,8 +96,9 @@ void ParticlesTrailsAndSpritesFrame(benchmark::State& state) {
     const Engine::Color background(0.1f, 0.1f, 0.15f);
     Engine::DrawPipeline::Install(*renderer, background);
     BuildScene();
-    // Warm up until every system holds its full count and the trails are full length.
-    for (int i = 0; i < 120; ++i) Engine::Runtime::Step(Frame);
+    // Warm up past the first particles' lifetime: every system at its full count, the
+    // trails at full length, and each texture size the particles need made once.
+    for (int i = 0; i < 300; ++i) Engine::Runtime::Step(Frame);
 
     double updateMs = 0;
     double frameMs = 0;
