@@ -12,9 +12,9 @@
 namespace Engine {
 
 template <class F>
-void ParticleSystem::ForEachSystem(bool withChildren, F call) const {
+void ParticleSystem::ForEachSystem(bool withChildren, F call) {
     if (!withChildren || !GetGameObject()) {
-        call(const_cast<ParticleSystem&>(*this));
+        call(*this);
         return;
     }
     for (ParticleSystem* system : GetComponentsInChildren<ParticleSystem>(true)) call(*system);
@@ -40,9 +40,11 @@ void ParticleSystem::Clear(bool withChildren) {
 }
 
 bool ParticleSystem::IsAlive(bool withChildren) const {
-    bool alive = false;
-    ForEachSystem(withChildren, [&alive](ParticleSystem& s) { alive = alive || s.IsEmitting() || !s.particles.empty(); });
-    return alive;
+    if (IsEmitting() || !particles.empty()) return true;
+    if (!withChildren || !GetGameObject()) return false;
+    for (const ParticleSystem* system : GetComponentsInChildren<ParticleSystem>(true))
+        if (system->IsEmitting() || !system->particles.empty()) return true;
+    return false;
 }
 
 void ParticleSystem::PlayThis() {

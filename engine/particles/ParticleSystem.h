@@ -82,7 +82,7 @@ private:
         Vector3 direction;
     };
     template <class F>
-    void ForEachSystem(bool withChildren, F call) const;
+    void ForEachSystem(bool withChildren, F call);
     void PlayThis();
     void StopThis(ParticleSystemStopBehavior behavior);
     void EmitFromShape(int count, bool burst);
