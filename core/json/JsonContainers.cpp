@@ -51,6 +51,15 @@ bool IsContainer(const JsonValue& value) {
            value.Is<std::shared_ptr<JsonTable>>();
 }
 
+// The entry's text form read again as JSON, when that gives a container of that kind.
+template <class Container>
+std::shared_ptr<Container> Reparsed(const JsonValue* value) {
+    if (!value) return nullptr;
+    const JsonValue parsed = Json::decode(value->TextForm());
+    const auto* container = parsed.Get<std::shared_ptr<Container>>();
+    return container ? *container : nullptr;
+}
+
 [[noreturn]] void ThrowCast(const char* target) {
     throw Engine::InvalidCastException(std::string("A JSON container cannot be converted to ") + target + ".");
 }
@@ -136,21 +145,8 @@ std::string JsonArray::GetString(std::int64_t index) const {
     return value ? value->TextForm() : "";
 }
 
-std::shared_ptr<JsonObject> JsonArray::GetObject(std::int64_t index) const {
-    const JsonValue* value = At(index);
-    if (!value) return nullptr;
-    const JsonValue parsed = Json::decode(value->TextForm());
-    const auto* object = parsed.Get<std::shared_ptr<JsonObject>>();
-    return object ? *object : nullptr;
-}
-
-std::shared_ptr<JsonArray> JsonArray::GetArray(std::int64_t index) const {
-    const JsonValue* value = At(index);
-    if (!value) return nullptr;
-    const JsonValue parsed = Json::decode(value->TextForm());
-    const auto* array = parsed.Get<std::shared_ptr<JsonArray>>();
-    return array ? *array : nullptr;
-}
+std::shared_ptr<JsonObject> JsonArray::GetObject(std::int64_t index) const { return Reparsed<JsonObject>(At(index)); }
+std::shared_ptr<JsonArray> JsonArray::GetArray(std::int64_t index) const { return Reparsed<JsonArray>(At(index)); }
 
 const JsonValue& JsonTable::Entry(const std::string& key) const {
     const JsonValue* value = Find(key);
