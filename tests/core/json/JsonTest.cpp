@@ -131,7 +131,12 @@ TEST(JsonTable, ChecksKindsAndConvertsByKey) {
     EXPECT_TRUE(table.IsArray("list"));
     EXPECT_TRUE(table.IsTable("table"));
     EXPECT_FALSE(table.IsTable("none"));
-    EXPECT_THROW(table.IsArray("absent"), Engine::KeyNotFoundException);
+    try {
+        table.IsArray("absent");
+        FAIL() << "no error";
+    } catch (const Engine::KeyNotFoundException& error) {
+        EXPECT_NE(error.Message().find("'absent'"), std::string::npos) << error.Message();
+    }
 
     struct JsonCase { const char* key; const char* json; };
     for (JsonCase c : {JsonCase{"object", R"({"a":[1]})"}, JsonCase{"text", "\"42\""}, JsonCase{"flag", "true"},
