@@ -1,5 +1,7 @@
 #pragma once
-// Four 32-bit floats: the vector properties of materials.
+// A 4D vector of 32-bit floats.
+#include <cmath>
+
 namespace Engine {
 
 struct Vector4 {
@@ -9,12 +11,21 @@ struct Vector4 {
     float w = 0;
 
     constexpr Vector4() = default;
-    constexpr Vector4(float xValue, float yValue, float zValue = 0, float wValue = 0)
-        : x(xValue), y(yValue), z(zValue), w(wValue) {}
+    constexpr Vector4(float xValue, float yValue, float zValue, float wValue) : x(xValue), y(yValue), z(zValue), w(wValue) {}
 
-    friend constexpr bool operator==(const Vector4& a, const Vector4& b) {
-        return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w;
+    static constexpr Vector4 Zero() { return {0, 0, 0, 0}; }
+
+    float Magnitude() const { return std::sqrt(x * x + y * y + z * z + w * w); }
+    // Vectors shorter than 1e-5 normalise to zero.
+    Vector4 Normalized() const {
+        float length = Magnitude();
+        return length > 1e-5f ? Vector4(x / length, y / length, z / length, w / length) : Zero();
     }
+
+    friend constexpr Vector4 operator+(Vector4 a, Vector4 b) { return {a.x + b.x, a.y + b.y, a.z + b.z, a.w + b.w}; }
+    friend constexpr Vector4 operator-(Vector4 a, Vector4 b) { return {a.x - b.x, a.y - b.y, a.z - b.z, a.w - b.w}; }
+    friend constexpr Vector4 operator*(Vector4 a, float s) { return {a.x * s, a.y * s, a.z * s, a.w * s}; }
+    friend constexpr bool operator==(Vector4 a, Vector4 b) { return a.x == b.x && a.y == b.y && a.z == b.z && a.w == b.w; }
 };
 
 } // namespace Engine
