@@ -266,7 +266,7 @@ void ConfigManager::ConvertColors(const Sheet<Config::ColorTemplate>& sheet) {
                                                                   GetColor(row->frame_bottom), std::move(colors)));
     }
     Info("generated " + std::to_string(tables.colors.Count()) + " Colors");
-    ColorGroup::ChangeColorPallet();
+    ColorGroup::ChangeColorPallet(&ConfigManager::GetColorpallet);
 }
 
 ConfigManager::NotificationData ConfigManager::MakeNotification(const Config::NotificationTemplate& row) {

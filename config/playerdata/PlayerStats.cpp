@@ -11,7 +11,7 @@
 #include "engine/reflection/ModuleNames.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/runtime/Runtime.h"
-#include "engine/scenes/SceneManager.h"
+#include "engine/scene/SceneManager.h"
 #include "gameplay/GameManager.h"
 #include "screens/GameOverScreen.h"
 

@@ -2,7 +2,7 @@
 // A picture asset: the PNG or SVG file it comes from, which images and renderers draw
 // through the texture cache (so an SVG is rasterised at the size it is drawn at). The
 // catalogue loads it like any other asset; the file must exist and be readable.
-#include "engine/scene/Object.h"
+#include "engine/base/Object.h"
 
 #include <filesystem>
 #include <string>

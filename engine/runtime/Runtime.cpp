@@ -4,8 +4,8 @@
 #include "engine/base/StaticReset.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/BehaviourRegistry.h"
-#include "engine/scene/Object.h"
-#include "engine/scenes/SceneManager.h"
+#include "engine/base/Object.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 
 namespace Engine {

@@ -1,6 +1,6 @@
 #include "engine/scene/BehaviourRegistry.h"
 
-#include "engine/base/StaticReset.h"
+#include "engine/base/ResettableStatic.h"
 #include "engine/scene/Ref.h"
 
 namespace Engine {
@@ -12,10 +12,8 @@ struct Registry {
 };
 
 Registry& State() {
-    static Registry& registry = *new Registry; // never destroyed: behaviours may outlive static destruction order
-    static bool registered = StaticReset::Register([] { registry = Registry{}; });
-    (void)registered;
-    return registry;
+    static ResettableStatic<Registry> registry;
+    return *registry;
 }
 } // namespace
 

@@ -1,16 +1,12 @@
 #include "engine/scene/Transform.h"
 
 #include "engine/base/Exceptions.h"
+#include "engine/math/SafeDivide.h"
 #include "engine/scene/GameObject.h"
 
 #include <limits>
 
 namespace Engine {
-namespace {
-float SafeDivide(float a, float b) { return b == 0 ? 0 : a / b; }
-Vector3 SafeDivide(Vector3 a, Vector3 b) { return {SafeDivide(a.x, b.x), SafeDivide(a.y, b.y), SafeDivide(a.z, b.z)}; }
-} // namespace
-
 Vector3 Transform::Position() const {
     Transform* parent = Parent();
     return parent ? parent->TransformPoint(LocalPosition()) : LocalPosition();

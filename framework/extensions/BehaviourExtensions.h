@@ -6,7 +6,7 @@
 #include "engine/routines/Routine.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scenes/Scene.h"
+#include "engine/scene/Scene.h"
 
 #include <functional>
 #include <memory>

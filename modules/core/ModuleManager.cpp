@@ -2,8 +2,8 @@
 
 #include "engine/base/Console.h"
 #include "engine/base/StaticReset.h"
-#include "engine/scenes/Scene.h"
-#include "engine/scenes/SceneManager.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "modules/core/ModuleNaming.h"
 
 namespace Kestro::Modules::Core {

@@ -2,7 +2,7 @@
 
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scenes/Template.h"
+#include "engine/scene/Template.h"
 #include "support/EngineFixture.h"
 #include "support/ScopedEnvironment.h"
 #include "support/StepUntil.h"

@@ -103,8 +103,10 @@ TEST(RoutineTiming, NestedRoutineRunsAtOnceAndResumesItsParentInTheFrameItEnds) 
     EXPECT_EQ(*journal, (Strings{"F0:outer", "F0:inner", "F1:inner", "F2:inner end", "F2:outer resumed", "F3:outer end"}));
 }
 
-TEST(RoutineTiming, DeactivatingTheHostDropsItsRoutinesAndRunsTheirDestructorsButDisablingDoesNot) {
-    auto journal = TestSupport::MakeJournal();
+// A host's routines end, destructors run, at once when the host is disabled, its object is
+// deactivated, or either is destroyed or marked for destruction; enabling or activating it
+// again does not restart them.
+TEST(RoutineTiming, DisablingDeactivatingOrDestroyingTheHostDropsItsRoutinesForGood) {
     struct Guard {
         Journal journal;
         ~Guard() { journal->push_back("destroyed"); }
@@ -112,26 +114,48 @@ TEST(RoutineTiming, DeactivatingTheHostDropsItsRoutinesAndRunsTheirDestructorsBu
     auto guarded = [](Journal j) -> Routine {
         Guard guard{j};
         while (true) {
-            j->push_back(Frame() + ":tick");
+            j->push_back("tick");
             co_yield nullptr;
         }
     };
-    Host* host = MakeHost();
-    host->StartRoutine(guarded(journal));
-    host->SetEnabled(false);
-    TestSupport::StepFrames(1);
-    EXPECT_EQ(*journal, (Strings{"F0:tick", "F1:tick"}));
-    host->GetGameObject()->SetActive(false);
-    EXPECT_EQ(journal->back(), "destroyed");
-    EXPECT_EQ(host->RunningRoutineCount(), 0u);
-    host->GetGameObject()->SetActive(true);
-    TestSupport::StepFrames(2);
-    EXPECT_EQ(journal->size(), 3u);
+    struct Case {
+        const char* name;
+        void (*end)(Host&);
+        void (*restore)(Host&);
+    };
+    const Case cases[] = {
+        {"disable", [](Host& h) { h.SetEnabled(false); }, [](Host& h) { h.SetEnabled(true); }},
+        {"deactivate", [](Host& h) { h.GetGameObject()->SetActive(false); },
+         [](Host& h) { h.GetGameObject()->SetActive(true); }},
+        {"mark the behaviour", [](Host& h) { Engine::Object::Destroy(&h); }, nullptr},
+        {"mark the object", [](Host& h) { Engine::Object::Destroy(h.GetGameObject()); }, nullptr},
+        {"destroy now", [](Host& h) { Engine::Object::DestroyImmediate(h.GetGameObject()); }, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto journal = TestSupport::MakeJournal();
+        Host* host = MakeHost();
+        host->StartRoutine(guarded(journal));
+        TestSupport::StepFrames(1);
+        c.end(*host);
+        EXPECT_EQ(*journal, (Strings{"tick", "tick", "destroyed"}));
+        if (c.restore) {
+            EXPECT_EQ(host->RunningRoutineCount(), 0u);
+            c.restore(*host);
+        }
+        TestSupport::StepFrames(2);
+        EXPECT_EQ(journal->size(), 3u);
+    }
+}
 
-    journal->clear();
-    host->StartRoutine(guarded(journal));
-    Engine::Object::DestroyImmediate(host->GetGameObject());
-    EXPECT_EQ(*journal, (Strings{"F3:tick", "destroyed"}));
+TEST(RoutineTiming, AHostMarkedForDestructionStartsNothing) {
+    TestSupport::LogCapture log;
+    auto journal = TestSupport::MakeJournal();
+    Host* host = MakeHost("Doomed");
+    Engine::Object::Destroy(host->GetGameObject());
+    EXPECT_FALSE(host->StartRoutine(Yielding(journal, "step", 1, nullptr)).IsRunning());
+    EXPECT_TRUE(journal->empty());
+    EXPECT_TRUE(log.Contains(Engine::ConsoleSeverity::Error, "'Doomed' is inactive or destroyed"));
 }
 
 TEST(RoutineTiming, StartingOnAnInactiveHostLogsAndStartsNothing) {

@@ -4,8 +4,8 @@
 #include "engine/base/Exceptions.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scenes/Scene.h"
-#include "engine/scenes/SceneManager.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 
 #include <gtest/gtest.h>
@@ -19,13 +19,14 @@ using Strings = std::vector<std::string>;
 TEST(Runtime, OneFrameRunsItsPhasesInTheFixedOrder) {
     auto journal = TestSupport::MakeJournal();
     struct Phased : TestSupport::RecordingBehaviour {
+        Engine::Behaviour* routineHost = nullptr; // survives this object's destruction
         void Update() override {
             RecordingBehaviour::Update();
-            StartRoutine([](TestSupport::Journal j) -> Engine::Routine {
+            routineHost->StartRoutine([](TestSupport::Journal j) -> Engine::Routine {
                 co_yield Engine::WaitForEndOfFrame{};
                 j->push_back("EndOfFrame");
             }(journal));
-            StartRoutine([](TestSupport::Journal j) -> Engine::Routine {
+            routineHost->StartRoutine([](TestSupport::Journal j) -> Engine::Routine {
                 co_yield nullptr;
                 j->push_back("Routines");
             }(journal));
@@ -41,6 +42,7 @@ TEST(Runtime, OneFrameRunsItsPhasesInTheFixedOrder) {
     auto behaviour = GameObject::Create("A")->AddComponent<Phased>();
     behaviour->journal = journal;
     behaviour->recordFixedSteps = true;
+    behaviour->routineHost = GameObject::Create("B")->AddComponent<Engine::Behaviour>();
     journal->clear();
     Runtime::Step(0.1f); // two fixed steps are due
     EXPECT_EQ(*journal, (Strings{"A.Start", "A.FixedUpdate", "Physics", "A.FixedUpdate", "Physics", "Input", "A.Update",

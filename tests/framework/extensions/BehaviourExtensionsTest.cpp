@@ -1,7 +1,7 @@
 #include "framework/extensions/BehaviourExtensions.h"
 
 #include "engine/runtime/Runtime.h"
-#include "engine/scenes/SceneManager.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 
 #include <gtest/gtest.h>
