@@ -1,7 +1,7 @@
 #include "engine/runtime/Runtime.h"
 
 #include "engine/assets/AssetRequests.h"
-#include "engine/base/StaticReset.h"
+#include "engine/base/ResettableStatic.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/BehaviourRegistry.h"
 #include "engine/base/Object.h"
@@ -21,16 +21,14 @@ struct RuntimeState {
 };
 
 RuntimeState& State() {
-    static RuntimeState& state = *new RuntimeState;
-    static bool registered = StaticReset::Register([] {
-        state.phases = {};
-        state.targetFrameRate = DefaultFrameRate;
-        state.paused = false;
-        state.quitDone = false;
-        state.quitting.Clear();
+    static ResettableStatic<RuntimeState> state([](RuntimeState& current) {
+        current.phases = {};
+        current.targetFrameRate = DefaultFrameRate;
+        current.paused = false;
+        current.quitDone = false;
+        current.quitting.Clear();
     });
-    (void)registered;
-    return state;
+    return *state;
 }
 
 void RunIfSet(const std::function<void()>& phase) {

@@ -4,7 +4,7 @@
 #include "framework/utility/MainThreadDispatcher.h"
 #include "engine/base/Console.h"
 #include "engine/base/Exceptions.h"
-#include "engine/base/StaticReset.h"
+#include "engine/base/ResettableStatic.h"
 #include "engine/base/TextForm.h"
 #include "engine/time/Time.h"
 
@@ -13,10 +13,8 @@
 namespace Kestro::Skyrondel::Utility::Timing {
 namespace {
 std::map<std::string, std::shared_ptr<Timer>>& Timers() {
-    static std::map<std::string, std::shared_ptr<Timer>> timers;
-    static bool registered = Engine::StaticReset::Register([] { timers.clear(); });
-    (void)registered;
-    return timers;
+    static Engine::ResettableStatic<std::map<std::string, std::shared_ptr<Timer>>> timers;
+    return *timers;
 }
 
 // Calls the callback, then schedules a copy of itself again.
