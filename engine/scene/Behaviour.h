@@ -9,6 +9,7 @@
 #include "engine/routines/RoutineHost.h"
 #include "engine/scene/Component.h"
 
+#include <array>
 #include <cstddef>
 #include <memory>
 #include <string>
@@ -85,7 +86,7 @@ private:
     bool started = false;
     bool enableCalled = false;
     bool destructionPending = false;
-    std::size_t registryIndex = 0;
+    std::array<std::size_t, 4> registryIndex{}; // on each of the registry's lists
 };
 
 } // namespace Engine

@@ -1,7 +1,6 @@
 #include "engine/ui/CanvasDrawPass.h"
 
 #include "engine/render/Renderer.h"
-#include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
@@ -53,14 +52,6 @@ void CanvasDrawPass::Draw(Renderer& renderer) {
     SceneManager::ForEachLoadedScene([&](Scene& scene) {
         for (const auto& root : scene.Roots()) DrawTree(*root, renderer, nullptr);
     });
-}
-
-void CanvasDrawPass::InstallInFrameLoop(Renderer& renderer, Color background) {
-    Runtime::FramePhases().draw = [&renderer, background] {
-        renderer.BeginFrame(background);
-        Draw(renderer);
-        renderer.EndFrame();
-    };
 }
 
 } // namespace Engine

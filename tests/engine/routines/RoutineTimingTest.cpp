@@ -214,14 +214,18 @@ TEST(RoutineTiming, StopRoutineEndsOnlyThatRoutine) {
     EXPECT_EQ(*journal, (Strings{"F0:stopped", "F0:kept", "F1:kept end"}));
 }
 
-TEST(RoutineTiming, FixedUpdateWaitsResumeAfterThePhysicsStep) {
+TEST(RoutineTiming, FixedUpdateWaitsResumeAfterTheNextFixedStep) {
     auto journal = TestSupport::MakeJournal();
-    Engine::Runtime::FramePhases().physicsStep = [&] { journal->push_back(Frame() + ":physics"); };
+    struct Fixed : Engine::Behaviour {
+        Journal journal;
+        void FixedUpdate() override { journal->push_back(Frame() + ":fixed step"); }
+    };
     Engine::Time::SetFixedDeltaTime(0.125f);
+    GameObject::Create("F")->AddComponent<Fixed>()->journal = journal;
     Host* host = MakeHost();
     host->StartRoutine(Yielding(journal, "fixed", 1, Engine::WaitForFixedUpdate{}));
     TestSupport::StepFrames(2); // 1/16 s each: the first fixed step comes in frame 2
-    EXPECT_EQ(*journal, (Strings{"F0:fixed", "F2:physics", "F2:fixed end"}));
+    EXPECT_EQ(*journal, (Strings{"F0:fixed", "F2:fixed step", "F2:fixed end"}));
 }
 
 } // namespace

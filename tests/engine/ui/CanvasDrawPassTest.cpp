@@ -1,5 +1,6 @@
 #include "engine/ui/CanvasDrawPass.h"
 
+#include "engine/render/DrawPipeline.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
@@ -54,7 +55,7 @@ GameObject* CanvasRoot() {
 
 const SDL_Surface* DrawOneFrame(Engine::Renderer& renderer) {
     renderer.SetKeepLastFrame(true);
-    Engine::CanvasDrawPass::InstallInFrameLoop(renderer);
+    Engine::DrawPipeline::Install(renderer, Engine::Color::Black());
     TestSupport::StepFrames(1);
     return renderer.LastFrame();
 }
