@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 using Engine::GameObject;
 using Engine::Routine;
@@ -226,6 +228,42 @@ TEST(RoutineTiming, FixedUpdateWaitsResumeAfterTheNextFixedStep) {
     host->StartRoutine(Yielding(journal, "fixed", 1, Engine::WaitForFixedUpdate{}));
     TestSupport::StepFrames(2); // 1/16 s each: the first fixed step comes in frame 2
     EXPECT_EQ(*journal, (Strings{"F0:fixed", "F2:fixed step", "F2:fixed end"}));
+}
+
+// A wait runs game code while the scheduler walks its list: routines it starts (enough to
+// move the list) and stops must neither be missed nor leave the walk on freed memory.
+TEST(RoutineTiming, AWaitThatStartsAndStopsRoutinesLeavesTheWalkSound) {
+    auto journal = TestSupport::MakeJournal();
+    Host* host = MakeHost();
+    Engine::RoutineHandle stopped = host->StartRoutine(Yielding(journal, "stopped", 3, nullptr));
+    host->StartRoutine(Yielding(journal, "waiter", 1, Engine::WaitUntil{[&] {
+                                    for (int i = 0; i < 64; ++i) host->StartRoutine(Yielding(journal, "spawn", 1, nullptr));
+                                    host->StopRoutine(stopped);
+                                    return true;
+                                }}));
+    Engine::RoutineHandle after = host->StartRoutine(Yielding(journal, "after", 1, nullptr));
+    TestSupport::StepFrames(2);
+    auto count = [&](const std::string& entry) { return std::count(journal->begin(), journal->end(), entry); };
+    EXPECT_EQ(count("F1:spawn"), 64);
+    EXPECT_EQ(count("F2:spawn end"), 64);
+    EXPECT_EQ(count("F1:waiter end"), 1);
+    EXPECT_EQ(count("F1:after end"), 1);
+    EXPECT_EQ(count("F2:stopped"), 0);
+    EXPECT_EQ(host->RunningRoutineCount(), 0u);
+}
+
+// End-of-frame steps that start end-of-frame waits: those wait for the next frame's phase.
+TEST(RoutineTiming, AnEndOfFrameStepThatStartsMoreEndOfFrameWaitsLeavesTheWalkSound) {
+    auto journal = TestSupport::MakeJournal();
+    Host* host = MakeHost();
+    auto spawning = [](Host* h, Journal j) -> Routine {
+        co_yield Engine::WaitForEndOfFrame{};
+        for (int i = 0; i < 64; ++i) h->StartRoutine(Yielding(j, "late", 1, Engine::WaitForEndOfFrame{}));
+    };
+    host->StartRoutine(spawning(host, journal));
+    TestSupport::StepFrames(2);
+    EXPECT_EQ(std::count(journal->begin(), journal->end(), "F1:late"), 64);
+    EXPECT_EQ(std::count(journal->begin(), journal->end(), "F2:late end"), 64);
 }
 
 } // namespace
