@@ -80,7 +80,7 @@ TEST(MaterialFile, ReadsEveryKeyAndNamesTheBadOne) {
     EXPECT_EQ(material->Kind(), Engine::MaterialKind::PaletteBackground);
     EXPECT_EQ(material->Color(), Color(0.5f, 1, 1, 1));
     EXPECT_EQ(material->GetFloat("_Index"), 1.5f);
-    EXPECT_EQ(material->GetVector("_Speed"), Engine::Vector4(1, 2));
+    EXPECT_EQ(material->GetVector("_Speed"), Engine::Vector4(1, 2, 0, 0));
     EXPECT_EQ(material->MainTextureOffset(), Engine::Vector2(0.25f, 0));
     EXPECT_EQ(material->MainTextureScale(), Engine::Vector2(2, 2));
 
