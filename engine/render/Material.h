@@ -10,7 +10,7 @@
 #include "engine/math/Vector4.h"
 #include "engine/render/Color.h"
 #include "engine/render/Sprite.h"
-#include "engine/scene/Object.h"
+#include "engine/base/Object.h"
 #include "engine/scene/Ref.h"
 
 #include <memory>

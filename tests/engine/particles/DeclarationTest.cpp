@@ -4,9 +4,9 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/TrailRenderer.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scenes/Scene.h"
-#include "engine/scenes/SceneLoader.h"
-#include "engine/scenes/SceneManager.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/scene/SceneManager.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -15,8 +15,8 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/scene/Transform.h"
-#include "engine/scenes/Scene.h"
-#include "engine/scenes/SceneManager.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 
 #include <gtest/gtest.h>
 
