@@ -1,7 +1,7 @@
 #include "engine/render/SortingLayer.h"
 
 #include "engine/base/Exceptions.h"
-#include "engine/base/StaticReset.h"
+#include "engine/base/ResettableStatic.h"
 
 #include <algorithm>
 
@@ -10,10 +10,8 @@ namespace {
 std::vector<std::string> DefaultLayers() { return {"Background", std::string(SortingLayer::DefaultName), "Foreground"}; }
 
 std::vector<std::string>& Names() {
-    static std::vector<std::string>& names = *new std::vector<std::string>(DefaultLayers());
-    static bool registered = StaticReset::Register([] { names = DefaultLayers(); });
-    (void)registered;
-    return names;
+    static ResettableStatic<std::vector<std::string>> names(DefaultLayers());
+    return *names;
 }
 } // namespace
 
