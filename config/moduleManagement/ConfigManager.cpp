@@ -5,6 +5,9 @@
 #include "config/variables/ConfigMapper.h"
 #include "config/variables/ConfigMapping.h"
 #include "config/variables/ConfigVariable.h"
+#include "config/variables/ConfigVariableContainer.h"
+#include "config/playerdata/SecurePrefs.h"
+#include "core/templating/TemplateVars.h"
 #include "core/extensions/EnumerableExtension.h"
 #include "engine/base/Console.h"
 #include "engine/base/Exceptions.h"
@@ -18,6 +21,7 @@
 
 #include <array>
 #include <charconv>
+#include <set>
 
 namespace Kestro::Skyrondel::ModuleManagement {
 
@@ -82,6 +86,40 @@ std::int64_t ReadPart(std::string_view part) {
     return error == std::errc() && end == part.data() + part.size() ? value : 0;
 }
 
+// What a conversion changes outside the configuration module, taken before it starts, so a
+// conversion of downloaded sheets that fails part-way can be taken back entirely and the
+// built-in copies converted on a clean slate.
+class ConversionUndo {
+public:
+    ConversionUndo()
+        : preferences(Serialization::SecurePrefs::Snapshot()), placeholders(PlaceholderNames()) {}
+
+    void Restore() const {
+        using namespace Utility::ConfigInstructions::ConfigHelpers;
+        Tables& tables = State();
+        Tables cleared;
+        cleared.configModule = tables.configModule;
+        tables = std::move(cleared);
+        ConfigVariableContainer::Instance().RemoveAll();
+        ConfigMapper::Unmap();
+        UI::Skins::Skin::ForgetActive();
+        ColorGroup::ForgetCurrent();
+        std::erase_if(Utility::Templating::TemplateVars::permanentPlaceholders(),
+                      [this](const auto& entry) { return !placeholders.contains(entry.first); });
+        Serialization::SecurePrefs::Restore(preferences);
+    }
+
+private:
+    static std::set<std::string> PlaceholderNames() {
+        std::set<std::string> names;
+        for (const auto& entry : Utility::Templating::TemplateVars::permanentPlaceholders()) names.insert(entry.first);
+        return names;
+    }
+
+    Serialization::SecurePrefs::Values preferences;
+    std::set<std::string> placeholders;
+};
+
 // The failure wrapped for the code that raised the download event.
 [[noreturn]] void RethrowWrapped(const std::exception_ptr& failure, bool downloaded) {
     Engine::Exception wrapped(downloaded ? "error while loading config from Server"
@@ -128,40 +166,52 @@ Modules::ConfigModule::ConfigModule& ConfigManager::Module() {
 }
 
 void ConfigManager::ConfigDownloadHandler(Modules::ConfigModule::IConfigModule&, const ConfigServerHandlerArgs& args) {
-    bool downloaded = args.Success;
+    bool converted = false;
     std::exception_ptr failure;
-    if (downloaded) {
+    if (args.Success) {
         Info("Successfully downloaded config");
-        try {
-            LoadConfigFromFile();
-            ConfigCheck::Verify(Module());
-        } catch (const std::exception& refused) {
-            // The stored sheets would be used again on every start: forget them.
-            Error(std::string("The downloaded config cannot be used, the built-in config is used instead: ") +
-                  refused.what());
-            Module().ClearCache();
-            Module().GetSheets().clear();
-            downloaded = false;
-        }
+        converted = ConvertDownloaded();
     } else {
         Error(std::string("Could not download config: ") + ReasonName(args.Reasons));
     }
     try {
-        if (!downloaded) LoadConfigFromResources();
-        Info("finished loading");
-        ConvertConfig();
+        if (!converted) {
+            LoadConfigFromResources();
+            Info("finished loading");
+            ConvertConfig();
+        }
         FinishedEvent().Raise();
     } catch (...) {
         failure = std::current_exception();
-        // A conversion that fails part-way leaves the downloaded version unusable.
-        if (args.Success) Module().ClearCache();
     }
     State().done = true;
     if (failure) {
         FailedEvent().Raise(failure);
         // After a fallback the failure is the built-in copies', and says so.
-        RethrowWrapped(failure, downloaded);
+        RethrowWrapped(failure, converted);
     }
+}
+
+bool ConfigManager::ConvertDownloaded() {
+    const ConversionUndo undo;
+    try {
+        LoadConfigFromFile();
+        ConfigCheck::Verify(Module());
+        Info("finished loading");
+        ConvertConfig();
+        return true;
+    } catch (const std::exception& refused) {
+        Error(std::string("The downloaded config cannot be used, the built-in config is used instead: ") +
+              refused.what());
+    } catch (...) {
+        Error("The downloaded config cannot be used, the built-in config is used instead");
+    }
+    // The stored sheets would be used again on every start: forget them, and whatever of
+    // them was converted.
+    undo.Restore();
+    Module().ClearCache();
+    Module().GetSheets().clear();
+    return false;
 }
 
 void ConfigManager::LoadConfigFromResources() {

@@ -123,7 +123,9 @@ public:
 
 private:
     static Modules::ConfigModule::ConfigModule& Module();
-    static void LoadAndConvert(bool downloaded);
+    // Loads, checks and converts the stored files; false, with everything taken back, the
+    // stored files and their cache record dropped, when any step failed.
+    static bool ConvertDownloaded();
 };
 
 } // namespace Kestro::Skyrondel::ModuleManagement

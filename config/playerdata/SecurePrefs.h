@@ -42,6 +42,10 @@ public:
     static bool Has(const std::string& key);
     // Removes every key; the file is not written.
     static void Clear();
+    using Values = std::map<std::string, Engine::Box>;
+    // Every stored value, and putting them back (the file is written when they differ).
+    static Values Snapshot();
+    static void Restore(Values values);
 
     void Save() const;
     // Deletes the file and makes a fresh empty store the Instance (not written).

@@ -87,6 +87,11 @@ void ColorGroup::ChangeColorPallet() {
     Utility::Tasks::Task::Start(Interpolate(std::move(from), std::move(target), FadeSeconds));
 }
 
+void ColorGroup::ForgetCurrent() {
+    State().current.reset();
+    State().changeCount = 0;
+}
+
 Engine::EventToken ColorGroup::AddOnPalletChanged(std::function<void()> handler) {
     handler();
     return State().onPalletChanged.Add(std::move(handler));

@@ -50,6 +50,9 @@ public:
     // next palette of the order 1, 2, 1, 0, 1, 2, ... The palettes come from the
     // configuration manager, whose lookup fails for a palette that is not configured.
     static void ChangeColorPallet();
+    // Back to no Current palette, so the next ChangeColorPallet makes palette 0 Current at
+    // once (the palettes are being made again).
+    static void ForgetCurrent();
 
     // The palette-changed event: a new handler is called once at once, then on every change.
     static Engine::EventToken AddOnPalletChanged(std::function<void()> handler);

@@ -1,5 +1,6 @@
 #include "ConfigFixture.h"
 
+#include "config/playerdata/SecurePrefs.h"
 #include "config/variables/ConfigMapping.h"
 #include "engine/base/Exceptions.h"
 #include "engine/base/StaticReset.h"
@@ -161,6 +162,70 @@ TEST_F(ConfigManagerTest, ADownloadedSkinThatCannotBeMadeFallsBackToTheBuiltInCo
         EXPECT_EQ(ConfigManager::GetAllLevels().size(), 5u);
         EXPECT_NE(Kestro::Skyrondel::UI::Skins::Skin::Active(), nullptr);
     }
+}
+
+// Downloaded sheets that fail at one conversion step or another, refused by the check or
+// converted part-way: whatever was converted is taken back, the download is forgotten, and
+// the built-in copies are converted as on a clean start.
+TEST_F(ConfigManagerTest, ADownloadThatFailsAtAnyConversionStepLeavesTheBuiltInConfigAndNoCache) {
+    using Sheets = ConfigManager::Configs;
+    using Kestro::Skyrondel::Serialization::SecurePrefs;
+    const char* palette = R"({"Id": 1, "frame_top": [1,2,3], "frame_bottom": [1,2,3], "colors": [[1,2,3],[1,2,3],[1,2,3],[1,2,3],[1,2,3],[1,2,3]]})";
+    const struct {
+        const char* file;
+        std::string text;
+    } broken[] = {
+        {"level", R"([{"Id": 7, "MinDifficulty": 0, "MaxDifficulty": 1}, {"Id": 7, "MinDifficulty": 0, "MaxDifficulty": 1}])"},
+        // Reaches the skins step: two skins of one name cannot both be made.
+        {"skins", R"([{"id": 42, "cost": 0, "name": "twin"}, {"id": 43, "cost": 0, "name": "twin"}])"},
+        {"colors", std::string("[") + palette + "]"},
+        {"colors", std::string("[") + palette + "," + palette + "]"},
+        {"notifications", R"([{"id": 0, "title": "t", "delay": "5:00", "groupId": 0}])"},
+    };
+    for (const auto& sheet : broken) {
+        SCOPED_TRACE(sheet.text);
+        Engine::StaticReset::ResetAll();
+        TestSupport::LogCapture log;
+        SetUp();
+        Kestro::Modules::ConfigModule::VersionMeta version;
+        version.id = "7";
+        for (Sheets id : {Sheets::Levels, Sheets::Skins, Sheets::Colors, Sheets::Variables, Sheets::Notifications}) {
+            WriteSheet(ConfigManager::FileName(id), *Engine::Resources::Load(ConfigManager::ResourcePath(id)));
+            version.LocalFiles.push_back({ConfigManager::FileName(id), module->LocalFilePath, {}});
+        }
+        WriteSheet(sheet.file, sheet.text);
+        module->VersionCache->AddToCache(version.id, version, "");
+
+        EXPECT_NO_THROW(Handle(true));
+        EXPECT_TRUE(log.Contains(Engine::ConsoleSeverity::Error, "the built-in config is used instead"));
+        EXPECT_EQ(ConfigManager::GetAllLevels().size(), 5u);
+        EXPECT_EQ(ConfigManager::GetAllSkins().size(), ConfigManager::GetAllSkinData().size());
+        ASSERT_NE(Kestro::Skyrondel::ColorGroup::Current(), nullptr);
+        EXPECT_EQ(Kestro::Skyrondel::ColorGroup::Current()->Id(), 0);
+        EXPECT_GT(ConfigManager::GetNotificationGroupCount(), 0);
+        ASSERT_NE(Kestro::Skyrondel::UI::Skins::Skin::Active(), nullptr);
+        EXPECT_EQ(Kestro::Skyrondel::UI::Skins::Skin::Active()->Id(), 0);
+        EXPECT_FALSE(SecurePrefs::Has("skin_purchased_42"));
+        EXPECT_TRUE(module->VersionCache->GetCachedEntities().empty());
+        EXPECT_FALSE(std::filesystem::exists(module->GetLocalFilePath(sheet.file)));
+    }
+}
+
+// The game trims variable names when it creates them; the check must not refuse a name the
+// conversion accepts.
+TEST_F(ConfigManagerTest, ADownloadedVariableNameWithSpacesAroundIsAccepted) {
+    using Sheets = ConfigManager::Configs;
+    for (Sheets id : {Sheets::Levels, Sheets::Skins, Sheets::Colors, Sheets::Variables, Sheets::Notifications})
+        WriteSheet(ConfigManager::FileName(id), *Engine::Resources::Load(ConfigManager::ResourcePath(id)));
+    WriteSheet("level", R"([{"Id": 7, "Name": "Only", "MinDifficulty": 0, "MaxDifficulty": 100}])");
+    std::string variables = *Engine::Resources::Load(ConfigManager::ResourcePath(Sheets::Variables));
+    const auto at = variables.find("\"levels_finished\"");
+    ASSERT_NE(at, std::string::npos);
+    variables.replace(at, 17, "\" levels_finished \"");
+    WriteSheet("variables", variables);
+    Handle(true);
+    EXPECT_FALSE(log.Contains(Engine::ConsoleSeverity::Error, "the built-in config is used instead"));
+    EXPECT_EQ(ConfigManager::GetAllLevels().size(), 1u);
 }
 
 TEST_F(ConfigManagerTest, AConversionFailureStillSetsDoneAndIsRaisedWrapped) {
