@@ -12,6 +12,7 @@
 #include "engine/reflection/TypeBuilder.h"
 #include "platform/AtomicFile.h"
 #include "platform/DataDirectory.h"
+#include "platform/KeepAside.h"
 
 #include <system_error>
 
@@ -68,15 +69,7 @@ Engine::Box SaveData::LoadOrSetAside(const std::string& filename, const Engine::
     } catch (const std::exception& e) {
         if (throwOnException) throw;
         LogError(e.what());
-        std::filesystem::path path = GetFilePath(filename);
-        std::filesystem::path keptAs = path;
-        keptAs += ".bad";
-        std::error_code error;
-        std::filesystem::rename(path, keptAs, error);
-        if (error)
-            LogError("could not keep the unreadable file " + path.string() + " as " + keptAs.string() + ": " + error.message());
-        else
-            LogError("kept the unreadable file " + path.string() + " as " + keptAs.string() + "; starting afresh");
+        LogError(Platform::KeepAside(GetFilePath(filename)));
         return {};
     }
 }

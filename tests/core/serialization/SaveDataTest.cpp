@@ -219,6 +219,7 @@ TEST_F(SaveDataFileTest, UnreadableFilesFailClearlyAndAreKeptAsideBeforeStarting
     for (const DamagedCase& c : cases) {
         SCOPED_TRACE(c.name);
         std::string damaged = c.damage(good);
+        std::filesystem::remove(PathOf("damaged.bad"));
         WriteBytes("damaged", damaged);
         std::string path = PathOf("damaged").string();
         std::string message;
@@ -247,6 +248,20 @@ TEST_F(SaveDataFileTest, UnreadableFilesFailClearlyAndAreKeptAsideBeforeStarting
         EXPECT_FALSE(std::filesystem::exists(path));
         EXPECT_EQ(FileBytes("damaged.bad"), damaged);
     }
+}
+
+// The first damaged copy may be the player's real data: later ones never replace it.
+TEST_F(SaveDataFileTest, KeptUnreadableCopiesAreNeverReplacedAndAtMostFiveAreKept) {
+    const std::vector<std::string> kept = {"sp.bad", "sp.bad.1", "sp.bad.2", "sp.bad.3", "sp.bad.4"};
+    for (int load = 0; load < 6; ++load) {
+        WriteBytes("sp", "damaged " + std::to_string(load));
+        TestSupport::ReportedErrors errors;
+        EXPECT_NE(Sample::LoadOrCreateFrom("sp", false), nullptr);
+        if (load < 5) EXPECT_NE(errors.Text().find(PathOf(kept[load]).string()), std::string::npos) << errors.Text();
+        else EXPECT_NE(errors.Text().find("is not kept"), std::string::npos) << errors.Text();
+    }
+    for (std::size_t copy = 0; copy < kept.size(); ++copy) EXPECT_EQ(FileBytes(kept[copy]), "damaged " + std::to_string(copy));
+    EXPECT_FALSE(std::filesystem::exists(PathOf("sp.bad.5")));
 }
 
 TEST_F(SaveDataFileTest, ARequiredMemberMustBePresentAndNotNull) {
