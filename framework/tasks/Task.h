@@ -5,8 +5,8 @@
 // the runner stops (the routine ran out, or the task or an ancestor was aborted) the state
 // becomes Aborted, never Finished, and OnFinish is raised. A routine that throws also
 // leaves the task Aborted and raises OnAbort before the failure goes on to the host, which
-// logs it. IsEnded is the test every waiter uses; it also holds once the host has dropped
-// the task (its object was deactivated or destroyed).
+// logs it. IsEnded is the test every waiter uses. A task its host drops before it ended (the
+// host's object was deactivated or destroyed) becomes Aborted and raises OnAbort.
 // Tasks are shared objects: make them with Create or Start.
 #include "framework/tasks/RoutineArgument.h"
 #include "engine/base/Event.h"

@@ -154,18 +154,28 @@ TEST(Task, RoutineThatThrowsIsLoggedAbortedAndRaisesOnAbort) {
     EXPECT_TRUE(log.Contains(Engine::ConsoleSeverity::Exception, "routine broke"));
 }
 
-TEST(Task, TaskEndsWhenItsHostIsDeactivatedOrDestroyed) {
+// A waiter on OnEnd must not wait for ever on a task its host dropped.
+TEST(Task, ATaskDroppedByItsHostIsAbortedAndRaisesOnAbortAndOnEndOnce) {
     auto steps = std::make_shared<int>(0);
     for (bool destroy : {false, true}) {
+        SCOPED_TRACE(destroy ? "destroyed" : "deactivated");
         auto* object = Engine::GameObject::Create("Host");
         auto* host = object->AddComponent<Engine::Behaviour>();
         auto task = Task::Start(Counting(steps, 10), host);
+        int aborted = 0, ended = 0, finished = 0;
+        task->OnAbort().Add([&] { ++aborted; });
+        task->OnFinish().Add([&] { ++finished; });
+        task->AddOnEnd([&] { ++ended; });
         StepFrames(1);
         EXPECT_FALSE(task->IsEnded());
         if (destroy) Engine::Object::DestroyImmediate(object);
         else object->SetActive(false);
+        StepFrames(2);
         EXPECT_TRUE(task->IsEnded());
-        EXPECT_TRUE(task->IsRunning());
+        EXPECT_EQ(task->GetState(), Task::State::Aborted);
+        EXPECT_EQ(aborted, 1);
+        EXPECT_EQ(ended, 1);
+        EXPECT_EQ(finished, 0);
     }
 }
 
