@@ -120,17 +120,18 @@ private:
     std::set<std::string> placeholders;
 };
 
-// The failure wrapped for the code that raised the download event.
+// The failure wrapped for the code that raised the download event. The failure itself
+// becomes the inner exception, so no second exception is made (and reported) for it.
 [[noreturn]] void RethrowWrapped(const std::exception_ptr& failure, bool downloaded) {
-    Engine::Exception wrapped(downloaded ? "error while loading config from Server"
-                                         : "error while loading config from Resources");
+    std::shared_ptr<const Engine::Exception> inner;
     try {
         std::rethrow_exception(failure);
-    } catch (const Engine::Exception& inner) {
-        wrapped.SetInner(std::make_shared<Engine::Exception>(std::string(inner.KindName()) + ": " + inner.Message()));
-    } catch (const std::exception& inner) {
-        wrapped.SetInner(std::make_shared<Engine::Exception>(inner.what()));
+    } catch (...) {
+        inner = Engine::CaptureCurrentException();
     }
+    Engine::Exception wrapped(downloaded ? "error while loading config from Server"
+                                         : "error while loading config from Resources");
+    wrapped.SetInner(std::move(inner));
     throw wrapped;
 }
 

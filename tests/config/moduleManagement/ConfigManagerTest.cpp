@@ -228,18 +228,26 @@ TEST_F(ConfigManagerTest, ADownloadedVariableNameWithSpacesAroundIsAccepted) {
     EXPECT_EQ(ConfigManager::GetAllLevels().size(), 1u);
 }
 
+std::vector<std::string> madeExceptions;
+
 TEST_F(ConfigManagerTest, AConversionFailureStillSetsDoneAndIsRaisedWrapped) {
     // Two conversions in one run repeat every level id.
     Handle(false);
     module->GetSheets().clear();
+    madeExceptions.clear();
+    Engine::Exception::SetObserver([](const Engine::Exception& made) { madeExceptions.push_back(made.Message()); });
     try {
         Handle(false);
         FAIL() << "no error";
     } catch (const Engine::Exception& error) {
         EXPECT_EQ(error.Message(), "error while loading config from Resources");
         ASSERT_NE(error.Inner(), nullptr);
+        EXPECT_STREQ(error.Inner()->KindName(), "ArgumentException");
         EXPECT_NE(error.Inner()->Message().find("same key"), std::string::npos);
     }
+    Engine::Exception::SetObserver(nullptr);
+    // The failure and its wrapper, nothing made only to carry a text.
+    EXPECT_EQ(madeExceptions.size(), 2u);
     EXPECT_TRUE(ConfigManager::Done());
 }
 
