@@ -205,6 +205,19 @@ TEST_F(SaveDataFileTest, UnreadableFilesFailClearlyAndAreKeptAsideBeforeStarting
          [](const std::string& message, const std::string&) {
              EXPECT_TRUE(message.starts_with("Failed to load Kestro.Skyrondel.Tests.Sample")) << message;
          }},
+        {"nested past any use",
+         [](const std::string&) {
+             const std::string deep = "{\"Items\":{\"a\":" + std::string(100000, '[') + std::string(100000, ']') + "}}";
+             return SaveFileFrame::Build(Encoder::Encode(deep, FixtureKey, FixtureIv, 64));
+         },
+         [](const std::string& message, const std::string&) {
+             EXPECT_NE(message.find("\nReasonThe save text nests deeper than 512 levels"), std::string::npos) << message;
+         }},
+        {"number beyond the double range",
+         [](const std::string&) { return SaveFileFrame::Build(Encoder::Encode("{\"Count\":1e999}", FixtureKey, FixtureIv, 64)); },
+         [](const std::string& message, const std::string&) {
+             EXPECT_NE(message.find("\nReasonThe save text is not valid JSON"), std::string::npos) << message;
+         }},
         {"wrong member kind",
          [](const std::string&) {
              return SaveFileFrame::Build(Encoder::Encode("{\"Small\":300}", FixtureKey, FixtureIv, 64));
