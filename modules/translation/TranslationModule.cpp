@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "core/compression/Gzip.h"
+#include "core/extensions/StringExtensions.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Console.h"
 #include "engine/base/StaticReset.h"
@@ -249,8 +250,7 @@ std::string TranslationModule::Decompress(std::span<const std::uint8_t> data) co
     } catch (const Engine::FormatException&) {
         text.assign(reinterpret_cast<const char*>(data.data()), data.size());
     }
-    if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
-    return text;
+    return std::string(Kestro::Extensions::StringExtensions::WithoutByteOrderMark(text));
 }
 
 void TranslationModule::RaiseLanguageLoaded() {
