@@ -100,6 +100,12 @@ void TranslationModule::OnRegister() {
 }
 
 void TranslationModule::LoadLanguageData() {
+    if (dataLoaded && currentLanguage && languageCode == LanguageToShow(DeviceLanguageCode())) {
+        // The same texts and language as the load before: tell the listeners that have come
+        // since, without reading, parsing and announcing the texts a second time.
+        if (!OnLanguageLoaded().Empty()) RaiseLanguageLoaded();
+        return;
+    }
     languageCode = DeviceLanguageCode();
     std::optional<AllLanguageData> parsed = ReadStoredTexts();
     if (!parsed) {
@@ -143,8 +149,10 @@ std::optional<AllLanguageData> TranslationModule::ReadStoredTexts() {
     }
 }
 
-void TranslationModule::CheckProjectLanguages() {
-    if (!AllData().Find(languageCode)) languageCode = "en";
+void TranslationModule::CheckProjectLanguages() { languageCode = LanguageToShow(languageCode); }
+
+std::string TranslationModule::LanguageToShow(const std::string& wanted) {
+    return AllData().Find(wanted) ? wanted : std::string("en");
 }
 
 void TranslationModule::LoadCurrentLanguage() {
