@@ -53,7 +53,7 @@ void SecurePrefs::Restore(Values values) {
     prefs.Save();
 }
 
-void SecurePrefs::Save() const { SaveData::Save(Filename); }
+void SecurePrefs::Save() const { SaveOrReport(Filename); }
 
 void SecurePrefs::Reset() {
     Delete(Filename);

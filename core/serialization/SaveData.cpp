@@ -13,6 +13,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/DataDirectory.h"
 #include "platform/KeepAside.h"
+#include "platform/WriteFailures.h"
 
 #include <system_error>
 
@@ -27,6 +28,10 @@ constexpr int BufferSize = 64;
 void LogError(const std::string& message) { Engine::Console::Report(Engine::ConsoleSeverity::Error, message); }
 
 } // namespace
+
+bool SaveData::SaveOrReport(const std::string& filename) const {
+    return Platform::WriteOrReport(GetFilePath(filename), [&] { Save(filename); });
+}
 
 void SaveData::Save(const std::string& filename) const {
     // A non-owning handle: the box only reads this object's members.

@@ -12,6 +12,7 @@
 #include "platform/DataDirectory.h"
 #include "platform/Settings.h"
 #include "support/ConsoleCapture.h"
+#include "support/FileSizeLimit.h"
 #include "support/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
@@ -318,16 +319,10 @@ TEST_F(SaveDataFileTest, AWriteThatFailsHalfWayKeepsThePreviousFile) {
     Sample after = Filled();
     for (int i = 0; i < 100; ++i) after.Items["key" + std::to_string(i)] = Engine::Box(std::int64_t{i});
 
-    // A full disk: writes past 64 bytes fail with EFBIG instead of a signal.
-    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit oldLimit{};
-    ::getrlimit(RLIMIT_FSIZE, &oldLimit);
-    rlimit small = oldLimit;
-    small.rlim_cur = 64;
-    ::setrlimit(RLIMIT_FSIZE, &small);
-    EXPECT_THROW(after.SaveAs("atomic"), Engine::IOException);
-    ::setrlimit(RLIMIT_FSIZE, &oldLimit);
-    std::signal(SIGXFSZ, oldHandler);
+    {
+        TestSupport::FileSizeLimit full(64); // a full disk: writes past 64 bytes fail
+        EXPECT_THROW(after.SaveAs("atomic"), Engine::IOException);
+    }
 
     EXPECT_EQ(FileBytes("atomic"), previous);
     EXPECT_EQ(Sample::LoadFrom("atomic")->Name, "before");
