@@ -16,6 +16,7 @@
 #include "gameplay/palettes/ColorGroup.h"
 #include "modules/configModule/ConfigModule.h"
 #include "modules/core/ModuleManager.h"
+#include "platform/KeepAside.h"
 #include "platform/Settings.h"
 #include "screens/Skin.h"
 
@@ -38,6 +39,15 @@ struct Tables {
     IdTable<ConfigManager::PalettePointer> colors;
     IdTable<std::vector<ConfigManager::NotificationData>> notificationGroups;
     bool done = false;
+    bool downloadRetried = false;
+};
+
+// A stored sheet file that cannot be read: which one, and why.
+class DamagedSheet : public Engine::FormatException {
+public:
+    DamagedSheet(std::string path, const std::string& reason)
+        : Engine::FormatException("The stored sheet " + path + " cannot be read: " + reason), path(std::move(path)) {}
+    const std::string path;
 };
 
 Tables& State() {
@@ -171,7 +181,9 @@ void ConfigManager::ConfigDownloadHandler(Modules::ConfigModule::IConfigModule&,
     std::exception_ptr failure;
     if (args.Success) {
         Info("Successfully downloaded config");
-        converted = ConvertDownloaded();
+        const Downloaded outcome = ConvertDownloaded(args.File == Modules::ConfigModule::DownloadType::VersionMeta);
+        if (outcome == Downloaded::DownloadingAgain) return; // its download event comes later
+        converted = outcome == Downloaded::Converted;
     } else {
         Error(std::string("Could not download config: ") + ReasonName(args.Reasons));
     }
@@ -193,26 +205,40 @@ void ConfigManager::ConfigDownloadHandler(Modules::ConfigModule::IConfigModule&,
     }
 }
 
-bool ConfigManager::ConvertDownloaded() {
+ConfigManager::Downloaded ConfigManager::ConvertDownloaded(bool fromCache) {
     const ConversionUndo undo;
+    std::string problem = "an error of unknown kind";
+    bool damagedCopy = false;
     try {
         LoadConfigFromFile();
         ConfigCheck::Verify(Module());
         Info("finished loading");
         ConvertConfig();
-        return true;
+        return Downloaded::Converted;
+    } catch (const DamagedSheet& damaged) {
+        // The same rule as for the save files: a damaged file is kept, never deleted.
+        Error(damaged.Message() + "; " + Platform::KeepAside(damaged.path));
+        problem = damaged.Message();
+        damagedCopy = fromCache;
     } catch (const std::exception& refused) {
-        Error(std::string("The downloaded config cannot be used, the built-in config is used instead: ") +
-              refused.what());
+        problem = refused.what();
     } catch (...) {
-        Error("The downloaded config cannot be used, the built-in config is used instead");
     }
     // The stored sheets would be used again on every start: forget them, and whatever of
     // them was converted.
     undo.Restore();
     Module().ClearCache();
     Module().GetSheets().clear();
-    return false;
+    // A stored copy damaged on this machine says nothing about the server's: the version is
+    // downloaded again, once, as when a stored file is missing.
+    if (damagedCopy && !State().downloadRetried) {
+        State().downloadRetried = true;
+        Info("Downloading the config again");
+        Module().DownloadAll(true);
+        return Downloaded::DownloadingAgain;
+    }
+    Error("The downloaded config cannot be used, the built-in config is used instead: " + problem);
+    return Downloaded::Refused;
 }
 
 void ConfigManager::LoadConfigFromResources() {
@@ -226,12 +252,19 @@ void ConfigManager::LoadConfigFromResources() {
 
 void ConfigManager::LoadConfigFromFile() {
     auto& module = Module();
-    const auto path = [&module](Configs sheet) { return module.GetLocalFilePath(FileName(sheet)); };
-    module.LoadConfigFromFile<Config::LevelDataTemplate>(path(Configs::Levels), 0);
-    module.LoadConfigFromFile<Config::SkinDataTemplate>(path(Configs::Skins), 1);
-    module.LoadConfigFromFile<Config::ColorTemplate>(path(Configs::Colors), 2);
-    module.LoadConfigFromFile<Config::VariableTemplate>(path(Configs::Variables), 3);
-    module.LoadConfigFromFile<Config::NotificationTemplate>(path(Configs::Notifications), 4);
+    const auto load = [&module]<class Row>(Configs sheet) {
+        const std::string path = module.GetLocalFilePath(FileName(sheet));
+        try {
+            module.LoadConfigFromFile<Row>(path, static_cast<std::int32_t>(sheet));
+        } catch (const std::exception& unreadable) {
+            throw DamagedSheet(path, unreadable.what());
+        }
+    };
+    load.operator()<Config::LevelDataTemplate>(Configs::Levels);
+    load.operator()<Config::SkinDataTemplate>(Configs::Skins);
+    load.operator()<Config::ColorTemplate>(Configs::Colors);
+    load.operator()<Config::VariableTemplate>(Configs::Variables);
+    load.operator()<Config::NotificationTemplate>(Configs::Notifications);
 }
 
 std::string ConfigManager::ResourcePath(Configs sheet) {

@@ -139,8 +139,9 @@ protected:
             << R"({"WebServerUrl": ")" << config.BaseUrl() << R"(", "ApiToken": ")" << ConfigTestServer::Token
             << R"(", "TranslationUrl": ")" << translations.Url() << R"(", "TranslationApiKey": "KEY"})";
     }
-    int Run(std::string& printed) {
-        return RunGame("--frames 300 --data-dir " + data.Path().string() + " --settings " +
+    int Run(std::string& printed) { return RunIn(data.Path(), printed); }
+    int RunIn(const fs::path& dataDirectory, std::string& printed) {
+        return RunGame("--frames 300 --data-dir " + dataDirectory.string() + " --settings " +
                            (settingsDirectory.Path() / "settings.json").string(),
                        printed);
     }
@@ -188,6 +189,35 @@ TEST_F(OnlineStartup, ABrokenDownloadedSheetGivesWayToTheBuiltInCopies) {
     EXPECT_FALSE(fs::exists(Sheets() / "skins")) << "the broken download is forgotten";
     const auto index = Engine::ReadWholeFile(CacheIndex());
     EXPECT_TRUE(!index || index->find("\"7\"") == std::string::npos) << *index;
+}
+
+// A stored sheet damaged on this machine: kept aside, and the version downloaded again.
+TEST_F(OnlineStartup, ADamagedStoredSheetIsKeptAndItsVersionDownloadedAgain) {
+    std::string printed;
+    ASSERT_EQ(Run(printed), 0) << printed;
+    std::ofstream(Sheets() / "colors", std::ios::trunc) << "[{\"Id\": 0,";
+    EXPECT_EQ(Run(printed), 0);
+    EXPECT_TRUE(Printed(printed, "colors cannot be read")) << printed;
+    EXPECT_TRUE(Printed(printed, "Downloading the config again")) << printed;
+    EXPECT_TRUE(Printed(printed, "generated 1 Levels")) << printed;
+    EXPECT_TRUE(Printed(printed, "Scene 'Game' loaded")) << printed;
+    EXPECT_EQ(Engine::ReadWholeFile(Sheets() / "colors.bad"), "[{\"Id\": 0,");
+    EXPECT_TRUE(fs::exists(Sheets() / "colors"));
+    EXPECT_EQ(config.SheetRequests(), 2);
+}
+
+// A backup restored elsewhere, a new home directory: the cache moves with the directory.
+TEST_F(OnlineStartup, AMovedDataDirectoryKeepsItsDownloadedConfiguration) {
+    std::string printed;
+    ASSERT_EQ(Run(printed), 0) << printed;
+    TestSupport::TemporaryDirectory elsewhere;
+    const fs::path moved = elsewhere.Path() / "restored";
+    fs::rename(data.Path(), moved);
+    EXPECT_EQ(RunIn(moved, printed), 0);
+    fs::rename(moved, data.Path()); // for the directory's own clean-up
+    EXPECT_FALSE(Printed(printed, "lies outside the sheet directory")) << printed;
+    EXPECT_TRUE(Printed(printed, "generated 1 Levels")) << printed;
+    EXPECT_EQ(config.SheetRequests(), 1);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "engine/base/Exceptions.h"
 #include "engine/base/StaticReset.h"
 #include "engine/assets/Resources.h"
+#include "engine/base/WholeFile.h"
 #include "gameplay/palettes/ColorGroup.h"
 #include "screens/Skin.h"
 #include "support/ConfigSheets.h"
@@ -209,6 +210,29 @@ TEST_F(ConfigManagerTest, ADownloadThatFailsAtAnyConversionStepLeavesTheBuiltInC
         EXPECT_TRUE(module->VersionCache->GetCachedEntities().empty());
         EXPECT_FALSE(std::filesystem::exists(module->GetLocalFilePath(sheet.file)));
     }
+}
+
+// A stored sheet damaged on this machine: kept, named, and the version downloaded again
+// (here the download fails, so the built-in copies are used).
+TEST_F(ConfigManagerTest, ADamagedStoredSheetOfACachedVersionIsKeptAndDownloadedAgain) {
+    using Sheets = ConfigManager::Configs;
+    for (Sheets id : {Sheets::Levels, Sheets::Skins, Sheets::Colors, Sheets::Variables, Sheets::Notifications})
+        WriteSheet(ConfigManager::FileName(id), *Engine::Resources::Load(ConfigManager::ResourcePath(id)));
+    WriteSheet("colors", "[{\"Id\": 0, \"frame_top\": [1,");
+    module->SetConfigDownloadHandler(module->ConfigDownloadHandler().Combine(&ConfigManager::ConfigDownloadHandler));
+    Args cached;
+    cached.Success = true;
+    cached.File = Kestro::Modules::ConfigModule::DownloadType::VersionMeta;
+    module->FireDownloadEventHandler(cached);
+    TestSupport::StepFrames(3);
+
+    const std::string colors = module->GetLocalFilePath("colors");
+    EXPECT_EQ(Engine::ReadWholeFile(colors + ".bad"), "[{\"Id\": 0, \"frame_top\": [1,");
+    EXPECT_TRUE(log.Contains(Engine::ConsoleSeverity::Error, "The stored sheet " + colors + " cannot be read"));
+    EXPECT_TRUE(log.Contains(Engine::ConsoleSeverity::Info, "Downloading the config again"));
+    EXPECT_TRUE(log.Contains(Engine::ConsoleSeverity::Error, "Could not download config: Various"));
+    EXPECT_TRUE(ConfigManager::Done());
+    EXPECT_EQ(ConfigManager::GetAllLevels().size(), 5u);
 }
 
 // The game trims variable names when it creates them; the check must not refuse a name the

@@ -123,8 +123,8 @@ TEST_F(ConfigDownloadTest, FullDownloadWritesTheSheetsAndTheCacheRecord) {
     EXPECT_EQ(cached->version, "1.0.3");
     ASSERT_EQ(cached->LocalFiles.size(), 5u);
     for (const auto& file : cached->LocalFiles) {
-        EXPECT_EQ(file.Path, module->LocalFilePath);
-        EXPECT_EQ(file.Creation, CachedFile::LocalWriteTime(file.Path + file.Name));
+        EXPECT_EQ(file.Path, "Config/") << "relative to the data directory, which may move";
+        EXPECT_EQ(file.Creation, CachedFile::LocalWriteTime(module->LocalFilePath + file.Name));
     }
     EXPECT_TRUE(module->ValidateConfig());
 }
