@@ -5,6 +5,7 @@
 #include "platform/DataDirectoryLock.h"
 #include "support/ConfigTestServer.h"
 #include "support/GameProcess.h"
+#include "support/RefusingAddress.h"
 #include "support/TemporaryDirectory.h"
 #include "support/TranslationTestServer.h"
 
@@ -218,6 +219,19 @@ TEST_F(OnlineStartup, AMovedDataDirectoryKeepsItsDownloadedConfiguration) {
     EXPECT_FALSE(Printed(printed, "lies outside the sheet directory")) << printed;
     EXPECT_TRUE(Printed(printed, "generated 1 Levels")) << printed;
     EXPECT_EQ(config.SheetRequests(), 1);
+}
+
+// A download that fails plays the built-in copies, even with an earlier download stored.
+TEST_F(OnlineStartup, AFailedDownloadPlaysTheBuiltInCopiesEvenWithACachedOne) {
+    std::string printed;
+    ASSERT_EQ(Run(printed), 0) << printed;
+    TestSupport::RefusingAddress refusing;
+    std::ofstream(settingsDirectory.Path() / "settings.json", std::ios::trunc)
+        << R"({"WebServerUrl": ")" << refusing.BaseUrl() << R"(", "ApiToken": ")" << ConfigTestServer::Token << R"("})";
+    EXPECT_EQ(Run(printed), 0);
+    EXPECT_TRUE(Printed(printed, "Could not download config")) << printed;
+    EXPECT_TRUE(Printed(printed, "generated 5 Levels")) << printed;
+    EXPECT_TRUE(fs::exists(Sheets() / "level")) << "the stored download stays for a later start";
 }
 
 } // namespace
