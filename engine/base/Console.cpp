@@ -2,7 +2,7 @@
 
 #include "engine/base/ConsoleMarkup.h"
 #include "engine/base/Exceptions.h"
-#include "engine/base/StaticReset.h"
+#include "engine/base/ResettableStatic.h"
 
 #include <iostream>
 #include <unistd.h>
@@ -10,10 +10,8 @@
 namespace Engine {
 namespace {
 Console::Handler& CurrentHandler() {
-    static Console::Handler handler;
-    static bool registered = StaticReset::Register([] { handler = nullptr; });
-    (void)registered;
-    return handler;
+    static ResettableStatic<Console::Handler> handler;
+    return *handler;
 }
 } // namespace
 

@@ -6,7 +6,8 @@
 // becomes Aborted, never Finished, and OnFinish is raised. A routine that throws also
 // leaves the task Aborted and raises OnAbort before the failure goes on to the host, which
 // logs it. IsEnded is the test every waiter uses. A task its host drops before it ended (the
-// host's object was deactivated or destroyed) becomes Aborted and raises OnAbort.
+// host was disabled, its object deactivated, or either destroyed or marked for destruction)
+// becomes Aborted and raises OnAbort.
 // Tasks are shared objects: make them with Create or Start.
 #include "framework/tasks/RoutineArgument.h"
 #include "engine/base/Event.h"

@@ -157,8 +157,9 @@ TEST(Task, RoutineThatThrowsIsLoggedAbortedAndRaisesOnAbort) {
 // A waiter on OnEnd must not wait for ever on a task its host dropped.
 TEST(Task, ATaskDroppedByItsHostIsAbortedAndRaisesOnAbortAndOnEndOnce) {
     auto steps = std::make_shared<int>(0);
-    for (bool destroy : {false, true}) {
-        SCOPED_TRACE(destroy ? "destroyed" : "deactivated");
+    for (const char* how : {"deactivate", "disable", "mark for destruction", "destroy now"}) {
+        SCOPED_TRACE(how);
+        const std::string way = how;
         auto* object = Engine::GameObject::Create("Host");
         auto* host = object->AddComponent<Engine::Behaviour>();
         auto task = Task::Start(Counting(steps, 10), host);
@@ -168,11 +169,13 @@ TEST(Task, ATaskDroppedByItsHostIsAbortedAndRaisesOnAbortAndOnEndOnce) {
         task->AddOnEnd([&] { ++ended; });
         StepFrames(1);
         EXPECT_FALSE(task->IsEnded());
-        if (destroy) Engine::Object::DestroyImmediate(object);
+        if (way == "destroy now") Engine::Object::DestroyImmediate(object);
+        else if (way == "mark for destruction") Engine::Object::Destroy(object);
+        else if (way == "disable") host->SetEnabled(false);
         else object->SetActive(false);
-        StepFrames(2);
         EXPECT_TRUE(task->IsEnded());
         EXPECT_EQ(task->GetState(), Task::State::Aborted);
+        StepFrames(2);
         EXPECT_EQ(aborted, 1);
         EXPECT_EQ(ended, 1);
         EXPECT_EQ(finished, 0);
