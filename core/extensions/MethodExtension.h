@@ -3,6 +3,7 @@
 // for a static function. The target's text is its class name, the default text form of an
 // object.
 #include "core/extensions/Delegate.h"
+#include "core/extensions/Func.h"
 #include "engine/base/Event.h"
 
 #include <string>
@@ -13,6 +14,10 @@ namespace Kestro::Skyrondel::Utility::Extensions {
 class MethodExtension {
 public:
     static std::string ClassMethodName(const Kestro::Skyrondel::Extensions::Delegate& action);
+    template <class R>
+    static std::string ClassMethodName(const Kestro::Skyrondel::Extensions::Func<R>& function) {
+        return Describe(function.ClassName(), function.MethodName(), function.Target() != nullptr);
+    }
     // A listener of an Engine::Event.
     template <class Listener>
         requires requires(const Listener& l) { l.className; l.methodName; l.target; }
