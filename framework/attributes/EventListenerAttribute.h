@@ -29,9 +29,6 @@ public:
     Engine::EventToken AddListener(const Engine::Box& obj, const Engine::MethodInfo* method) const;
     void RemoveListener(Engine::EventToken token) const;
 
-    const Engine::TypeInfo* EventManager() const { return eventManager; }
-    const std::string& EventName() const { return eventName; }
-
 private:
     const Engine::TypeInfo* eventManager;
     std::string eventName;

@@ -40,7 +40,6 @@ public:
     Engine::Component* GetComponent(const Engine::TypeInfo* type, const Engine::AttributeList& annotations) const;
     void RegisterEvents();
     void UnregisterEvents();
-    const std::vector<Subscription>& EventSubscriptions() const { return eventSubscriptions; }
 
 private:
     std::vector<Subscription> eventSubscriptions;

@@ -35,8 +35,6 @@ public:
     // before Start.
     void Abort();
     void OnEnd();
-    // The task of the last Start while someone holds it; null before.
-    std::shared_ptr<Task> GetTask() const { return task.lock(); }
 
     std::shared_ptr<Interfaces::ISequenceNode> GetNextNode(const std::shared_ptr<Interfaces::ISequenceNode>& node);
     static Engine::Routine Run(std::shared_ptr<TaskSequence> sequence);

@@ -26,7 +26,6 @@ public:
         bool MoveNext() override;
         const Engine::YieldValue& Current() const override { return current; }
         void Reset() override;
-        std::shared_ptr<Task> CurrentTask() const { return currentNode ? currentNode->task : nullptr; }
 
     private:
         std::shared_ptr<const Track> track;

@@ -94,9 +94,9 @@ TEST(WaitForSecondsNode, WaitsForMoreThanItsTimeOnTheRealTimeClockAlsoAtTimeScal
     Script script;
     auto seq = std::make_shared<TaskSequence>();
     N::ContinueWith(N::Wait(N::Wait(seq, 0.0004f), 1), script.Note("done"));
-    seq->Start();
+    auto task = seq->Start();
     StepFrames(3);
-    EXPECT_EQ(seq->GetTask()->IsEnded(), false);
+    EXPECT_FALSE(task->IsEnded());
     clock.AdvanceMilliseconds(1); // the first wait lets go; the second starts counting
     StepFrames(2);
     clock.AdvanceMilliseconds(1000);
