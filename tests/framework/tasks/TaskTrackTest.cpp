@@ -138,6 +138,7 @@ TEST(TaskTrackGroup, AThrowingTaskEndsAbortedAndStopsItsTrack) {
     StepFrames(3);
     EXPECT_EQ(aborted, 1);
     EXPECT_EQ(failing->GetState(), Task::State::Aborted);
+    EXPECT_EQ(failing->Parent(), nullptr); // so the dropped track task can be freed
     EXPECT_TRUE(log.Contains(Engine::ConsoleSeverity::Exception, "task broke"));
     EXPECT_EQ(*journal, (Strings{"failing begins"}));
 }
