@@ -32,7 +32,7 @@ public:
 
     // Throws NullReferenceException for an empty function.
     R operator()() const {
-        if (!call) throw Engine::NullReferenceException("Object reference not set to an instance of an object.");
+        if (!call) throw Engine::NullReferenceException();
         return call();
     }
     explicit operator bool() const { return static_cast<bool>(call); }

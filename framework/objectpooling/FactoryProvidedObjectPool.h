@@ -45,7 +45,7 @@ public:
 private:
     static TFactory* RequireFactory() {
         TFactory* factory = Factory();
-        if (!factory) throw Engine::NullReferenceException("Object reference not set to an instance of an object.");
+        if (!factory) throw Engine::NullReferenceException();
         return factory;
     }
 };

@@ -19,7 +19,7 @@ std::shared_ptr<Task> TaskSequence::Start() {
 void TaskSequence::Abort() {
     std::shared_ptr<Task> running = task.lock();
     if (!running) {
-        if (!started) throw Engine::NullReferenceException("Object reference not set to an instance of an object.");
+        if (!started) throw Engine::NullReferenceException();
         return; // the task has ended and nobody holds it any more
     }
     running->Abort(false);

@@ -19,13 +19,14 @@ void TaskTrackGroup::Prepend(int trackId, std::shared_ptr<Task> task) {
 Track& TaskTrackGroup::GetTrack(int id) {
     if (id < 0)
         throw Engine::ArgumentOutOfRangeException(
-            "Index was out of range. Must be non-negative and less than the size of the collection. (Parameter 'index')");
+            "Index was out of range. Must be non-negative and less than the size of the collection. (Parameter 'index')",
+            "index", std::to_string(id));
     while (static_cast<int>(tracks.size()) <= id) tracks.push_back(std::make_shared<Track>());
     return *tracks[id];
 }
 
 void TaskTrackGroup::ValidateTask(const std::shared_ptr<Task>& task) {
-    if (!task) throw Engine::ArgumentNullException("Value cannot be null. (Parameter 'task')");
+    if (!task) throw Engine::ArgumentNullException("Value cannot be null. (Parameter 'task')", "task");
     if (task->IsRunning()) throw Engine::Exception("Submitted running task to TaskSequence");
 }
 
@@ -36,7 +37,7 @@ void TaskTrackGroup::Start() {
 void TaskTrackGroup::Reset() {
     for (const auto& track : tracks)
         for (const auto& task : *track) {
-            if (!task) throw Engine::NullReferenceException("Object reference not set to an instance of an object.");
+            if (!task) throw Engine::NullReferenceException();
             task->Reset();
         }
 }

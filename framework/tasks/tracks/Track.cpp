@@ -31,7 +31,7 @@ void Track::InsertAfter(std::shared_ptr<Task> task, int index) { LinkAfter(At(in
 
 Track::Link* Track::At(int index) const {
     if (index < 0 || index >= count)
-        throw Engine::IndexOutOfRangeException("Index was outside the bounds of the array.");
+        throw Engine::IndexOutOfRangeException();
     Link* link = first.get();
     for (int i = 0; i < index; ++i) link = link->next.get();
     return link;
@@ -73,7 +73,8 @@ bool Track::Contains(const std::shared_ptr<Task>& item) const {
 
 void Track::CopyTo(std::span<std::shared_ptr<Task>> array, int arrayIndex) const {
     if (arrayIndex < 0)
-        throw Engine::ArgumentOutOfRangeException("Non-negative number required. (Parameter 'arrayIndex')");
+        throw Engine::ArgumentOutOfRangeException("Non-negative number required. (Parameter 'arrayIndex')", "arrayIndex",
+                                                  std::to_string(arrayIndex));
     if (static_cast<std::size_t>(arrayIndex) > array.size() || array.size() - arrayIndex < static_cast<std::size_t>(count))
         throw Engine::ArgumentException("Destination array was not long enough.");
     for (const auto& task : *this) array[arrayIndex++] = task;

@@ -50,7 +50,7 @@ TEST(TaskTrackGroup, TracksAreMadeUpToTheNumberAskedForAndTasksAreValidated) {
         group.Append(0, nullptr);
         ADD_FAILURE();
     } catch (const Engine::ArgumentNullException& error) {
-        EXPECT_NE(error.Message().find("'task'"), std::string::npos);
+        EXPECT_EQ(error.ParamName(), "task");
     }
     auto running = Task::Start(Noting(journal, "running", 5));
     try {

@@ -5,7 +5,7 @@
 namespace Kestro::Skyrondel::Utility::Tasks::Sequencing::Nodes {
 
 TaskNode::TaskNode(std::shared_ptr<Task> awaited) : task(std::move(awaited)) {
-    if (!task) throw Engine::ArgumentNullException("Value cannot be null. (Parameter 'task')");
+    if (!task) throw Engine::ArgumentNullException("Value cannot be null. (Parameter 'task')", "task");
     task->OnFinish().Add([finished = taskFinished] { *finished = true; });
 }
 

@@ -9,7 +9,7 @@ namespace Kestro::Skyrondel::Utility::Tasks::Sequencing::Nodes {
 namespace {
 
 std::int64_t WholeMilliseconds(float seconds) {
-    if (std::isnan(seconds)) throw Engine::ArgumentException("The wait's seconds are not a number. (Parameter 'seconds')");
+    if (std::isnan(seconds)) throw Engine::ArgumentException("The wait's seconds are not a number. (Parameter 'seconds')", "seconds");
     const double rounded = std::nearbyint(static_cast<double>(seconds * 1000.0f));
     // 2^63 itself is out of range; the largest double below it converts exactly.
     constexpr double limit = 9223372036854775808.0;
