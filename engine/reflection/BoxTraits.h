@@ -18,7 +18,7 @@
 #include "engine/base/Exceptions.h"
 #include "engine/reflection/Box.h"
 #include "engine/reflection/TypeRegistry.h"
-#include "engine/scene/Component.h"
+#include "engine/reflection/ComponentKind.h"
 
 namespace Engine {
 
@@ -104,7 +104,7 @@ struct TypeSeed {
         if constexpr (std::is_base_of_v<Engine::Object, T>) {
             type.engineObjectCast = [](void* p) -> Engine::Object* { return static_cast<T*>(p); };
             type.instanceTest = [](const Engine::Object* o) { return dynamic_cast<const T*>(o) != nullptr; };
-            type.componentType = std::is_base_of_v<Engine::Component, T>;
+            type.componentType = IsComponentKind<T>::value;
         }
     }
 };

@@ -1,7 +1,7 @@
 #pragma once
 // How factories and pools hold the objects they make: an engine object as a Ref (it reads
 // null once the engine has destroyed it), anything else as a shared pointer.
-#include "engine/scene/Object.h"
+#include "engine/base/Object.h"
 #include "engine/scene/Ref.h"
 
 #include <memory>

@@ -3,7 +3,7 @@
 // object's name. Any engine object with `Engine::Event<>& OnClick()` serves; the source
 // holds it weakly, so a button destroyed first is simply no longer listened to.
 #include "engine/base/Event.h"
-#include "engine/scene/Object.h"
+#include "engine/base/Object.h"
 #include "engine/scene/Ref.h"
 
 #include <concepts>
