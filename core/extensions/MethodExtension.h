@@ -4,6 +4,7 @@
 // typed at the bind site for an unregistered class); the target's text is that name too, the
 // default text form of an object.
 #include "core/extensions/Delegate.h"
+#include "core/extensions/Func.h"
 #include "engine/base/Event.h"
 
 #include <string>
@@ -15,6 +16,10 @@ namespace Kestro::Skyrondel::Utility::Extensions {
 class MethodExtension {
 public:
     static std::string ClassMethodName(const Kestro::Skyrondel::Extensions::Delegate& action);
+    template <class R>
+    static std::string ClassMethodName(const Kestro::Skyrondel::Extensions::Func<R>& function) {
+        return Describe(function.ClassName(), function.MethodName(), function.Target() != nullptr);
+    }
     // A listener of an Engine::Event.
     template <class Listener>
         requires requires(const Listener& l) { l.className; l.methodName; l.target; }

@@ -19,7 +19,10 @@ bool Task::TaskRunner::MoveNext() {
         more = Iterate();
     } catch (...) {
         // Waiters must not hang on a task whose routine failed; the host logs the failure.
+        // The failure also drops the routines that yielded this task, which still hold it:
+        // letting go of the parent ends that cycle.
         Release();
+        task.parent.reset();
         task.state = State::Aborted;
         task.onAbort.Raise();
         throw;
