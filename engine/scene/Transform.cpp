@@ -48,6 +48,16 @@ Vector3 Transform::InverseTransformPoint(Vector3 world) const {
     return SafeDivide(Quaternion::Inverse(localRotation) * (inParent - LocalPosition()), localScale);
 }
 
+void Transform::Translate(Vector3 translation, Space relativeTo) {
+    SetPosition(Position() + (relativeTo == Space::Self ? TransformDirection(translation) : translation));
+}
+
+void Transform::Rotate(Vector3 eulerDegrees, Space relativeTo) {
+    Quaternion turn = Quaternion::Euler(eulerDegrees);
+    if (relativeTo == Space::Self) localRotation = localRotation * turn;
+    else SetRotation(turn * Rotation());
+}
+
 Transform* Transform::Parent() const {
     GameObject* parent = GetGameObject()->Parent();
     return parent ? &parent->GetTransform() : nullptr;

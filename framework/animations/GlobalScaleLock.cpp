@@ -1,0 +1,29 @@
+#include "framework/animations/GlobalScaleLock.h"
+
+#include "engine/base/Exceptions.h"
+
+#include <limits>
+
+namespace Kestro::Skyrondel::Utility::Animations {
+
+GlobalScaleLock::GlobalScaleLock(float time)
+    : continueCallback([this] { return AnimationDataOf<Engine::Transform>::CanContinue(); }) {
+    SetAnimationTime(time);
+}
+
+GlobalScaleLock::GlobalScaleLock(std::function<bool()> predicate) : continueCallback(std::move(predicate)) {
+    SetAnimationTime(std::numeric_limits<float>::quiet_NaN());
+}
+
+void GlobalScaleLock::Start() { globalScale = TargetOrThrow().LossyScale(); }
+
+void GlobalScaleLock::Update() {
+    Engine::Transform* target = TTarget();
+    if (!target) return;
+    Engine::Transform* parent = target->Parent();
+    if (!parent) throw Engine::NullReferenceException("Object reference not set to an instance of an object.");
+    Engine::Vector3 parentScale = parent->LossyScale();
+    target->SetLocalScale({globalScale.x / parentScale.x, globalScale.y / parentScale.y, 1});
+}
+
+} // namespace Kestro::Skyrondel::Utility::Animations
