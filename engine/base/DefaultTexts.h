@@ -7,6 +7,7 @@
 namespace Engine::DefaultTexts {
 
 inline constexpr std::string_view Failure = "Exception of type 'Exception' was thrown.";
+inline constexpr std::string_view NullReference = "Object reference not set to an instance of an object.";
 
 inline std::string ArgumentOutOfRange(std::string_view parameter) {
     return "Specified argument was out of the range of valid values. (Parameter '" + std::string(parameter) + "')";

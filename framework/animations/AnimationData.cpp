@@ -1,9 +1,12 @@
 #include "framework/animations/AnimationData.h"
 
+#include "engine/base/DefaultTexts.h"
 #include "engine/base/Exceptions.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/time/Time.h"
+
+#include <string>
 
 namespace Kestro::Skyrondel::Utility::Animations {
 namespace {
@@ -35,7 +38,7 @@ void AnimationData::SetTarget(Engine::Object* value) {
 }
 
 void AnimationData::ThrowMissingTarget() {
-    throw Engine::NullReferenceException("Object reference not set to an instance of an object.");
+    throw Engine::NullReferenceException(std::string(Engine::DefaultTexts::NullReference));
 }
 
 float AnimationData::Progress() const {

@@ -1,8 +1,10 @@
 #include "framework/animations/GlobalScaleLock.h"
 
+#include "engine/base/DefaultTexts.h"
 #include "engine/base/Exceptions.h"
 
 #include <limits>
+#include <string>
 
 namespace Kestro::Skyrondel::Utility::Animations {
 
@@ -21,7 +23,7 @@ void GlobalScaleLock::Update() {
     Engine::Transform* target = TTarget();
     if (!target) return;
     Engine::Transform* parent = target->Parent();
-    if (!parent) throw Engine::NullReferenceException("Object reference not set to an instance of an object.");
+    if (!parent) throw Engine::NullReferenceException(std::string(Engine::DefaultTexts::NullReference));
     Engine::Vector3 parentScale = parent->LossyScale();
     target->SetLocalScale({globalScale.x / parentScale.x, globalScale.y / parentScale.y, 1});
 }

@@ -83,7 +83,7 @@ private:
         RunningScope scope{*self};
         self->startTime = Engine::Time::TimeSinceLevelLoad();
         T* subject = target.Get();
-        if (!subject) throw Engine::NullReferenceException("Object reference not set to an instance of an object.");
+        if (!subject) throw Engine::NullReferenceException(std::string(Engine::DefaultTexts::NullReference));
         if (self->absoluteAnimator) self->absoluteAnimator->SetTarget(*subject);
         else self->continuousAnimator->SetTarget(*subject);
         float lastTime = 0;

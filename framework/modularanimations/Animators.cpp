@@ -9,7 +9,7 @@ namespace Kestro::Skyrondel::Utility::ModularAnimations {
 namespace {
 
 Engine::Transform& Require(const Engine::Ref<Engine::Transform>& target) {
-    if (!target) throw Engine::NullReferenceException("Object reference not set to an instance of an object.");
+    if (!target) throw Engine::NullReferenceException(std::string(Engine::DefaultTexts::NullReference));
     return *target;
 }
 

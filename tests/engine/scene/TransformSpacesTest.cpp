@@ -1,17 +1,14 @@
 #include "engine/scene/GameObject.h"
 
+#include "support/VectorNear.h"
+
 #include <gtest/gtest.h>
 
 namespace {
 using Engine::GameObject;
 using Engine::Space;
 using Engine::Vector3;
-
-void ExpectNear(Vector3 actual, Vector3 expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
+using TestSupport::ExpectNear;
 
 TEST(TransformSpaces, TranslateAndRotateInOwnOrWorldAxes) {
     GameObject* parent = GameObject::Create("Parent");

@@ -10,6 +10,8 @@
 #include "engine/scene/RectTransform.h"
 #include "support/EngineFixture.h"
 
+#include "support/VectorNear.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -21,13 +23,8 @@ using namespace Kestro::Skyrondel::Utility::Animations;
 using Engine::RectTransform;
 using Engine::Vector2;
 using Engine::Vector3;
+using TestSupport::ExpectNear;
 using TestSupport::StepFrames;
-
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-3f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 class RectTweens : public ::testing::Test {
 protected:
@@ -65,13 +62,13 @@ TEST_F(RectTweens, ATransitionWithAllFliesOntoTheOtherRectangle) {
     transition->SetAnimationTime(0.25f);
     BehaviourAnimationExtension::RunAnimation(*host, transition, rect);
     EXPECT_EQ(rect->Parent(), other) << "re-parented at once";
-    ExpectNear(rect->Position(), before);
+    ExpectNear(rect->Position(), before, 1e-3f);
     StepFrames(6);
     EXPECT_EQ(transition->RunningChildCount(), 0u);
     Engine::Rect mine = AnimationData::GetWorldRect(*rect), theirs = AnimationData::GetWorldRect(*other);
     EXPECT_NEAR(mine.width, theirs.width, 1e-3f);
     EXPECT_NEAR(mine.height, theirs.height, 1e-3f);
-    ExpectNear(rect->Position(), other->Position());
+    ExpectNear(rect->Position(), other->Position(), 1e-3f);
     EXPECT_EQ(rect->LocalScale(), other->LocalScale());
 }
 
@@ -96,7 +93,7 @@ TEST_F(RectTweens, ThePivotCopyKeepsTheBottomLeftCornerOfARotatedRectangle) {
     grow->SetAnimationTime(1);
     BehaviourAnimationExtension::RunAnimation(*host, grow, rect);
     EXPECT_EQ(rect->Pivot(), Vector2(1, 0));
-    ExpectNear(rect->GetWorldCorners()[0], corner);
+    ExpectNear(rect->GetWorldCorners()[0], corner, 1e-3f);
 }
 
 TEST_F(RectTweens, AGivenSizeIsInWorldOrOwnUnitsAndOtherSpacesFail) {

@@ -8,6 +8,8 @@
 #include "engine/time/Time.h"
 #include "support/EngineFixture.h"
 
+#include "support/VectorNear.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -19,13 +21,8 @@ namespace {
 using Kestro::Skyrondel::Extensions::BehaviourAnimationExtension;
 using namespace Kestro::Skyrondel::Utility::Animations;
 using Engine::Vector3;
+using TestSupport::ExpectNear;
 using TestSupport::StepFrames;
-
-void ExpectNear(Vector3 actual, Vector3 expected, float tolerance = 1e-4f) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance);
-    EXPECT_NEAR(actual.y, expected.y, tolerance);
-    EXPECT_NEAR(actual.z, expected.z, tolerance);
-}
 
 class TransformTweens : public ::testing::Test {
 protected:
