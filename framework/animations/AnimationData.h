@@ -4,8 +4,8 @@
 // run time has passed the total time (or after Abort) a last Update and End. The run time
 // counts real (unscaled) frame time, so tweens also run while the time scale is 0; a pause
 // stops the updates, not the clock. The routine holds the tween, which drives one run at a
-// time (run time and target live in the tween). An aborted tween stays aborted: every
-// later run ends at its first step.
+// time (run time and target live in the tween), so tweens are made with std::make_shared.
+// An aborted tween stays aborted: every later run ends at its first step.
 #include "engine/math/Rect.h"
 #include "engine/routines/IRoutine.h"
 #include "engine/scene/Object.h"

@@ -8,13 +8,14 @@
 
 namespace Kestro::Skyrondel::Utility::Animations {
 
-GlobalScaleLock::GlobalScaleLock(float time)
-    : continueCallback([this] { return AnimationDataOf<Engine::Transform>::CanContinue(); }) {
-    SetAnimationTime(time);
-}
+GlobalScaleLock::GlobalScaleLock(float time) { SetAnimationTime(time); }
 
 GlobalScaleLock::GlobalScaleLock(std::function<bool()> predicate) : continueCallback(std::move(predicate)) {
     SetAnimationTime(std::numeric_limits<float>::quiet_NaN());
+}
+
+bool GlobalScaleLock::CanContinue() const {
+    return continueCallback ? continueCallback() : AnimationDataOf<Engine::Transform>::CanContinue();
 }
 
 void GlobalScaleLock::Start() { globalScale = TargetOrThrow().LossyScale(); }

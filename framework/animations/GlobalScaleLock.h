@@ -20,10 +20,10 @@ public:
     bool RunInLateUpdate() const override { return true; }
     void Start() override;
     void Update() override;
-    bool CanContinue() const override { return continueCallback(); }
+    bool CanContinue() const override;
 
 private:
-    std::function<bool()> continueCallback;
+    std::function<bool()> continueCallback; // empty: the time decides
     Engine::Vector3 globalScale;
 };
 
