@@ -2,11 +2,13 @@
 
 #include "engine/assets/AssetRequests.h"
 #include "engine/base/StaticReset.h"
+#include "engine/render/DrawPipeline.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/BehaviourRegistry.h"
 #include "engine/scene/Object.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/time/Time.h"
+#include "engine/ui/LayoutPhase.h"
 
 namespace Engine {
 namespace {
@@ -55,7 +57,9 @@ void Runtime::Step(float unscaledDelta) {
     RoutineScheduler::RunRoutinePhase();
     BehaviourRegistry::Run<&Behaviour::LateUpdate>();
     RunIfSet(phases.layout);
+    LayoutPhase::Run();
     RunIfSet(phases.draw);
+    DrawPipeline::DrawFrame();
     RoutineScheduler::RunEndOfFramePhase();
     Object::FlushDestructions();
     BehaviourRegistry::Compact();
