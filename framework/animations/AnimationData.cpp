@@ -1,6 +1,5 @@
 #include "framework/animations/AnimationData.h"
 
-#include "engine/base/DefaultTexts.h"
 #include "engine/base/Exceptions.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/RectTransform.h"
@@ -38,7 +37,7 @@ void AnimationData::SetTarget(Engine::Object* value) {
 }
 
 void AnimationData::ThrowMissingTarget() {
-    throw Engine::NullReferenceException(std::string(Engine::DefaultTexts::NullReference));
+    throw Engine::NullReferenceException();
 }
 
 float AnimationData::Progress() const {

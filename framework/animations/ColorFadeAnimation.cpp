@@ -8,7 +8,7 @@
 namespace Kestro::Skyrondel::Utility::Animations {
 
 Engine::Color ColorFadeAnimation::ColorAt(float phase) const {
-    if (colors.empty()) throw Engine::IndexOutOfRangeException("Index was outside the bounds of the array.");
+    if (colors.empty()) throw Engine::IndexOutOfRangeException();
     const int n = static_cast<int>(colors.size());
     if (!(phase * n < n)) return colors.back();
     if (n == 1) return colors.front();

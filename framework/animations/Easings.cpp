@@ -1,6 +1,5 @@
 #include "framework/animations/Easings.h"
 
-#include "engine/base/DefaultTexts.h"
 #include "engine/base/Exceptions.h"
 
 #include <cmath>
@@ -37,8 +36,8 @@ float Easings::Ease(float relativeTime, EasingTypes type, Easing easing, float o
     case Easing::Out: return EaseOut(relativeTime, type, overshoot, period);
     case Easing::InOut: return EaseInOut(relativeTime, type, overshoot, period);
     }
-    throw Engine::ArgumentOutOfRangeException(Engine::DefaultTexts::ArgumentOutOfRange(
-        "easing", std::to_string(static_cast<std::int32_t>(easing))));
+    throw Engine::ArgumentOutOfRangeException(Engine::ArgumentOutOfRangeException::DefaultText, "easing",
+                                              std::to_string(static_cast<std::int32_t>(easing)));
 }
 
 float Easings::EaseIn(float t, EasingTypes type, float s, float p) {

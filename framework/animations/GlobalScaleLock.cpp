@@ -1,6 +1,5 @@
 #include "framework/animations/GlobalScaleLock.h"
 
-#include "engine/base/DefaultTexts.h"
 #include "engine/base/Exceptions.h"
 
 #include <limits>
@@ -24,7 +23,7 @@ void GlobalScaleLock::Update() {
     Engine::Transform* target = TTarget();
     if (!target) return;
     Engine::Transform* parent = target->Parent();
-    if (!parent) throw Engine::NullReferenceException(std::string(Engine::DefaultTexts::NullReference));
+    if (!parent) throw Engine::NullReferenceException();
     Engine::Vector3 parentScale = parent->LossyScale();
     target->SetLocalScale({globalScale.x / parentScale.x, globalScale.y / parentScale.y, 1});
 }

@@ -1,6 +1,5 @@
 #include "framework/animations/MovementAnimation.h"
 
-#include "engine/base/DefaultTexts.h"
 #include "engine/base/Exceptions.h"
 #include "engine/time/Time.h"
 
@@ -49,7 +48,7 @@ Engine::Vector3 MovementAnimation::CurrentEndPoint() const {
         return ReadPosition(*followed);
     }
     }
-    throw Engine::Exception(std::string(Engine::DefaultTexts::Failure));
+    throw Engine::Exception();
 }
 
 void MovementAnimation::Start() { startPoint = ReadPosition(TargetOrThrow()); }

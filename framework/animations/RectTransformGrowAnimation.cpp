@@ -1,6 +1,5 @@
 #include "framework/animations/RectTransformGrowAnimation.h"
 
-#include "engine/base/DefaultTexts.h"
 #include "engine/base/Exceptions.h"
 
 #include <algorithm>
@@ -18,7 +17,7 @@ void RectTransformGrowAnimation::SetTargetRect(Engine::RectTransform* rect) {
 
 void RectTransformGrowAnimation::SetTargetSize(float width, float height, Engine::Space space) {
     if (space != Engine::Space::World && space != Engine::Space::Self)
-        throw Engine::Exception(std::string(Engine::DefaultTexts::Failure));
+        throw Engine::Exception();
     copyOtherRect = false;
     ownSpaceSize.reset();
     if (space == Engine::Space::Self) ownSpaceSize = Engine::Vector2(width, height);

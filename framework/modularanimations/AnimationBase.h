@@ -4,7 +4,6 @@
 // continuation provider. Animate gives a routine that steps once per time-provider yield
 // (end of frame) while its condition holds. It refuses to start while running; a routine
 // that ends, or that its host drops, clears IsRunning.
-#include "engine/base/DefaultTexts.h"
 #include "engine/base/Exceptions.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Ref.h"
@@ -46,7 +45,7 @@ public:
     // While the continuation provider lets it; Exception without one.
     std::shared_ptr<Engine::IRoutine> Animate(T& target) {
         ContinuationProvider continuation = continuationProvider;
-        if (!continuation) throw Engine::Exception(std::string(Engine::DefaultTexts::Failure));
+        if (!continuation) throw Engine::Exception();
         return Animate(target, [continuation] { return continuation->CanContinue(); });
     }
     // While less than `time` seconds of level time have passed since the start.
@@ -83,7 +82,7 @@ private:
         RunningScope scope{*self};
         self->startTime = Engine::Time::TimeSinceLevelLoad();
         T* subject = target.Get();
-        if (!subject) throw Engine::NullReferenceException(std::string(Engine::DefaultTexts::NullReference));
+        if (!subject) throw Engine::NullReferenceException();
         if (self->absoluteAnimator) self->absoluteAnimator->SetTarget(*subject);
         else self->continuousAnimator->SetTarget(*subject);
         float lastTime = 0;

@@ -1,6 +1,5 @@
 #include "framework/modularanimations/Animators.h"
 
-#include "engine/base/DefaultTexts.h"
 #include "engine/base/Exceptions.h"
 
 #include <string>
@@ -9,7 +8,7 @@ namespace Kestro::Skyrondel::Utility::ModularAnimations {
 namespace {
 
 Engine::Transform& Require(const Engine::Ref<Engine::Transform>& target) {
-    if (!target) throw Engine::NullReferenceException(std::string(Engine::DefaultTexts::NullReference));
+    if (!target) throw Engine::NullReferenceException();
     return *target;
 }
 
@@ -20,8 +19,8 @@ Engine::Quaternion AxisRotation(float angle, Axis axis) {
     case Axis::Y: return Engine::Quaternion::Euler(0, angle, 0);
     case Axis::Z: return Engine::Quaternion::Euler(0, 0, angle);
     }
-    throw Engine::ArgumentOutOfRangeException(Engine::DefaultTexts::ArgumentOutOfRange(
-        "axis", std::to_string(static_cast<std::int32_t>(axis))));
+    throw Engine::ArgumentOutOfRangeException(Engine::ArgumentOutOfRangeException::DefaultText, "axis",
+                                              std::to_string(static_cast<std::int32_t>(axis)));
 }
 
 } // namespace

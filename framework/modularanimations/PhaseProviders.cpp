@@ -1,6 +1,5 @@
 #include "framework/modularanimations/PhaseProviders.h"
 
-#include "engine/base/DefaultTexts.h"
 #include "engine/base/Exceptions.h"
 #include "engine/math/Mathf.h"
 
@@ -15,7 +14,8 @@ EasingPhaseProvider::EasingPhaseProvider(::Easing easing, ::EasingTypes easingTy
     : runTime(runTime), easing(easing), easingType(easingType) {
     auto value = static_cast<std::int32_t>(easing);
     if (value < 0 || value > 3)
-        throw Engine::ArgumentOutOfRangeException(Engine::DefaultTexts::ArgumentOutOfRange("easing", std::to_string(value)));
+        throw Engine::ArgumentOutOfRangeException(Engine::ArgumentOutOfRangeException::DefaultText, "easing",
+                                              std::to_string(value));
 }
 
 float EasingPhaseProvider::GetPhase(float time) {

@@ -77,8 +77,9 @@ TEST(Easings, EaseDispatchesAndOnlyTheDirectionsClamp) {
         Easings::Ease(0.5f, EasingTypes::Linear, static_cast<Easing>(4), S, P);
         FAIL() << "a direction of 4 is refused";
     } catch (const Engine::ArgumentOutOfRangeException& error) {
-        EXPECT_NE(error.Message().find("'easing'"), std::string::npos) << error.Message();
-        EXPECT_NE(error.Message().find("4"), std::string::npos);
+        EXPECT_EQ(error.ParamName(), "easing");
+        EXPECT_EQ(error.ActualValue(), "4");
+        EXPECT_EQ(error.Message(), Engine::ArgumentOutOfRangeException::DefaultText);
     }
 }
 

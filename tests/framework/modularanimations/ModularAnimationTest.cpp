@@ -44,7 +44,7 @@ TEST(PhaseProviders, BadEasingOrAxisFailsAtConstruction) {
             make();
             FAIL() << name;
         } catch (const Engine::ArgumentOutOfRangeException& error) {
-            EXPECT_NE(error.Message().find(std::string("'") + name + "'"), std::string::npos) << error.Message();
+            EXPECT_EQ(error.ParamName(), name);
         }
     };
     expectNamed([] { EasingPhaseProvider(static_cast<Easing>(5), EasingTypes::Linear, 1); }, "easing");
