@@ -8,7 +8,7 @@
 // An aborted tween stays aborted: every later run ends at its first step.
 #include "engine/math/Rect.h"
 #include "engine/routines/IRoutine.h"
-#include "engine/scene/Object.h"
+#include "engine/base/Object.h"
 #include "engine/scene/Ref.h"
 #include "framework/animations/Easings.h"
 

@@ -3,8 +3,8 @@
 #include "framework/basics/Rotator.h"
 
 #include "engine/scene/GameObject.h"
-#include "engine/scenes/Scene.h"
-#include "engine/scenes/SceneManager.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "support/EngineFixture.h"
 
