@@ -2,6 +2,8 @@
 
 #include "engine/assets/AssetRequests.h"
 #include "engine/base/StaticReset.h"
+#include "engine/input/InputPhase.h"
+#include "engine/physics/PhysicsPhase.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/BehaviourRegistry.h"
 #include "engine/scene/Object.h"
@@ -45,10 +47,12 @@ void Runtime::Step(float unscaledDelta) {
     BehaviourRegistry::RunStarts();
     while (Time::BeginFixedStepIfDue()) {
         BehaviourRegistry::Run<&Behaviour::FixedUpdate>();
+        PhysicsPhase::RunFixedStep();
         RunIfSet(phases.physicsStep);
         RoutineScheduler::RunFixedUpdatePhase();
         Time::EndFixedStep();
     }
+    InputPhase::Run();
     RunIfSet(phases.input);
     AssetRequests::DeliverCompleted();
     BehaviourRegistry::Run<&Behaviour::Update>();

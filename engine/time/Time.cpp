@@ -11,7 +11,7 @@ namespace {
 struct Clocks {
     float deltaTime = 0;
     float unscaledDeltaTime = 0;
-    float fixedDeltaTime = 0.02f;
+    float fixedDeltaTime = 1.0f / 60;
     float timeScale = 1;
     double gameTime = 0;
     double realtime = 0;

@@ -1,0 +1,71 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include "engine/base/StaticReset.h"
+#include "engine/physics/ContactEvents.h"
+#include "engine/physics/PhysicsBody.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace Engine::PhysicsWorld {
+namespace {
+constexpr Vector2 DefaultGravity{0, -9.81f};
+
+struct State {
+    std::unique_ptr<b2World> world;
+    Vector2 gravity = DefaultGravity;
+    std::vector<PhysicsBody*> bodies;
+};
+
+State& Shared() {
+    static State& state = *new State;
+    static bool registered = StaticReset::Register([] {
+        // Components that outlive the reset must not reach into the old world.
+        for (PhysicsBody* body : state.bodies) body->Forget();
+        state.bodies.clear();
+        state.world.reset();
+        state.gravity = DefaultGravity;
+        ContactEvents::Clear();
+    });
+    (void)registered;
+    return state;
+}
+} // namespace
+
+b2World& World() {
+    auto& state = Shared();
+    if (!state.world) {
+        state.world = std::make_unique<b2World>(ToB2(state.gravity));
+        state.world->SetContactListener(&ContactEvents::Listener());
+        state.world->SetContactFilter(&ContactEvents::Filter());
+    }
+    return *state.world;
+}
+
+b2World* Existing() { return Shared().world.get(); }
+
+Vector2 Gravity() { return Shared().gravity; }
+
+void SetGravity(Vector2 gravity) {
+    Shared().gravity = gravity;
+    if (auto* world = Existing()) world->SetGravity(ToB2(gravity));
+}
+
+void Register(PhysicsBody& body) { Shared().bodies.push_back(&body); }
+
+void Unregister(PhysicsBody& body) {
+    auto& bodies = Shared().bodies;
+    bodies.erase(std::remove(bodies.begin(), bodies.end(), &body), bodies.end());
+}
+
+const std::vector<PhysicsBody*>& Bodies() { return Shared().bodies; }
+
+void PushTransforms() {
+    for (PhysicsBody* body : Shared().bodies) body->PushPose();
+}
+
+void PullTransforms() {
+    for (PhysicsBody* body : Shared().bodies) body->PullPose();
+}
+
+} // namespace Engine::PhysicsWorld
