@@ -164,6 +164,7 @@ struct BareField {
             fixture.friction = 0;
             fixture.restitution = 1;
             fixture.restitutionThreshold = 0;
+            fixture.density = 1; // the engine's default; with none Box2D lets the ball pass walls
             world.CreateBody(&def)->CreateFixture(&fixture);
         }
     }
