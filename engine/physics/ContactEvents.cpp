@@ -4,6 +4,7 @@
 #include "engine/base/StaticReset.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
+#include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
@@ -29,6 +30,15 @@ struct ContactEvent {
 
 Collider2D* ColliderOf(b2Fixture* fixture) {
     return reinterpret_cast<Collider2D*>(fixture->GetUserData().pointer);
+}
+
+PhysicsBody* BodyOf(b2Fixture* fixture) {
+    return reinterpret_cast<PhysicsBody*>(fixture->GetBody()->GetUserData().pointer);
+}
+
+// Static in the world: a static body, or a static trigger's sensor body.
+bool Resting(const PhysicsBody& body) {
+    return body.IsSensorBody() || body.GetSettings().type == RigidbodyType2D::Static;
 }
 
 struct State : b2ContactListener, b2ContactFilter {
@@ -60,6 +70,11 @@ struct State : b2ContactListener, b2ContactFilter {
     void EndContact(b2Contact* contact) override { Record(contact, false); }
 
     bool ShouldCollide(b2Fixture* fixtureA, b2Fixture* fixtureB) override {
+        // A static trigger stands in as a dynamic sensor body, but it meets only what moves.
+        const PhysicsBody* bodyA = BodyOf(fixtureA);
+        const PhysicsBody* bodyB = BodyOf(fixtureB);
+        if (bodyA && bodyB && (bodyA->IsSensorBody() || bodyB->IsSensorBody()) && Resting(*bodyA) && Resting(*bodyB))
+            return false;
         if (ignored.empty()) return true;
         const Collider2D* a = ColliderOf(fixtureA);
         const Collider2D* b = ColliderOf(fixtureB);

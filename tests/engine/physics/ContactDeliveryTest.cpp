@@ -92,10 +92,13 @@ TEST(ContactDelivery, KinematicObjectsMeetStaticSensorsAndWakeRestingBalls) {
     auto* floor = Place("Floor", {0, -4});
     Box(floor, {6, 1}, true);
     auto* floorCounter = floor->AddComponent<ContactCounter>();
+    Box(Place("Wall", {3, -4}), {1, 4});            // static: no trigger events with the floor
+    Box(Place("Strip", {0, -3.6f}), {6, 0.5f}, true); // nor with another static trigger
     auto* element = Place("Element", {0, 0});
     KinematicBox(element, {1, 1});
 
     TestSupport::StepFrames(2, Step);
+    EXPECT_EQ(floorCounter->triggerEnters, 0);
     element->GetTransform().SetPosition({0, -3.8f, 0});
     TestSupport::StepFrames(5, Step);
     EXPECT_EQ(floorCounter->triggerEnters, 1);
@@ -169,6 +172,35 @@ TEST(ContactDelivery, GravityScaleAndTheScenesGravityDecideWhatFalls) {
     EXPECT_EQ(floating->GetTransform().Position().y, 0);
     EXPECT_LT(padlock->GetTransform().Position().y, -1);
     EXPECT_FLOAT_EQ(falling->Mass(), 2);
+}
+
+} // namespace
+
+namespace {
+using namespace PhysicsTests;
+
+TEST(ContactDelivery, BodyTypeAndSimulationChangeAtRunTime) {
+    constexpr float Step = 1.0f / 60;
+    Box(Place("Wall", {2, 0}), {0.5f, 4});
+    auto* ballObject = Place("Ball", {0, 0});
+    auto* ball = Ball(ballObject, 0.25f, {3, 0});
+    auto* counter = ballObject->AddComponent<ContactCounter>();
+    auto x = [&] { return ballObject->GetTransform().Position().x; };
+
+    ball->SetBodyType(Engine::RigidbodyType2D::Static);
+    TestSupport::StepFrames(10, Step);
+    EXPECT_EQ(x(), 0);
+    ball->SetBodyType(Engine::RigidbodyType2D::Dynamic);
+    ball->SetVelocity({3, 0});
+    ball->SetSimulated(false); // out of the world: neither moves nor touches
+    TestSupport::StepFrames(10, Step);
+    EXPECT_EQ(x(), 0);
+    ballObject->GetTransform().SetPosition({1.9f, 0, 0});
+    TestSupport::StepFrames(10, Step);
+    EXPECT_EQ(counter->collisionEnters, 0);
+    ball->SetSimulated(true);
+    TestSupport::StepFrames(2, Step);
+    EXPECT_EQ(counter->collisionEnters, 1);
 }
 
 } // namespace
