@@ -57,9 +57,7 @@ void Rigidbody2D::ReleaseBody() {
 }
 
 void Rigidbody2D::SetBodyType(RigidbodyType2D value) {
-    auto changed = settings;
-    changed.type = value;
-    Update(changed);
+    Change(&PhysicsBody::Settings::type, value);
 }
 
 void Rigidbody2D::SetSimulated(bool value) {
@@ -68,9 +66,7 @@ void Rigidbody2D::SetSimulated(bool value) {
 }
 
 void Rigidbody2D::SetGravityScale(float value) {
-    auto changed = settings;
-    changed.gravityScale = value;
-    Update(changed);
+    Change(&PhysicsBody::Settings::gravityScale, value);
 }
 
 float Rigidbody2D::Mass() const {
@@ -79,34 +75,24 @@ float Rigidbody2D::Mass() const {
 }
 
 void Rigidbody2D::SetMass(float value) {
-    auto changed = settings;
-    changed.mass = std::max(value, 0.0f);
-    Update(changed);
+    Change(&PhysicsBody::Settings::mass, std::max(value, 0.0f));
     if (host && host->Body()) host->FixturesChanged();
 }
 
 void Rigidbody2D::SetFreezeRotation(bool value) {
-    auto changed = settings;
-    changed.fixedRotation = value;
-    Update(changed);
+    Change(&PhysicsBody::Settings::fixedRotation, value);
 }
 
 void Rigidbody2D::SetSleepingAllowed(bool value) {
-    auto changed = settings;
-    changed.sleepingAllowed = value;
-    Update(changed);
+    Change(&PhysicsBody::Settings::sleepingAllowed, value);
 }
 
 void Rigidbody2D::SetDrag(float value) {
-    auto changed = settings;
-    changed.linearDamping = std::max(value, 0.0f);
-    Update(changed);
+    Change(&PhysicsBody::Settings::linearDamping, std::max(value, 0.0f));
 }
 
 void Rigidbody2D::SetAngularDrag(float value) {
-    auto changed = settings;
-    changed.angularDamping = std::max(value, 0.0f);
-    Update(changed);
+    Change(&PhysicsBody::Settings::angularDamping, std::max(value, 0.0f));
 }
 
 Vector2 Rigidbody2D::Velocity() const {

@@ -62,6 +62,12 @@ protected:
 
 private:
     void Update(PhysicsBody::Settings changed);
+    template <class V>
+    void Change(V PhysicsBody::Settings::*field, V value) {
+        auto changed = settings;
+        changed.*field = value;
+        Update(changed);
+    }
     void ReleaseBody();
 
     PhysicsBody::Settings settings{RigidbodyType2D::Dynamic};
