@@ -60,12 +60,15 @@ void Unregister(PhysicsBody& body) {
 
 const std::vector<PhysicsBody*>& Bodies() { return Shared().bodies; }
 
+// By index: what a transform's change runs may add bodies.
 void PushTransforms() {
-    for (PhysicsBody* body : Shared().bodies) body->PushPose();
+    const auto& bodies = Shared().bodies;
+    for (std::size_t i = 0; i < bodies.size(); ++i) bodies[i]->PushPose();
 }
 
 void PullTransforms() {
-    for (PhysicsBody* body : Shared().bodies) body->PullPose();
+    const auto& bodies = Shared().bodies;
+    for (std::size_t i = 0; i < bodies.size(); ++i) bodies[i]->PullPose();
 }
 
 } // namespace Engine::PhysicsWorld
