@@ -2,13 +2,13 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/input/SdlPointerSource.h"
+#include "engine/render/DrawPipeline.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/FramePacer.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scenes/Scene.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/time/Time.h"
-#include "engine/ui/CanvasDrawPass.h"
 #include "platform/HttpClient.h"
 #include "platform/PlainPreferences.h"
 #include "platform/Settings.h"
@@ -23,7 +23,7 @@ Application::Application(Options o, std::optional<Engine::InputScript> script)
     : options(std::move(o)), input(std::move(script)) {}
 
 Application::~Application() {
-    Engine::Runtime::FramePhases().draw = nullptr; // it refers to the renderer
+    Engine::DrawPipeline::Uninstall(); // it refers to the renderer
     renderer.reset();
     if (window) SDL_DestroyWindow(window);
     SDL_Quit();
@@ -76,7 +76,7 @@ int Application::Run() {
     if (!OpenRenderer()) return 1;
     if (renderer) {
         renderer->SetKeepLastFrame(options.screenshot.has_value());
-        Engine::CanvasDrawPass::InstallInFrameLoop(*renderer);
+        Engine::DrawPipeline::Install(*renderer, Engine::Color::Black());
     }
     Engine::SceneManager::SetScenesDirectory((Engine::Resources::AssetsDirectory() / "scenes").string());
     Engine::Runtime::SetTargetFrameRate(TargetFrameRate);

@@ -2,6 +2,8 @@
 
 #include "engine/base/StaticReset.h"
 
+#include <utility>
+
 namespace Engine {
 namespace {
 constexpr std::uint32_t DefaultSeed = 5489u;
@@ -18,7 +20,8 @@ void Random::Reset() { Engine().seed(DefaultSeed); }
 std::mt19937& Random::Source() { return Engine(); }
 
 int Random::Range(int minInclusive, int maxExclusive) {
-    if (maxExclusive <= minInclusive) return minInclusive;
+    if (maxExclusive == minInclusive) return minInclusive;
+    if (maxExclusive < minInclusive) std::swap(minInclusive, maxExclusive);
     std::uniform_int_distribution<int> dist(minInclusive, maxExclusive - 1);
     return dist(Engine());
 }

@@ -18,3 +18,13 @@ Camera* Camera::Main() {
 }
 
 } // namespace Engine
+
+namespace Engine {
+
+CameraView Camera::View() const { return {GetTransform().Position(), orthographicSize}; }
+
+Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const { return Viewport::Current().ScreenToWorld(screen, View()); }
+
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const { return Viewport::Current().WorldToScreen(world, View()); }
+
+} // namespace Engine

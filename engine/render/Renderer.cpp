@@ -2,6 +2,8 @@
 
 #include "engine/base/Console.h"
 #include "engine/render/FontCache.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/TextCache.h"
 #include "engine/render/TextureCache.h"
 
 #include <SDL.h>
@@ -32,14 +34,6 @@ void ReportSdlError(const std::string& what) {
     Console::Report(ConsoleSeverity::Error, what + ": " + SDL_GetError());
 }
 
-int WrapAlignment(TextAnchor anchor) {
-    switch (static_cast<int>(anchor) % 3) {
-    case 1: return TTF_WRAPPED_ALIGN_CENTER;
-    case 2: return TTF_WRAPPED_ALIGN_RIGHT;
-    default: return TTF_WRAPPED_ALIGN_LEFT;
-    }
-}
-
 // The offset that places `used` within `available`: 0 at the start, half the rest in the
 // middle, all of it at the end.
 float PlaceInBand(int band, float available, float used) {
@@ -50,12 +44,13 @@ float PlaceInBand(int band, float available, float used) {
 
 Renderer::Renderer(SDL_Renderer* target, SDL_Surface* headlessSurface)
     : renderer(target), surface(headlessSurface), textures(std::make_unique<TextureCache>(target)),
-      fonts(std::make_unique<FontCache>()) {
+      texts(std::make_unique<TextCache>(target)), fonts(std::make_unique<FontCache>()) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
 Renderer::~Renderer() {
     textures.reset();
+    texts.reset();
     fonts.reset();
     SDL_DestroyRenderer(renderer);
     if (surface) SDL_FreeSurface(surface);
@@ -98,6 +93,14 @@ int Renderer::Width() const {
     return width;
 }
 
+Vector2 Renderer::WindowSize() const {
+    SDL_Window* window = surface ? nullptr : SDL_RenderGetWindow(renderer);
+    if (!window) return {static_cast<float>(Width()), static_cast<float>(Height())};
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window, &width, &height);
+    return {static_cast<float>(width), static_cast<float>(height)};
+}
+
 int Renderer::Height() const {
     int height = 0;
     SDL_GetRendererOutputSize(renderer, nullptr, &height);
@@ -113,54 +116,104 @@ void Renderer::BeginFrame(Color background) {
 
 void Renderer::FillRect(const Rect& pixels, Color color) {
     SDL_Rect area = ToPixels(pixels);
-    if (area.w <= 0 || area.h <= 0) return;
+    if (area.w <= 0 || area.h <= 0 || ClippedAway()) return;
     SDL_SetRenderDrawColor(renderer, ToByte(color.r), ToByte(color.g), ToByte(color.b), ToByte(color.a));
     SDL_RenderFillRect(renderer, &area);
 }
 
-void Renderer::DrawImage(const std::string& path, const Rect& pixels, Color tint) {
-    SDL_Rect area = ToPixels(pixels);
-    if (area.w <= 0 || area.h <= 0) return;
-    SDL_Texture* texture = textures->Get(path, area.w, area.h);
-    if (!texture) return;
-    SDL_SetTextureColorMod(texture, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
-    SDL_SetTextureAlphaMod(texture, ToByte(tint.a));
-    SDL_RenderCopy(renderer, texture, nullptr, &area);
+void Renderer::DrawSprite(TextureHandle texture, const Rect& destination, Vector2 pivot, float angle, Color tint) {
+    if (!texture || ClippedAway()) return;
+    SDL_SetTextureColorMod(texture.texture, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
+    SDL_SetTextureAlphaMod(texture.texture, ToByte(tint.a));
+    if (angle == 0) {
+        // Upright pictures keep whole-pixel edges, so touching rectangles stay touching.
+        SDL_Rect area = ToPixels(destination);
+        if (area.w > 0 && area.h > 0) SDL_RenderCopy(renderer, texture.texture, nullptr, &area);
+        return;
+    }
+    const SDL_FRect area{destination.x, destination.y, destination.width, destination.height};
+    const SDL_FPoint centre{pivot.x * destination.width, pivot.y * destination.height};
+    // SDL turns clockwise on a y-down output.
+    SDL_RenderCopyExF(renderer, texture.texture, nullptr, &area, -angle, &centre, SDL_FLIP_NONE);
 }
 
-void Renderer::DrawText(std::string_view text, const TextStyle& style, const Rect& box) {
-    if (text.empty()) return;
+void Renderer::DrawSprite(const Sprite& sprite, const Rect& destination, Vector2 pivot, float angle, Color tint) {
+    SDL_Rect area = ToPixels(destination);
+    if (area.w <= 0 || area.h <= 0 || ClippedAway()) return;
+    DrawSprite(textures->Get(sprite, area.w, area.h), destination, pivot, angle, tint);
+}
+
+void Renderer::DrawGeometry(TextureHandle texture, std::span<const Vertex> vertices, std::span<const int> indices) {
+    if (vertices.empty() || indices.size() < 3 || ClippedAway()) return;
+    for (int index : indices)
+        if (index < 0 || static_cast<std::size_t>(index) >= vertices.size()) {
+            Console::Report(ConsoleSeverity::Error, "Cannot draw triangles with the vertex index " +
+                                                        std::to_string(index) + " of " +
+                                                        std::to_string(vertices.size()));
+            return;
+        }
+    vertexBuffer.resize(vertices.size());
+    for (std::size_t i = 0; i < vertices.size(); ++i) {
+        const Vertex& v = vertices[i];
+        vertexBuffer[i] = SDL_Vertex{{v.position.x, v.position.y},
+                                     {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
+                                     {v.uv.x, v.uv.y}};
+    }
+    const auto count = static_cast<int>(indices.size() - indices.size() % 3);
+    SDL_RenderGeometry(renderer, texture.texture, vertexBuffer.data(), static_cast<int>(vertexBuffer.size()),
+                       indices.data(), count);
+}
+
+void Renderer::DrawText(std::string_view text, const TextStyle& style, const Rect& box, Vector2 pivot, float angle) {
+    if (text.empty() || ClippedAway()) return;
     TTF_Font* font = fonts->Get(FontCache::DefaultFontPath(), style.pixelSize);
     if (!font) return;
-    TTF_SetFontWrappedAlign(font, WrapAlignment(style.alignment));
-    const std::string content(text);
-    const SDL_Color color{ToByte(style.color.r), ToByte(style.color.g), ToByte(style.color.b), 255};
-    const auto wrapWidth = static_cast<Uint32>(std::max(0.0f, std::nearbyint(box.width)));
-    SDL_Surface* lines = TTF_RenderUTF8_Blended_Wrapped(font, content.c_str(), color, wrapWidth);
-    if (!lines) {
-        ReportSdlError("Cannot draw the text '" + content + "'");
-        return;
-    }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, lines);
+    const auto wrapWidth = static_cast<int>(std::max(0.0f, std::nearbyint(box.width)));
+    TextureHandle lines = texts->Get(font, text, style, wrapWidth);
+    if (!lines) return;
     const int anchor = static_cast<int>(style.alignment);
-    Rect placed(box.x + PlaceInBand(anchor % 3, box.width, static_cast<float>(lines->w)),
-                box.y + PlaceInBand(anchor / 3, box.height, static_cast<float>(lines->h)),
-                static_cast<float>(lines->w), static_cast<float>(lines->h));
-    SDL_FreeSurface(lines);
-    if (!texture) {
-        ReportSdlError("Cannot make a texture of the text '" + content + "'");
+    const float x = box.x + PlaceInBand(anchor % 3, box.width, static_cast<float>(lines.width));
+    const float y = box.y + PlaceInBand(anchor / 3, box.height, static_cast<float>(lines.height));
+    if (angle != 0) {
+        const SDL_FRect area{x, y, static_cast<float>(lines.width), static_cast<float>(lines.height)};
+        const SDL_FPoint centre{box.x + pivot.x * box.width - x, box.y + pivot.y * box.height - y};
+        SDL_RenderCopyExF(renderer, lines.texture, nullptr, &area, -angle, &centre, SDL_FLIP_NONE);
         return;
     }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureAlphaMod(texture, ToByte(style.color.a));
     // Whole pixels keep the glyphs' edges as the font library drew them.
-    SDL_Rect area{static_cast<int>(std::nearbyint(placed.x)), static_cast<int>(std::nearbyint(placed.y)),
-                  static_cast<int>(placed.width), static_cast<int>(placed.height)};
-    SDL_RenderCopy(renderer, texture, nullptr, &area);
-    SDL_DestroyTexture(texture);
+    SDL_Rect area{static_cast<int>(std::nearbyint(x)), static_cast<int>(std::nearbyint(y)), lines.width, lines.height};
+    SDL_RenderCopy(renderer, lines.texture, nullptr, &area);
+}
+
+void Renderer::PushClip(const Rect& pixels) {
+    SDL_Rect area = ToPixels(pixels);
+    ClipArea cut{area.x, area.y, area.w, area.h};
+    const ClipArea outer = clips.empty() ? ClipArea{0, 0, Width(), Height()} : clips.back();
+    const int left = std::max(cut.x, outer.x), top = std::max(cut.y, outer.y);
+    const int right = std::min(cut.x + cut.w, outer.x + outer.w), bottom = std::min(cut.y + cut.h, outer.y + outer.h);
+    clips.push_back({left, top, right - left, bottom - top});
+    ApplyClip();
+}
+
+void Renderer::PopClip() {
+    if (!clips.empty()) clips.pop_back();
+    ApplyClip();
+}
+
+// SDL takes an empty rectangle as no clip at all, so an empty cut draws nothing instead.
+void Renderer::ApplyClip() {
+    if (clips.empty() || ClippedAway()) {
+        SDL_RenderSetClipRect(renderer, nullptr);
+        return;
+    }
+    const SDL_Rect area{clips.back().x, clips.back().y, clips.back().w, clips.back().h};
+    SDL_RenderSetClipRect(renderer, &area);
 }
 
 void Renderer::EndFrame() {
+    clips.clear();
+    ApplyClip();
+    texts->EndFrame();
     if (keepLastFrame) CaptureFrame();
     SDL_RenderPresent(renderer);
 }

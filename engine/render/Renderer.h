@@ -1,24 +1,35 @@
 #pragma once
 // Drawing over SDL2's renderer, into a window or, headless, into a software surface that
 // needs no display and gives the same pixels run after run. Coordinates are pixels of the
-// output, origin at the top left, y down. What cannot be drawn (a missing image or font)
-// is reported once and drawn as nothing.
+// output, origin at the top left, y down; angles are degrees counter-clockwise on the
+// screen. Pictures are drawn from texture handles that the caches make once (sprites per
+// pixel size for SVGs, texts per text and style). What cannot be drawn (a missing image
+// or font) is reported once and drawn as nothing. Clip rectangles nest: each one pushed
+// is cut by the ones below it, and while the cut is empty nothing is drawn.
 #include "engine/math/Rect.h"
+#include "engine/math/Vector2.h"
 #include "engine/render/Color.h"
 #include "engine/render/TextStyle.h"
+#include "engine/render/TextureHandle.h"
+#include "engine/render/Vertex.h"
 
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 struct SDL_Renderer;
 struct SDL_Surface;
 struct SDL_Window;
 struct SDL_Rect;
+struct SDL_Vertex;
 
 namespace Engine {
 
 class FontCache;
+class Sprite;
+class TextCache;
 class TextureCache;
 
 class Renderer {
@@ -34,12 +45,23 @@ public:
     // The output size in pixels; a window's may change between frames.
     int Width() const;
     int Height() const;
+    // The window's size in its own coordinates; the output size when headless.
+    Vector2 WindowSize() const;
 
     void BeginFrame(Color background);
     void FillRect(const Rect& pixels, Color color);
-    // A PNG or SVG image stretched over the rectangle, its colours multiplied by the tint.
-    void DrawImage(const std::string& path, const Rect& pixels, Color tint);
-    void DrawText(std::string_view text, const TextStyle& style, const Rect& box);
+    // The texture stretched over the destination, turned by `angle` about the pivot (a
+    // fraction of the destination from its top left), its colours multiplied by the tint.
+    void DrawSprite(TextureHandle texture, const Rect& destination, Vector2 pivot, float angle, Color tint);
+    // The same for a sprite, rasterised at the destination's size.
+    void DrawSprite(const Sprite& sprite, const Rect& destination, Vector2 pivot, float angle, Color tint);
+    // Triangles, three indices each, coloured by their vertices and, with a texture, sampled from it.
+    void DrawGeometry(TextureHandle texture, std::span<const Vertex> vertices, std::span<const int> indices);
+    // The text placed in the box by its alignment, then turned with the box about the pivot.
+    void DrawText(std::string_view text, const TextStyle& style, const Rect& box, Vector2 pivot = {}, float angle = 0);
+    void PushClip(const Rect& pixels);
+    // Pops the last clip; with none left drawing covers the whole output again.
+    void PopClip();
     // Keeps a copy of the frame when asked to, then shows it.
     void EndFrame();
 
@@ -52,18 +74,28 @@ public:
     bool SaveLastFrame(const std::string& path) const;
 
     TextureCache& Textures() { return *textures; }
+    TextCache& Texts() { return *texts; }
     FontCache& Fonts() { return *fonts; }
 
 private:
+    struct ClipArea {
+        int x, y, w, h;
+    };
+
     Renderer(SDL_Renderer* renderer, SDL_Surface* surface);
     void CaptureFrame();
+    void ApplyClip();
+    bool ClippedAway() const { return !clips.empty() && (clips.back().w <= 0 || clips.back().h <= 0); }
 
     SDL_Renderer* renderer;
     SDL_Surface* surface; // the headless target; null for a window
     SDL_Surface* lastFrame = nullptr;
     bool keepLastFrame = false;
     std::unique_ptr<TextureCache> textures;
+    std::unique_ptr<TextCache> texts;
     std::unique_ptr<FontCache> fonts;
+    std::vector<ClipArea> clips;
+    std::vector<SDL_Vertex> vertexBuffer; // reused between calls
 };
 
 } // namespace Engine

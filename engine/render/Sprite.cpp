@@ -15,4 +15,9 @@ namespace {
 }();
 
 } // namespace
+
+std::shared_ptr<Sprite> Sprite::FromTexture(const Texture2D& texture, std::string name) {
+    return std::shared_ptr<Sprite>(new Sprite(std::move(name), std::make_shared<const Texture2D>(texture)));
+}
+
 } // namespace Engine

@@ -1,10 +1,13 @@
 #pragma once
-// A picture asset: the PNG or SVG file it comes from, which images and renderers draw
-// through the texture cache (so an SVG is rasterised at the size it is drawn at). The
-// catalogue loads it like any other asset; the file must exist and be readable.
+// The game's one picture type: a PNG or SVG file (an SVG is rasterised at the size it is
+// drawn at), or pixels in memory made into a sprite through FromTexture (downloaded
+// images). Images and renderers draw it through the renderer's texture cache. The
+// catalogue loads file sprites like any other asset; the file must exist and be readable.
+#include "engine/render/Texture2D.h"
 #include "engine/scene/Object.h"
 
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace Engine {
@@ -12,10 +15,19 @@ namespace Engine {
 class Sprite : public Object {
 public:
     explicit Sprite(std::filesystem::path file) : Object(file.stem().string()), file(std::move(file)) {}
+    // The pixels are copied: later changes to the texture do not reach the sprite.
+    static std::shared_ptr<Sprite> FromTexture(const Texture2D& texture, std::string name = "Texture");
+
+    // Empty for a sprite made from pixels.
     const std::filesystem::path& File() const { return file; }
+    // Null for a sprite read from a file.
+    const Texture2D* Pixels() const { return pixels.get(); }
 
 private:
+    Sprite(std::string name, std::shared_ptr<const Texture2D> texture) : Object(std::move(name)), pixels(std::move(texture)) {}
+
     std::filesystem::path file;
+    std::shared_ptr<const Texture2D> pixels;
 };
 
 } // namespace Engine

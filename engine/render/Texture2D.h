@@ -1,7 +1,7 @@
 #pragma once
 // A texture whose pixels live in memory and can be read and written: decoded from PNG or
 // JPEG bytes and encoded back. Pixel (0, 0) is the bottom-left one, y grows upwards.
-// Drawing does not use it; it is the image type of caches and pixel tools.
+// Drawing uses it through Sprite::FromTexture; it is the image type of caches and pixel tools.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,10 +34,11 @@ public:
 
     static constexpr int DefaultJpegQuality = 75;
 
+    // Rows from the top, as image files and drawing hold them.
+    std::vector<Color32> TopDownPixels() const;
+
 private:
     std::size_t IndexOf(int x, int y) const;
-    // Rows from the top, as image files hold them.
-    std::vector<Color32> TopDownPixels() const;
 
     int width;
     int height;

@@ -1,15 +1,22 @@
 #pragma once
-// Images from PNG and SVG files as textures of one SDL renderer. A raster file is loaded
-// once; an SVG file is rasterised at each pixel size asked for, so it stays sharp at any
-// canvas scale. A file that cannot be read is reported once and then drawn as nothing.
+// Sprites as textures of one SDL renderer. A raster file is loaded once; an SVG file is
+// rasterised once per pixel size asked for, so it stays sharp at any canvas scale; a
+// sprite made from pixels is uploaded once. A file that cannot be read is reported once
+// and then drawn as nothing.
+#include "engine/render/TextureHandle.h"
+
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
+#include <string_view>
+#include <tuple>
 
 struct SDL_Renderer;
-struct SDL_Texture;
 
 namespace Engine {
+
+class Sprite;
 
 class TextureCache {
 public:
@@ -18,19 +25,27 @@ public:
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
-    // The image at path, or null when it cannot be read. The size is the one it will be
-    // drawn at; raster images ignore it.
-    SDL_Texture* Get(const std::string& path, int pixelWidth, int pixelHeight);
+    // The sprite's texture, empty when it cannot be made. The size is the one it will be
+    // drawn at; only SVG files use it.
+    TextureHandle Get(const Sprite& sprite, int pixelWidth, int pixelHeight);
+    // A white pixel, stretched for plain colour fills.
+    TextureHandle White();
     std::size_t Count() const { return textures.size(); }
 
     static bool IsVectorImage(const std::string& path);
 
 private:
-    SDL_Texture* Load(const std::string& path, int pixelWidth, int pixelHeight);
+    // A file's path (empty for pixels), the sprite for pixels (0 for files), and the size
+    // for SVG files (0 otherwise).
+    using Key = std::tuple<std::string, std::int64_t, int, int>;
+    using KeyView = std::tuple<std::string_view, std::int64_t, int, int>;
+
+    TextureHandle Load(const Sprite& sprite, int pixelWidth, int pixelHeight);
 
     SDL_Renderer* renderer;
-    std::map<std::string, SDL_Texture*> textures;
+    std::map<Key, TextureHandle, std::less<>> textures;
     std::set<std::string> unreadable;
+    TextureHandle white;
 };
 
 } // namespace Engine

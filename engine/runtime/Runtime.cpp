@@ -4,11 +4,13 @@
 #include "engine/base/StaticReset.h"
 #include "engine/input/InputPhase.h"
 #include "engine/physics/PhysicsPhase.h"
+#include "engine/render/DrawPipeline.h"
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/BehaviourRegistry.h"
 #include "engine/scene/Object.h"
 #include "engine/scenes/SceneManager.h"
 #include "engine/time/Time.h"
+#include "engine/ui/LayoutPhase.h"
 
 namespace Engine {
 namespace {
@@ -59,7 +61,9 @@ void Runtime::Step(float unscaledDelta) {
     RoutineScheduler::RunRoutinePhase();
     BehaviourRegistry::Run<&Behaviour::LateUpdate>();
     RunIfSet(phases.layout);
+    LayoutPhase::Run();
     RunIfSet(phases.draw);
+    DrawPipeline::DrawFrame();
     RoutineScheduler::RunEndOfFramePhase();
     Object::FlushDestructions();
     BehaviourRegistry::Compact();

@@ -1,7 +1,8 @@
 #pragma once
 // The frame loop. One Step runs one frame in this order: clocks; pending scene load;
 // Start; each due fixed step (FixedUpdate, physics, fixed-update routines); input;
-// Update; routines; LateUpdate; layout and drawing; end-of-frame routines; deferred
+// Update; routines; LateUpdate; layout (always) and drawing (when a renderer is
+// installed); end-of-frame routines; deferred
 // destructions. Tests drive frames with Step and fixed deltas; the application drives it
 // from its window loop, paced at the target frame rate.
 #include "engine/base/Event.h"

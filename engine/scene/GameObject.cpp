@@ -155,6 +155,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
         (home ? *home : SceneManager::ActiveScene()).AddRoot(std::move(self));
     }
 
+    transform->MarkWorldChanged();
     if (worldPositionStays) {
         transform->SetPosition(position);
         transform->SetRotation(rotation);

@@ -1,6 +1,7 @@
 #include "engine/scene/RectTransform.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/LayoutMarks.h"
 
 namespace Engine {
 
@@ -26,25 +27,38 @@ Vector3 RectTransform::LocalPosition() const {
 }
 
 void RectTransform::SetLocalPosition(Vector3 value) {
-    anchoredPosition = Vector2(value) - AnchorReference();
+    Vector2 anchored = Vector2(value) - AnchorReference();
+    if (anchored == anchoredPosition && localZ == value.z) return;
+    anchoredPosition = anchored;
     localZ = value.z;
+    MarkLocalChanged();
 }
 
+void RectTransform::SetAnchoredPosition(Vector2 value) {
+    if (anchoredPosition == value) return;
+    anchoredPosition = value;
+    MarkLocalChanged();
+}
+
+// Anchors and pivot move the anchor reference, so the local position changes with them.
 void RectTransform::SetAnchorMin(Vector2 value) {
     if (anchorMin == value) return;
     anchorMin = value;
+    MarkLocalChanged();
     DimensionsChanged();
 }
 
 void RectTransform::SetAnchorMax(Vector2 value) {
     if (anchorMax == value) return;
     anchorMax = value;
+    MarkLocalChanged();
     DimensionsChanged();
 }
 
 void RectTransform::SetPivot(Vector2 value) {
     if (pivot == value) return;
     pivot = value;
+    MarkLocalChanged();
     DimensionsChanged();
 }
 
@@ -72,9 +86,13 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
 void RectTransform::DimensionsChanged() {
     GameObject* object = GetGameObject();
     if (!object) return;
-    object->ForEachBehaviour([](Behaviour& b) { b.OnRectTransformDimensionsChange(); });
-    // Children stretched along an axis change size with this one.
+    if (!markedForLayout) {
+        markedForLayout = true;
+        LayoutMarks::Add(*this);
+    }
     for (const auto& child : object->Children()) {
+        // Every child's anchors sit in this rectangle; stretched children change size with it.
+        child->GetTransform().MarkWorldChanged();
         auto childRect = child->GetRectTransform();
         if (childRect && !(childRect->anchorMin == childRect->anchorMax)) childRect->DimensionsChanged();
     }

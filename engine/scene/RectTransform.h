@@ -2,7 +2,9 @@
 // A transform for the UI: a rectangle placed by anchors in its parent's rectangle. The
 // anchored position is the pivot's offset from the anchor reference point; the size is
 // the parent's anchored span plus sizeDelta. A parent without a rectangle counts as an
-// empty one centred on its origin.
+// empty one centred on its origin. A size change marks the rectangle, and the children
+// stretched with it, for the layout phase, which then calls OnRectTransformDimensionsChange
+// once on each marked object.
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/Transform.h"
@@ -25,7 +27,7 @@ public:
     Vector2 Pivot() const { return pivot; }
     void SetPivot(Vector2 value);
     Vector2 AnchoredPosition() const { return anchoredPosition; }
-    void SetAnchoredPosition(Vector2 value) { anchoredPosition = value; }
+    void SetAnchoredPosition(Vector2 value);
     Vector2 SizeDelta() const { return sizeDelta; }
     void SetSizeDelta(Vector2 value);
     // Sets the size along one axis, keeping the anchors.
@@ -35,6 +37,10 @@ public:
     Rect GetRect() const;
     // World corners: bottom-left, top-left, top-right, bottom-right.
     std::array<Vector3, 4> GetWorldCorners() const;
+
+    // Whether a size change waits for the layout phase; the phase clears it.
+    bool IsMarkedForLayout() const { return markedForLayout; }
+    void ClearLayoutMark() { markedForLayout = false; }
 
 private:
     Rect ParentRect() const;
@@ -47,6 +53,7 @@ private:
     Vector2 anchoredPosition;
     Vector2 sizeDelta{100, 100};
     float localZ = 0;
+    bool markedForLayout = false;
 };
 
 } // namespace Engine

@@ -6,15 +6,57 @@
 #include <limits>
 
 namespace Engine {
-namespace {
-float SafeDivide(float a, float b) { return b == 0 ? 0 : a / b; }
-Vector3 SafeDivide(Vector3 a, Vector3 b) { return {SafeDivide(a.x, b.x), SafeDivide(a.y, b.y), SafeDivide(a.z, b.z)}; }
-} // namespace
-
-Vector3 Transform::Position() const {
-    Transform* parent = Parent();
-    return parent ? parent->TransformPoint(LocalPosition()) : LocalPosition();
+void Transform::SetLocalPosition(Vector3 value) {
+    if (localPosition == value) return;
+    localPosition = value;
+    MarkWorldChanged();
 }
+
+void Transform::SetLocalRotation(Quaternion value) {
+    if (localRotation == value) return;
+    localRotation = value;
+    MarkWorldChanged();
+}
+
+void Transform::SetLocalScale(Vector3 value) {
+    if (localScale == value) return;
+    localScale = value;
+    MarkWorldChanged();
+}
+
+// A dirty transform's descendants are dirty too, so the walk stops at one already marked;
+// their counts grew when they were marked and nobody has read their pose since.
+void Transform::MarkWorldChanged() {
+    ++changeCount;
+    if (dirty) return;
+    dirty = true;
+    if (GameObject* object = GetGameObject())
+        for (const auto& child : object->Children()) child->GetTransform().MarkWorldChanged();
+}
+
+void Transform::Recompute() const {
+    Transform* parent = Parent();
+    const Vector3 position = LocalPosition();
+    localToWorld = Matrix4x4::TRS(position, localRotation, localScale);
+    worldToLocal = Matrix4x4::InverseTRS(position, localRotation, localScale);
+    if (parent) {
+        localToWorld = parent->LocalToWorldMatrix() * localToWorld;
+        worldToLocal = worldToLocal * parent->WorldToLocalMatrix();
+    }
+    dirty = false;
+}
+
+const Matrix4x4& Transform::LocalToWorldMatrix() const {
+    if (dirty) Recompute();
+    return localToWorld;
+}
+
+const Matrix4x4& Transform::WorldToLocalMatrix() const {
+    if (dirty) Recompute();
+    return worldToLocal;
+}
+
+Vector3 Transform::Position() const { return LocalToWorldMatrix().Translation(); }
 
 void Transform::SetPosition(Vector3 world) {
     Transform* parent = Parent();
@@ -28,24 +70,12 @@ Quaternion Transform::Rotation() const {
 
 void Transform::SetRotation(Quaternion world) {
     Transform* parent = Parent();
-    localRotation = parent ? Quaternion::Inverse(parent->Rotation()) * world : world;
+    SetLocalRotation(parent ? Quaternion::Inverse(parent->Rotation()) * world : world);
 }
 
 Vector3 Transform::LossyScale() const {
     Transform* parent = Parent();
     return parent ? Vector3::Scale(parent->LossyScale(), localScale) : localScale;
-}
-
-Vector3 Transform::TransformPoint(Vector3 local) const {
-    Vector3 inParent = LocalPosition() + localRotation * Vector3::Scale(localScale, local);
-    Transform* parent = Parent();
-    return parent ? parent->TransformPoint(inParent) : inParent;
-}
-
-Vector3 Transform::InverseTransformPoint(Vector3 world) const {
-    Transform* parent = Parent();
-    Vector3 inParent = parent ? parent->InverseTransformPoint(world) : world;
-    return SafeDivide(Quaternion::Inverse(localRotation) * (inParent - LocalPosition()), localScale);
 }
 
 Transform* Transform::Parent() const {

@@ -1,11 +1,17 @@
 #pragma once
 // Position, rotation and scale of a GameObject, local to its parent and in the world, and
-// the hierarchy as seen from the transform (the GameObject owns the children).
+// the hierarchy as seen from the transform (the GameObject owns the children). The
+// local-to-world matrix is cached: a change marks this transform and its descendants
+// dirty, and the next read recomputes only what is dirty. ChangeCount grows each time the
+// world pose may have changed (a local change here or in an ancestor, a new parent), so a
+// reader that keeps the last count it saw knows when to read the pose again.
+#include "engine/math/Matrix4x4.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 namespace Engine {
@@ -13,13 +19,13 @@ namespace Engine {
 class Transform : public Component {
 public:
     virtual Vector3 LocalPosition() const { return localPosition; }
-    virtual void SetLocalPosition(Vector3 value) { localPosition = value; }
+    virtual void SetLocalPosition(Vector3 value);
     Quaternion LocalRotation() const { return localRotation; }
-    void SetLocalRotation(Quaternion value) { localRotation = value; }
+    void SetLocalRotation(Quaternion value);
     Vector3 LocalEulerAngles() const { return localRotation.EulerAngles(); }
-    void SetLocalEulerAngles(Vector3 degrees) { localRotation = Quaternion::Euler(degrees); }
+    void SetLocalEulerAngles(Vector3 degrees) { SetLocalRotation(Quaternion::Euler(degrees)); }
     Vector3 LocalScale() const { return localScale; }
-    void SetLocalScale(Vector3 value) { localScale = value; }
+    void SetLocalScale(Vector3 value);
 
     Vector3 Position() const;
     void SetPosition(Vector3 world);
@@ -30,8 +36,12 @@ public:
     // The world scale as the product of the local scales up the chain.
     Vector3 LossyScale() const;
 
-    Vector3 TransformPoint(Vector3 local) const;
-    Vector3 InverseTransformPoint(Vector3 world) const;
+    Vector3 TransformPoint(Vector3 local) const { return LocalToWorldMatrix().MultiplyPoint(local); }
+    Vector3 InverseTransformPoint(Vector3 world) const { return WorldToLocalMatrix().MultiplyPoint(world); }
+    const Matrix4x4& LocalToWorldMatrix() const;
+    // An axis scaled by 0 maps to 0.
+    const Matrix4x4& WorldToLocalMatrix() const;
+    std::uint64_t ChangeCount() const { return changeCount; }
     Vector3 TransformDirection(Vector3 local) const { return Rotation() * local; }
     Vector3 Up() const { return Rotation() * Vector3(0, 1, 0); }
     Vector3 Right() const { return Rotation() * Vector3(1, 0, 0); }
@@ -52,7 +62,21 @@ public:
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
 
+    // The world pose of this transform and its descendants must be recomputed; the
+    // hierarchy calls it when the parent changes.
+    void MarkWorldChanged();
+
+protected:
+    // For transforms whose local position depends on more than the stored one.
+    void MarkLocalChanged() { MarkWorldChanged(); }
+
 private:
+    void Recompute() const;
+
+    mutable Matrix4x4 localToWorld;
+    mutable Matrix4x4 worldToLocal;
+    mutable bool dirty = true;
+    std::uint64_t changeCount = 0;
     Vector3 localPosition;
     Quaternion localRotation;
     Vector3 localScale = Vector3::One();

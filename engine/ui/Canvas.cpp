@@ -41,6 +41,13 @@ void Canvas::Awake() {
                         "The canvas on '" + GetGameObject()->Name() + "' has no rect transform and draws nothing");
 }
 
+Canvas* Canvas::ActiveOn(const GameObject& object) {
+    if (!object.GetRectTransform()) return nullptr;
+    for (const auto& component : object.Components())
+        if (auto* canvas = dynamic_cast<Canvas*>(component.get()); canvas && canvas->IsActiveAndEnabled()) return canvas;
+    return nullptr;
+}
+
 void Canvas::FitToScreen(int width, int height) {
     RectTransform* rect = GetGameObject()->GetRectTransform();
     if (!rect || width < 1 || height < 1) return;

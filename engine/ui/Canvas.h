@@ -9,6 +9,8 @@
 
 namespace Engine {
 
+class GameObject;
+
 class Canvas : public Behaviour {
 public:
     static constexpr Vector2 DefaultReferenceResolution{540, 960};
@@ -26,6 +28,8 @@ public:
 
     // Sizes, scales and places the canvas's rect transform over a screen of this size.
     void FitToScreen(int width, int height);
+    // The object's active, enabled canvas when it has a rect transform to lay out; else null.
+    static Canvas* ActiveOn(const GameObject& object);
 
     void Awake() override;
 

@@ -1,22 +1,22 @@
 #pragma once
-// A UI image: its colour alone, or a sprite (a PNG or SVG file) stretched over the
-// rectangle and tinted with the colour.
+// A UI image: its colour alone, or a sprite stretched over the rectangle and tinted with
+// the colour.
+#include "engine/render/Sprite.h"
+#include "engine/scene/Ref.h"
 #include "engine/ui/Graphic.h"
-
-#include <string>
 
 namespace Engine {
 
 class Image : public Graphic {
 public:
-    // The sprite's file; empty for a plain colour.
-    const std::string& Sprite() const { return sprite; }
-    void SetSprite(std::string path) { sprite = std::move(path); }
+    // Null (or destroyed) for a plain colour.
+    const Ref<Engine::Sprite>& Sprite() const { return sprite; }
+    void SetSprite(Ref<Engine::Sprite> value) { sprite = std::move(value); }
 
-    void Draw(Renderer& renderer, const Rect& pixels, float scaleFactor) const override;
+    void Draw(Renderer& renderer, const OverlayItem& item) const override;
 
 private:
-    std::string sprite;
+    Ref<Engine::Sprite> sprite;
 };
 
 } // namespace Engine

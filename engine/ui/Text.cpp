@@ -3,6 +3,7 @@
 #include "engine/reflection/TypeBuilder.h"
 
 #include "engine/render/Renderer.h"
+#include "engine/ui/OverlayList.h"
 
 #include <cmath>
 
@@ -15,9 +16,11 @@ ENGINE_REFLECT(Engine::Text, "Engine.Text", Engine::ModuleNames::Engine) {
 
 namespace Engine {
 
-void Text::Draw(Renderer& renderer, const Rect& pixels, float scaleFactor) const {
-    const int pixelSize = static_cast<int>(std::nearbyint(static_cast<float>(fontSize) * scaleFactor));
-    renderer.DrawText(text, TextStyle{pixelSize, Color(), alignment}, pixels);
+void Text::Draw(Renderer& renderer, const OverlayItem& item) const {
+    const int pixelSize = static_cast<int>(std::nearbyint(static_cast<float>(fontSize) * item.scaleFactor));
+    Engine::Color color = Color();
+    color.a *= item.alpha;
+    renderer.DrawText(text, TextStyle{pixelSize, color, alignment}, item.rect, item.pivot, item.angle);
 }
 
 } // namespace Engine

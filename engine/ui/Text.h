@@ -20,7 +20,7 @@ public:
     TextAnchor Alignment() const { return alignment; }
     void SetAlignment(TextAnchor value) { alignment = value; }
 
-    void Draw(Renderer& renderer, const Rect& pixels, float scaleFactor) const override;
+    void Draw(Renderer& renderer, const OverlayItem& item) const override;
 
 private:
     std::string text;

@@ -57,8 +57,7 @@ AttributionHandler::AttributionHandler() {
     Info3 = settings.Integer("AttributionAppSecretInfo3");
     Info4 = settings.Integer("AttributionAppSecretInfo4");
     AppToken = settings.Text("AttributionAppToken");
-    for (std::size_t i = 0; i < EventNameCount; ++i)
-        events[i] = settings.Text("AttributionEventToken" + EventNameText(static_cast<EventNames>(i)));
+    for (EventNames name : events.Keys()) events[name] = settings.Text("AttributionEventToken" + EventNameText(name));
 }
 
 AttributionHandler* AttributionHandler::Instance() { return InstanceSlot().Get(); }
@@ -112,7 +111,7 @@ std::string AttributionHandler::ComposeUserId(const std::string& ticks, std::int
 }
 
 Platform::AttributionEvent AttributionHandler::MakeEvent(EventNames name) const {
-    return Platform::AttributionEvent(events[static_cast<std::size_t>(name)]);
+    return Platform::AttributionEvent(events[name]);
 }
 
 void AttributionHandler::SendBasicEvent(EventNames name) { SendEvent(MakeEvent(name), name); }

@@ -6,7 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scenes/Scene.h"
 #include "engine/scenes/SceneManager.h"
-#include "engine/ui/CanvasDrawPass.h"
+#include "engine/render/DrawPipeline.h"
 #include "modules/configModule/ConfigModule.h"
 #include "modules/moduleManagement/TranslationManager.h"
 #include "platform/DataDirectory.h"
@@ -76,7 +76,7 @@ TEST_F(ModuleLoaderTest, TheLoadingSceneStartsTheServicesAndLoadsTheGameScene) {
 TEST_F(ModuleLoaderTest, TheLoadingSceneShowsItsLabelLightAndCentredOnADarkBackground) {
     auto renderer = Engine::Renderer::CreateHeadless(540, 960);
     renderer->SetKeepLastFrame(true);
-    Engine::CanvasDrawPass::InstallInFrameLoop(*renderer);
+    Engine::DrawPipeline::Install(*renderer, Engine::Color::Black());
     Engine::SceneManager::LoadScene("Loading");
     TestSupport::StepFrames(1);
     const SDL_Surface* frame = renderer->LastFrame();

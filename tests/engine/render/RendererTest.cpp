@@ -2,6 +2,8 @@
 
 #include "support/EngineFixture.h"
 #include "support/SurfacePixels.h"
+#include "engine/render/Sprite.h"
+#include "engine/render/TextCache.h"
 #include "engine/render/TextureCache.h"
 
 #include <SDL.h>
@@ -29,6 +31,10 @@ std::unique_ptr<Renderer> DrawOnBlack(int width, int height, const std::function
     draw(*renderer);
     renderer->EndFrame();
     return renderer;
+}
+
+void DrawFile(Renderer& r, const std::string& path, const Rect& destination, Color tint) {
+    r.DrawSprite(Engine::Sprite(path), destination, {}, 0, tint);
 }
 
 std::filesystem::path TempPath(const std::string& name) {
@@ -67,7 +73,7 @@ TEST(RendererTest, DrawsAPngStretchedAndTinted) {
     ASSERT_EQ(IMG_SavePNG(source, png.c_str()), 0);
     SDL_FreeSurface(source);
 
-    auto r = DrawOnBlack(8, 4, [&](Renderer& r) { r.DrawImage(png.string(), Rect(0, 0, 8, 4), Color(1, 0.5f, 0)); });
+    auto r = DrawOnBlack(8, 4, [&](Renderer& r) { DrawFile(r, png.string(), Rect(0, 0, 8, 4), Color(1, 0.5f, 0)); });
     EXPECT_EQ(PixelAt(r->LastFrame(), 1, 1), (Pixel{255, 128, 0, 255}));
     EXPECT_EQ(PixelAt(r->LastFrame(), 6, 2), (Pixel{0, 128, 0, 255}));
 }
@@ -75,9 +81,9 @@ TEST(RendererTest, DrawsAPngStretchedAndTinted) {
 TEST(RendererTest, RasterisesAnSvgAtEachSizeDrawn) {
     const std::string svg = DataDir + "halves.svg";
     auto r = DrawOnBlack(40, 20, [&](Renderer& r) {
-        r.DrawImage(svg, Rect(0, 0, 10, 10), Color::White());
-        r.DrawImage(svg, Rect(20, 0, 20, 20), Color::White());
-        r.DrawImage(svg, Rect(20, 0, 20, 20), Color::White());
+        DrawFile(r, svg, Rect(0, 0, 10, 10), Color::White());
+        DrawFile(r, svg, Rect(20, 0, 20, 20), Color::White());
+        DrawFile(r, svg, Rect(20, 0, 20, 20), Color::White());
     });
     EXPECT_EQ(r->Textures().Count(), 2u);
     const SDL_Surface* frame = r->LastFrame();
@@ -90,8 +96,8 @@ TEST(RendererTest, RasterisesAnSvgAtEachSizeDrawn) {
 TEST(RendererTest, AMissingImageIsReportedOnceAndDrawsNothing) {
     TestSupport::LogCapture log;
     auto r = DrawOnBlack(10, 10, [](Renderer& r) {
-        for (int i = 0; i < 3; ++i) r.DrawImage(DataDir + "no-such.svg", Rect(0, 0, 10, 10 + i), Color::White());
-        r.DrawImage(DataDir + "no-such.png", Rect(0, 0, 10, 10), Color::White());
+        for (int i = 0; i < 3; ++i) DrawFile(r, DataDir + "no-such.svg", Rect(0, 0, 10, 10 + i), Color::White());
+        DrawFile(r, DataDir + "no-such.png", Rect(0, 0, 10, 10), Color::White());
     });
     EXPECT_EQ(log.Lines().size(), 2u);
     EXPECT_TRUE(log.Contains(Engine::ConsoleSeverity::Warning, "no-such.svg"));
@@ -146,6 +152,108 @@ TEST(RendererTest, SavesTheLastFrameAsPng) {
 
     EXPECT_FALSE(r->SaveLastFrame((TempPath("x") / "missing-dir" / "frame.png").string()));
     EXPECT_TRUE(log.Contains(Engine::ConsoleSeverity::Error, "Cannot write the screenshot"));
+}
+
+// A 40 x 10 bar turned a quarter about its centre stands 10 wide and 40 tall.
+TEST(RendererTest, DrawsSpritesTurnedAboutTheirPivot) {
+    auto r = DrawOnBlack(60, 60, [](Renderer& r) {
+        r.DrawSprite(r.Textures().White(), Rect(10, 25, 40, 10), {0.5f, 0.5f}, 90, Color(1, 0, 0));
+    });
+    SDL_Rect ink = TestSupport::InkBounds(r->LastFrame(), Black);
+    EXPECT_NEAR(ink.x, 25, 1);
+    EXPECT_NEAR(ink.w, 10, 1);
+    EXPECT_NEAR(ink.y, 10, 1);
+    EXPECT_NEAR(ink.h, 40, 1);
+}
+
+TEST(RendererTest, TurnsTextWithItsBox) {
+    const Engine::TextStyle style{20, Color::White(), TextAnchor::MiddleCenter};
+    for (float angle : {0.0f, 90.0f}) {
+        auto r = DrawOnBlack(200, 200, [&](Renderer& r) {
+            r.DrawText("wide line of text", style, Rect(0, 80, 200, 40), {0.5f, 0.5f}, angle);
+        });
+        SDL_Rect ink = TestSupport::InkBounds(r->LastFrame(), Black);
+        ASSERT_GT(ink.w, 0);
+        if (angle == 0) EXPECT_GT(ink.w, 2 * ink.h);
+        else EXPECT_GT(ink.h, 2 * ink.w);
+    }
+}
+
+TEST(RendererTest, NestedClipsCutToTheirOverlapAndAnEmptyCutDrawsNothing) {
+    auto r = DrawOnBlack(20, 20, [](Renderer& r) {
+        r.PushClip(Rect(0, 0, 10, 20));
+        r.PushClip(Rect(5, 0, 10, 10)); // overlap: columns 5-9, rows 0-9
+        r.FillRect(Rect(0, 0, 20, 20), Color(1, 0, 0));
+        r.PushClip(Rect(15, 15, 5, 5)); // outside the overlap
+        r.FillRect(Rect(0, 0, 20, 20), Color(0, 1, 0));
+        r.PopClip();
+        r.PopClip();
+        r.PopClip();
+        r.FillRect(Rect(19, 19, 1, 1), Color(0, 0, 1)); // no clip left
+    });
+    const SDL_Surface* frame = r->LastFrame();
+    SDL_Rect red = TestSupport::InkBounds(frame, Black);
+    EXPECT_EQ(PixelAt(frame, 5, 0), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(PixelAt(frame, 9, 9), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(PixelAt(frame, 4, 5), Black);
+    EXPECT_EQ(PixelAt(frame, 10, 5), Black);
+    EXPECT_EQ(PixelAt(frame, 5, 10), Black);
+    EXPECT_EQ(PixelAt(frame, 19, 19), (Pixel{0, 0, 255, 255}));
+    EXPECT_EQ(red.x, 5);
+}
+
+TEST(RendererTest, DrawsTriangleGeometryAndRefusesIndicesOutsideTheVertices) {
+    TestSupport::LogCapture log;
+    const Engine::Vertex square[] = {{{0, 0}, Color(0, 1, 0), {}},
+                                     {{10, 0}, Color(0, 1, 0), {}},
+                                     {{10, 10}, Color(0, 1, 0), {}},
+                                     {{0, 10}, Color(0, 1, 0), {}}};
+    const int triangles[] = {0, 1, 2, 0, 2, 3};
+    const int outside[] = {0, 1, 7};
+    auto r = DrawOnBlack(20, 20, [&](Renderer& r) {
+        r.DrawGeometry({}, square, triangles);
+        r.DrawGeometry({}, square, outside);
+    });
+    SDL_Rect ink = TestSupport::InkBounds(r->LastFrame(), Black);
+    EXPECT_EQ(ink.x, 0);
+    EXPECT_EQ(ink.w, 10);
+    EXPECT_EQ(ink.h, 10);
+    EXPECT_EQ(PixelAt(r->LastFrame(), 5, 5), (Pixel{0, 255, 0, 255}));
+    EXPECT_TRUE(log.Contains(Engine::ConsoleSeverity::Error, "vertex index 7 of 4"));
+}
+
+TEST(RendererTest, TextsAreMadeOncePerTextAndStyleAndDroppedWhenNoLongerDrawn) {
+    auto r = Renderer::CreateHeadless(100, 50);
+    const Engine::TextStyle style{20, Color::White(), TextAnchor::UpperLeft};
+    for (int frame = 0; frame < 3; ++frame) {
+        r->BeginFrame(Color::Black());
+        r->DrawText("score", style, Rect(0, 0, 100, 50));
+        r->DrawText("score", style, Rect(0, 0, 100, 50));
+        r->DrawText("score", Engine::TextStyle{20, Color(1, 0, 0), TextAnchor::UpperLeft}, Rect(0, 0, 100, 50));
+        r->EndFrame();
+    }
+    EXPECT_EQ(r->Texts().Count(), 2u);
+    for (int frame = 0; frame <= Engine::TextCache::EvictAfterFrames; ++frame) {
+        r->BeginFrame(Color::Black());
+        r->DrawText("score", style, Rect(0, 0, 100, 50));
+        r->EndFrame();
+    }
+    EXPECT_EQ(r->Texts().Count(), 1u);
+}
+
+TEST(RendererTest, ATextureBecomesASpriteThatIsUploadedOnce) {
+    Engine::Texture2D pixels(2, 1);
+    pixels.SetPixel32(0, 0, {255, 0, 0, 255});
+    pixels.SetPixel32(1, 0, {0, 0, 255, 255});
+    auto sprite = Engine::Sprite::FromTexture(pixels, "downloaded");
+    pixels.SetPixel32(0, 0, {0, 255, 0, 255}); // after the copy: not seen
+    auto r = DrawOnBlack(8, 4, [&](Renderer& r) {
+        r.DrawSprite(*sprite, Rect(0, 0, 8, 4), {}, 0, Color::White());
+        r.DrawSprite(*sprite, Rect(0, 0, 4, 2), {}, 0, Color::White());
+    });
+    EXPECT_EQ(r->Textures().Count(), 1u);
+    EXPECT_EQ(PixelAt(r->LastFrame(), 6, 3), (Pixel{0, 0, 255, 255}));
+    EXPECT_EQ(PixelAt(r->LastFrame(), 1, 1), (Pixel{255, 0, 0, 255}));
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 
+#include "engine/ui/LayoutPhase.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -109,9 +111,43 @@ TEST(RectTransform, DimensionChangesReachTheObjectAndStretchedChildren) {
     auto onFixed = fixed->AddComponent<Counter>();
     parent->GetRectTransform()->SetSizeDelta({50, 60});
     parent->GetRectTransform()->SetSizeDelta({50, 60});
+    Engine::LayoutPhase::Run();
     EXPECT_EQ(onParent->changes, 1);
     EXPECT_EQ(onStretched->changes, 1);
     EXPECT_EQ(onFixed->changes, 0);
+}
+
+TEST(Transform, ChangesReachDescendantsThroughTheCachedMatricesAndTheirChangeCounts) {
+    auto [parent, child] = TurnedParentWithChild();
+    GameObject* grandchild = GameObject::Create("Grandchild");
+    grandchild->SetParent(child, false);
+    ExpectNear(grandchild->GetTransform().Position(), {10, 2, 0});
+    const auto seen = grandchild->GetTransform().ChangeCount();
+    const auto seenParent = parent->GetTransform().ChangeCount();
+
+    parent->GetTransform().SetLocalPosition({0, 5, 0});
+    parent->GetTransform().SetLocalPosition({0, 5, 0}); // no change
+    EXPECT_EQ(parent->GetTransform().ChangeCount(), seenParent + 1);
+    EXPECT_GT(grandchild->GetTransform().ChangeCount(), seen);
+    ExpectNear(grandchild->GetTransform().Position(), {0, 7, 0});
+    ExpectNear(grandchild->GetTransform().InverseTransformPoint({0, 7, 0}), {0, 0, 0});
+
+    const auto beforeMove = grandchild->GetTransform().ChangeCount();
+    grandchild->SetParent(nullptr, false);
+    EXPECT_GT(grandchild->GetTransform().ChangeCount(), beforeMove);
+    ExpectNear(grandchild->GetTransform().Position(), {0, 0, 0});
+}
+
+TEST(RectTransform, AParentsSizeMovesAnchoredChildrenInTheCache) {
+    GameObject* parent = GameObject::Create("Parent", GameObject::TransformKind::Rect);
+    GameObject* corner = GameObject::Create("Corner", GameObject::TransformKind::Rect);
+    corner->SetParent(parent, false);
+    corner->GetRectTransform()->SetAnchorMin({1, 1});
+    corner->GetRectTransform()->SetAnchorMax({1, 1});
+    parent->GetRectTransform()->SetSizeDelta({100, 100});
+    ExpectNear(corner->GetTransform().Position(), {50, 50, 0});
+    parent->GetRectTransform()->SetSizeDelta({200, 100});
+    ExpectNear(corner->GetTransform().Position(), {100, 50, 0});
 }
 
 } // namespace

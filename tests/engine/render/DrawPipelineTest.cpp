@@ -1,11 +1,15 @@
-#include "engine/ui/CanvasDrawPass.h"
+#include "engine/render/DrawPipeline.h"
 
+#include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/WorldRenderer.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/OverlayList.h"
 #include "support/EngineFixture.h"
 #include "support/SurfacePixels.h"
 
@@ -39,7 +43,7 @@ GameObject* Stretched(GameObject* parent, const std::string& name) {
     return UiObject(parent, name, {0, 0}, {1, 1}, {0, 0}, {0, 0});
 }
 
-Engine::Image* AddImage(GameObject* object, Color color, std::string sprite = "") {
+Engine::Image* AddImage(GameObject* object, Color color, Engine::Ref<Engine::Sprite> sprite = nullptr) {
     auto* image = object->AddComponent<Engine::Image>();
     image->SetColor(color);
     image->SetSprite(std::move(sprite));
@@ -54,12 +58,12 @@ GameObject* CanvasRoot() {
 
 const SDL_Surface* DrawOneFrame(Engine::Renderer& renderer) {
     renderer.SetKeepLastFrame(true);
-    Engine::CanvasDrawPass::InstallInFrameLoop(renderer);
+    Engine::DrawPipeline::Install(renderer, Color::Black());
     TestSupport::StepFrames(1);
     return renderer.LastFrame();
 }
 
-TEST(CanvasDrawPass, DrawsActiveGraphicsUnderACanvasInHierarchyOrder) {
+TEST(DrawPipeline, DrawsActiveGraphicsUnderACanvasInHierarchyOrder) {
     const Color red(1, 0, 0), green(0, 1, 0), blue(0, 0, 1);
     GameObject* canvas = CanvasRoot();
     GameObject* back = Stretched(canvas, "Back");
@@ -82,7 +86,7 @@ TEST(CanvasDrawPass, DrawsActiveGraphicsUnderACanvasInHierarchyOrder) {
         EXPECT_EQ(PixelAt(frame, x, y), expected) << "at " << x << ", " << y;
 }
 
-TEST(CanvasDrawPass, ADisabledCanvasDrawsNothing) {
+TEST(DrawPipeline, ADisabledCanvasDrawsNothing) {
     GameObject* canvas = CanvasRoot();
     AddImage(Stretched(canvas, "Back"), Color(1, 0, 0));
     canvas->GetComponent<Engine::Canvas>()->SetEnabled(false);
@@ -95,11 +99,12 @@ TEST(CanvasDrawPass, ADisabledCanvasDrawsNothing) {
 // every run, so the frame must match the reference exactly. After a deliberate change in
 // drawing, run with SKYRONDEL_UPDATE_REFERENCE_IMAGES=1 to rewrite the reference, and
 // look at it before committing.
-TEST(CanvasDrawPass, ScreenshotOfImageAndTextMatchesTheReference) {
+TEST(DrawPipeline, ScreenshotOfImageAndTextMatchesTheReference) {
     GameObject* canvas = CanvasRoot();
     AddImage(Stretched(canvas, "Panel"), Color(0.1f, 0.12f, 0.2f));
+    auto badge = std::make_shared<Engine::Sprite>(DataDir + "halves.svg");
     AddImage(UiObject(canvas, "Badge", {0.5f, 0.5f}, {0.5f, 0.5f}, {0, -40}, {240, 240}), Color(1, 1, 1, 0.9f),
-             DataDir + "halves.svg");
+             badge.get());
     auto* title = UiObject(canvas, "Title", {0, 1}, {1, 1}, {0, -120}, {-40, 120})->AddComponent<Engine::Text>();
     title->SetText("Skyrondel\nfirst frame");
     title->SetFontSize(44);
@@ -118,6 +123,67 @@ TEST(CanvasDrawPass, ScreenshotOfImageAndTextMatchesTheReference) {
     ASSERT_NE(expected, nullptr) << IMG_GetError();
     EXPECT_EQ(TestSupport::FirstDifference(frame, expected, 0), std::nullopt);
     SDL_FreeSurface(expected);
+}
+
+// Drawn pieces note their turn in the journal.
+struct Journal {
+    std::vector<std::string> entries;
+};
+
+struct NotedWorld : Engine::WorldRenderer {
+    Journal* journal = nullptr;
+    void DrawWorld(Engine::Renderer&, const Engine::WorldView& view) const override {
+        journal->entries.push_back(GetGameObject()->Name() + "@" + std::to_string(static_cast<int>(view.camera.position.x)));
+    }
+};
+
+struct NotedGraphic : Engine::Graphic {
+    Journal* journal = nullptr;
+    void Draw(Engine::Renderer&, const Engine::OverlayItem&) const override {
+        journal->entries.push_back(GetGameObject()->Name());
+    }
+};
+
+TEST(DrawPipeline, EachCameraDrawsTheWorldBySortingLayerThenOrderThenHierarchyAndTheOverlayComesLast) {
+    Journal journal;
+    for (auto [name, layer, order] : {std::tuple{"late", 1, 0}, {"first", 0, -1}, {"tieA", 0, 5}, {"tieB", 0, 5}}) {
+        auto* drawn = GameObject::Create(name)->AddComponent<NotedWorld>();
+        drawn->journal = &journal;
+        drawn->sortingLayer = layer;
+        drawn->sortingOrder = order;
+    }
+    auto* off = GameObject::Create("off")->AddComponent<NotedWorld>();
+    off->journal = &journal;
+    off->SetEnabled(false);
+    for (float x : {1.0f, 2.0f}) GameObject::Create("Camera")->AddComponent<Engine::Camera>()->GetTransform().SetPosition({x, 0, 0});
+    Stretched(CanvasRoot(), "ui")->AddComponent<NotedGraphic>()->journal = &journal;
+
+    auto renderer = Engine::Renderer::CreateHeadless(54, 96);
+    DrawOneFrame(*renderer);
+    EXPECT_EQ(journal.entries, (std::vector<std::string>{"first@1", "tieA@1", "tieB@1", "late@1", "first@2", "tieA@2",
+                                                         "tieB@2", "late@2", "ui"}));
+}
+
+TEST(DrawPipeline, MasksClipAndTurnedRectanglesDrawTurned) {
+    GameObject* canvas = CanvasRoot();
+    // A mask over the left half; the red image under it reaches across the whole width.
+    GameObject* mask = UiObject(canvas, "Mask", {0, 0}, {0.5f, 1}, {0, 0}, {0, 0});
+    mask->AddComponent<Engine::RectMask2D>();
+    AddImage(UiObject(mask, "Wide", {0, 0}, {2, 1}, {0, 0}, {0, 0}), Color(1, 0, 0));
+    // A 400 x 100 bar in the middle of the 540 x 960 canvas, turned a quarter.
+    GameObject* bar = UiObject(canvas, "Bar", {0.5f, 0.5f}, {0.5f, 0.5f}, {135, 0}, {400, 100});
+    bar->GetTransform().SetLocalEulerAngles({0, 0, 90});
+    AddImage(bar, Color(0, 0, 1));
+
+    auto renderer = Engine::Renderer::CreateHeadless(54, 96);
+    const SDL_Surface* frame = DrawOneFrame(*renderer);
+    EXPECT_EQ(PixelAt(frame, 10, 5), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(PixelAt(frame, 30, 5), (Pixel{0, 0, 0, 255})) << "clipped by the mask";
+    // The bar, centred at x 40.5 in pixels, stands 10 wide and 40 tall.
+    EXPECT_EQ(PixelAt(frame, 40, 30), (Pixel{0, 0, 255, 255}));
+    EXPECT_EQ(PixelAt(frame, 40, 66), (Pixel{0, 0, 255, 255}));
+    EXPECT_EQ(PixelAt(frame, 34, 48), (Pixel{0, 0, 0, 255}));
+    EXPECT_EQ(PixelAt(frame, 40, 24), (Pixel{0, 0, 0, 255}));
 }
 
 } // namespace

@@ -1,0 +1,64 @@
+#include "engine/ui/LayoutPhase.h"
+
+#include "engine/base/StaticReset.h"
+#include "engine/render/DrawPipeline.h"
+#include "engine/render/Viewport.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/LayoutMarks.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scenes/Scene.h"
+#include "engine/scenes/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/OverlayList.h"
+
+#include <vector>
+
+namespace Engine::LayoutPhase {
+namespace {
+
+// The outermost active canvases; a canvas inside another is laid out as part of it.
+void FitCanvases(const GameObject& object, Vector2 output) {
+    if (!object.ActiveInHierarchy()) return;
+    if (Canvas* canvas = Canvas::ActiveOn(object)) {
+        canvas->FitToScreen(static_cast<int>(output.x), static_cast<int>(output.y));
+        return;
+    }
+    for (const auto& child : object.Children()) FitCanvases(*child, output);
+}
+
+std::vector<Ref<RectTransform>>& Delivering() {
+    static auto& taken = *new std::vector<Ref<RectTransform>>;
+    static const bool registered = StaticReset::Register([] { taken.clear(); });
+    (void)registered;
+    return taken;
+}
+
+// Callbacks may change sizes again, so they walk an owned copy of the marks.
+void DeliverDimensionChanges() {
+    auto& taken = Delivering();
+    for (int round = 0; round < MaxRounds && !LayoutMarks::Empty(); ++round) {
+        LayoutMarks::TakeAll(taken);
+        for (std::size_t i = 0; i < taken.size(); ++i) {
+            RectTransform* rect = taken[i].Get();
+            if (!rect) continue;
+            rect->ClearLayoutMark();
+            if (GameObject* object = rect->GetGameObject())
+                object->ForEachBehaviour([](Behaviour& b) { b.OnRectTransformDimensionsChange(); });
+        }
+    }
+    taken.clear();
+}
+
+} // namespace
+
+void Run() {
+    DrawPipeline::SyncViewport();
+    const Vector2 output = Viewport::Current().OutputSize();
+    SceneManager::ForEachLoadedScene([&](Scene& scene) {
+        for (const auto& root : scene.Roots()) FitCanvases(*root, output);
+    });
+    DeliverDimensionChanges();
+    OverlayList::Rebuild();
+}
+
+} // namespace Engine::LayoutPhase

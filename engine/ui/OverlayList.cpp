@@ -1,0 +1,150 @@
+#include "engine/ui/OverlayList.h"
+
+#include "engine/base/StaticReset.h"
+#include "engine/render/Viewport.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
+#include "engine/scenes/Scene.h"
+#include "engine/scenes/SceneManager.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/RectMask2D.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace Engine::OverlayList {
+namespace {
+
+constexpr float RadiansToDegrees = 180.0f / std::numbers::pi_v<float>;
+// Below this a rectangle counts as upright and keeps whole-pixel edges.
+constexpr float UprightDegrees = 1e-3f;
+
+std::vector<OverlayItem>& Storage() {
+    static auto& items = *new std::vector<OverlayItem>;
+    static const bool registered = StaticReset::Register([] { items.clear(); });
+    (void)registered;
+    return items;
+}
+
+// What the objects above pass down to their descendants.
+struct Inherited {
+    const Canvas* canvas = nullptr;
+    float alpha = 1;
+    bool clipped = false;
+    Rect clip;
+};
+
+// Upright bounds in output pixels of a rect transform under a fitted canvas, whose world
+// space is the screen in pixels with y up.
+Rect OutputBounds(const std::array<Vector3, 4>& corners, float outputHeight) {
+    float left = corners[0].x, right = corners[0].x, bottom = corners[0].y, top = corners[0].y;
+    for (const auto& corner : corners) {
+        left = std::min(left, corner.x);
+        right = std::max(right, corner.x);
+        bottom = std::min(bottom, corner.y);
+        top = std::max(top, corner.y);
+    }
+    return {left, outputHeight - top, right - left, top - bottom};
+}
+
+Rect Intersection(const Rect& a, const Rect& b) {
+    const float left = std::max(a.x, b.x), top = std::max(a.y, b.y);
+    const float right = std::min(a.x + a.width, b.x + b.width), bottom = std::min(a.y + a.height, b.y + b.height);
+    return {left, top, std::max(0.0f, right - left), std::max(0.0f, bottom - top)};
+}
+
+void PlaceItem(const RectTransform& rect, const Viewport& viewport, OverlayItem& item) {
+    const auto corners = rect.GetWorldCorners();
+    const Vector2 right = Vector2(corners[3]) - Vector2(corners[0]);
+    const Vector2 up = Vector2(corners[1]) - Vector2(corners[0]);
+    const Vector2 pivot = rect.Pivot();
+    item.pivot = {pivot.x, 1 - pivot.y};
+    const float angle = std::atan2(right.y, right.x) * RadiansToDegrees;
+    if (std::abs(angle) < UprightDegrees) {
+        item.rect = OutputBounds(corners, viewport.OutputSize().y);
+        item.angle = 0;
+        return;
+    }
+    const float width = right.Magnitude(), height = up.Magnitude();
+    const Vector2 at = viewport.ScreenToOutput(Vector2(rect.TransformPoint({})));
+    item.rect = {at.x - item.pivot.x * width, at.y - item.pivot.y * height, width, height};
+    item.angle = angle;
+}
+
+template <class T>
+T* EnabledComponent(const GameObject& object) {
+    for (const auto& component : object.Components())
+        if (auto* match = dynamic_cast<T*>(component.get()); match && match->IsActiveAndEnabled()) return match;
+    return nullptr;
+}
+
+void Collect(const GameObject& object, Inherited passed, const Viewport& viewport, std::vector<OverlayItem>& items) {
+    if (!object.ActiveInHierarchy()) return;
+    const RectTransform* rect = object.GetRectTransform();
+    if (!passed.canvas) passed.canvas = Canvas::ActiveOn(object);
+    if (passed.canvas && rect) {
+        if (const CanvasGroup* group = EnabledComponent<CanvasGroup>(object)) passed.alpha *= group->Alpha();
+        if (EnabledComponent<RectMask2D>(object)) {
+            const Rect bounds = OutputBounds(rect->GetWorldCorners(), viewport.OutputSize().y);
+            passed.clip = passed.clipped ? Intersection(passed.clip, bounds) : bounds;
+            passed.clipped = true;
+        }
+        bool placed = false;
+        OverlayItem item;
+        for (const auto& component : object.Components()) {
+            auto* graphic = dynamic_cast<Graphic*>(component.get());
+            if (!graphic || !graphic->IsActiveAndEnabled()) continue;
+            if (!placed) {
+                PlaceItem(*rect, viewport, item);
+                item.clipped = passed.clipped;
+                item.clip = passed.clip;
+                item.alpha = passed.alpha;
+                item.scaleFactor = passed.canvas->ScaleFactor();
+                placed = true;
+            }
+            item.graphic = graphic;
+            items.push_back(item);
+        }
+    }
+    for (const auto& child : object.Children()) Collect(*child, passed, viewport, items);
+}
+
+} // namespace
+
+void Rebuild() {
+    auto& items = Storage();
+    items.clear();
+    const Viewport& viewport = Viewport::Current();
+    SceneManager::ForEachLoadedScene([&](Scene& scene) {
+        for (const auto& root : scene.Roots()) Collect(*root, {}, viewport, items);
+    });
+}
+
+std::span<const OverlayItem> Items() { return Storage(); }
+
+bool Covers(const OverlayItem& item, Vector2 output) {
+    if (item.clipped && !item.clip.Contains(output)) return false;
+    if (item.angle == 0) return item.rect.Contains(output);
+    // Turn the point back about the pivot, then test the upright rectangle.
+    const Vector2 pivot(item.rect.x + item.pivot.x * item.rect.width, item.rect.y + item.pivot.y * item.rect.height);
+    const float radians = item.angle / RadiansToDegrees;
+    const Vector2 d = output - pivot;
+    // Counter-clockwise on the screen is clockwise on the y-down output, so turning back
+    // is counter-clockwise there.
+    const float c = std::cos(radians), s = std::sin(radians);
+    const Vector2 back(pivot.x + d.x * c - d.y * s, pivot.y + d.x * s + d.y * c);
+    return item.rect.Contains(back);
+}
+
+void Raycast(Vector2 screen, std::vector<Ref<Graphic>>& hits) {
+    hits.clear();
+    const Vector2 output = Viewport::Current().ScreenToOutput(screen);
+    const auto items = Items();
+    for (std::size_t i = items.size(); i-- > 0;)
+        if (items[i].graphic.Exists() && Covers(items[i], output)) hits.push_back(items[i].graphic);
+}
+
+} // namespace Engine::OverlayList
