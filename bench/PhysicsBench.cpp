@@ -2,6 +2,7 @@
 // boxes) and 20 balls bouncing between walls, every contact delivered to behaviours,
 // against bare Box2D stepping the same bodies in one run. Reports vs_bare_box2d (engine
 // time / bare Box2D time; aim: under 1.5) and allocs_per_frame (aim: 0 once warmed up).
+#include "AllocationCount.h"
 #include "engine/base/StaticReset.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -13,25 +14,9 @@
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 
-#include <atomic>
 #include <chrono>
 #include <cmath>
-#include <cstdlib>
-#include <new>
 #include <vector>
-
-namespace {
-std::atomic<bool> countingAllocations{false};
-std::atomic<long> allocations{0};
-} // namespace
-
-void* operator new(std::size_t size) {
-    if (countingAllocations.load(std::memory_order_relaxed)) allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size ? size : 1)) return p;
-    throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 constexpr int Elements = 100;
@@ -189,12 +174,12 @@ void PhysicsFrameAgainstBareBox2D(benchmark::State& state) {
     using Clock = std::chrono::steady_clock;
     Clock::duration engineTime{}, bareTime{};
     long frames = 0;
-    allocations = 0;
+    long allocations = 0;
     for (auto _ : state) {
         auto start = Clock::now();
-        countingAllocations = true;
+        const long before = Bench::AllocationCount();
         engine.Frame();
-        countingAllocations = false;
+        allocations += Bench::AllocationCount() - before;
         auto middle = Clock::now();
         bare.Frame();
         auto end = Clock::now();

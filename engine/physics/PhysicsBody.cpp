@@ -32,6 +32,7 @@ PhysicsBody::~PhysicsBody() {
 
 void PhysicsBody::Create() {
     lastPose = ReadTransform();
+    seenChangeCount = transform.ChangeCount();
     b2BodyDef definition;
     definition.type = ToB2(settings.type);
     definition.position = PhysicsWorld::ToB2(lastPose.position);
@@ -109,14 +110,17 @@ PhysicsBody::Pose PhysicsBody::ReadTransform() const {
 
 void PhysicsBody::PushPose() {
     if (!body) return;
+    if (sensorBody) {
+        body->SetLinearVelocity({0, 0});
+        body->SetAngularVelocity(0);
+    }
+    // The transform counts its changes: an untouched one needs no reading.
+    if (transform.ChangeCount() == seenChangeCount) return;
+    seenChangeCount = transform.ChangeCount();
     const Pose pose = ReadTransform();
     if (!(pose == lastPose)) {
         body->SetTransform(PhysicsWorld::ToB2(pose.position), pose.angle);
         lastPose = pose;
-    }
-    if (sensorBody) {
-        body->SetLinearVelocity({0, 0});
-        body->SetAngularVelocity(0);
     }
     for (Collider2D* collider : colliders) collider->SyncSize();
 }
@@ -131,6 +135,7 @@ void PhysicsBody::PullPose() {
         transform.SetRotation(Quaternion::Euler(0, 0, moved.angle * 180 / std::numbers::pi_v<float>));
     // Read back what the transform holds, so that the next push sees no change.
     lastPose = ReadTransform();
+    seenChangeCount = transform.ChangeCount();
 }
 
 } // namespace Engine

@@ -8,6 +8,7 @@
 
 #include <box2d/box2d.h>
 
+#include <cstdint>
 #include <vector>
 
 namespace Engine {
@@ -72,6 +73,7 @@ private:
     b2Body* body = nullptr;
     bool sensorBody = false;
     Pose lastPose;
+    std::uint64_t seenChangeCount = 0;
     std::vector<Collider2D*> colliders;
 };
 
