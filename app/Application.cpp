@@ -6,10 +6,9 @@
 #include "engine/render/Renderer.h"
 #include "engine/runtime/FramePacer.h"
 #include "engine/runtime/Runtime.h"
-#include "engine/scenes/Scene.h"
-#include "engine/scenes/SceneManager.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
-#include "platform/HttpClient.h"
 #include "platform/PlainPreferences.h"
 #include "platform/Settings.h"
 
@@ -86,7 +85,6 @@ int Application::Run() {
     Engine::FramePacer pacer;
     for (long frame = 0; !options.frames || frame < *options.frames; ++frame) {
         if (window && !PumpEvents()) break;
-        Platform::HttpClient::Shared().Poll();
         if (input) input->QueueFrame(frame + 1);
         float delta = HeadlessFrameSeconds;
         if (!options.unpaced) {

@@ -1,7 +1,7 @@
 #include "engine/input/Input.h"
 
 #include "engine/base/Console.h"
-#include "engine/base/StaticReset.h"
+#include "engine/base/ResettableStatic.h"
 
 #include <algorithm>
 
@@ -16,10 +16,8 @@ struct State {
 };
 
 State& Shared() {
-    static State& state = *new State;
-    static bool registered = StaticReset::Register([] { state = State{}; });
-    (void)registered;
-    return state;
+    static ResettableStatic<State> state;
+    return *state;
 }
 
 Pointer* Find(int id) {

@@ -1,6 +1,6 @@
 #include "engine/input/SdlPointerSource.h"
 
-#include "engine/base/StaticReset.h"
+#include "engine/base/ResettableStatic.h"
 #include "engine/input/Input.h"
 
 #include <SDL.h>
@@ -12,10 +12,8 @@ namespace Engine::SdlPointerSource {
 namespace {
 
 std::map<SDL_FingerID, int>& Fingers() {
-    static auto& fingers = *new std::map<SDL_FingerID, int>;
-    static bool registered = StaticReset::Register([] { fingers.clear(); });
-    (void)registered;
-    return fingers;
+    static ResettableStatic<std::map<SDL_FingerID, int>> fingers;
+    return *fingers;
 }
 
 int IdFor(SDL_FingerID finger) {

@@ -1,7 +1,7 @@
 #include "engine/physics/ContactEvents.h"
 
 #include "engine/base/Console.h"
-#include "engine/base/StaticReset.h"
+#include "engine/base/ResettableStatic.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/PhysicsBody.h"
@@ -87,14 +87,12 @@ struct State : b2ContactListener, b2ContactFilter {
 };
 
 State& Shared() {
-    static State& state = *new State;
-    static bool registered = StaticReset::Register([] {
-        state.pending.clear();
-        state.delivering.clear();
-        state.ignored.clear();
+    static ResettableStatic<State> state([](State& current) {
+        current.pending.clear();
+        current.delivering.clear();
+        current.ignored.clear();
     });
-    (void)registered;
-    return state;
+    return *state;
 }
 
 bool StillLive(const Ref<Collider2D>& collider) {

@@ -1,6 +1,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
-#include "engine/base/StaticReset.h"
+#include "engine/base/ResettableStatic.h"
 #include "engine/physics/ContactEvents.h"
 #include "engine/physics/PhysicsBody.h"
 
@@ -18,17 +18,15 @@ struct State {
 };
 
 State& Shared() {
-    static State& state = *new State;
-    static bool registered = StaticReset::Register([] {
+    static ResettableStatic<State> state([](State& current) {
         // Components that outlive the reset must not reach into the old world.
-        for (PhysicsBody* body : state.bodies) body->Forget();
-        state.bodies.clear();
-        state.world.reset();
-        state.gravity = DefaultGravity;
+        for (PhysicsBody* body : current.bodies) body->Forget();
+        current.bodies.clear();
+        current.world.reset();
+        current.gravity = DefaultGravity;
         ContactEvents::Clear();
     });
-    (void)registered;
-    return state;
+    return *state;
 }
 } // namespace
 

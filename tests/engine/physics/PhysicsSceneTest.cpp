@@ -4,7 +4,7 @@
 #include "engine/physics/Physics2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scenes/Template.h"
+#include "engine/scene/Template.h"
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
