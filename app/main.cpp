@@ -1,4 +1,5 @@
 #include "app/Application.h"
+#include "app/DataDirectoryClaim.h"
 #include "app/Options.h"
 #include "engine/base/Console.h"
 #include "engine/base/Exceptions.h"
@@ -9,11 +10,14 @@
 #include "platform/Settings.h"
 
 #include <chrono>
+#include <csignal>
 #include <cstdint>
 #include <iostream>
 #include <optional>
 
 int main(int argc, char** argv) {
+    // A file size limit must fail the write (EFBIG), which the game survives, not kill it.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::vector<std::string> args(argv + 1, argv + argc);
     auto parsed = App::ParseOptions(args);
     if (!parsed.error.empty()) {
@@ -48,6 +52,8 @@ int main(int argc, char** argv) {
     Engine::Console::Report(Engine::ConsoleSeverity::Info, "Random seed " + std::to_string(seed));
     Kestro::Languages::PlatformDeviceLanguageSource::Install();
     try {
+        std::unique_ptr<Platform::DataDirectoryLock> lock;
+        if (auto status = App::ClaimDataDirectory(lock)) return *status;
         App::Application app(parsed.options, std::move(input));
         return app.Run();
     } catch (const Engine::IOException& e) {
