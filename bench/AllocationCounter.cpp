@@ -1,3 +1,4 @@
+// Replaces the global allocation functions of the benchmark program to count calls.
 #include "AllocationCounter.h"
 
 #include <atomic>
@@ -5,21 +6,17 @@
 #include <new>
 
 namespace {
-std::atomic<std::uint64_t> allocations{0};
+std::atomic<long long> allocations{0};
+}
 
-void* Allocate(std::size_t size) {
+long long Bench::AllocationCount() { return allocations.load(std::memory_order_relaxed); }
+
+void* operator new(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
     if (void* p = std::malloc(size ? size : 1)) return p;
     throw std::bad_alloc();
 }
-} // namespace
-
-namespace Bench {
-std::uint64_t AllocationCount() { return allocations.load(std::memory_order_relaxed); }
-} // namespace Bench
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
+void* operator new[](std::size_t size) { return ::operator new(size); }
 void operator delete(void* p) noexcept { std::free(p); }
 void operator delete[](void* p) noexcept { std::free(p); }
 void operator delete(void* p, std::size_t) noexcept { std::free(p); }

@@ -102,11 +102,11 @@ void ParticlesTrailsAndSpritesFrame(benchmark::State& state) {
 
     double updateMs = 0;
     double frameMs = 0;
-    std::uint64_t allocations = 0;
+    long long allocations = 0;
     for (auto _ : state) {
         // The frame without drawing, then its drawing alone.
         Engine::DrawPipeline::Uninstall();
-        const std::uint64_t before = Bench::AllocationCount();
+        const long long before = Bench::AllocationCount();
         const auto start = std::chrono::steady_clock::now();
         Engine::Runtime::Step(Frame);
         const auto updated = std::chrono::steady_clock::now();

@@ -2,7 +2,6 @@
 // marks and the overlay list. Once warmed up an unchanged UI must allocate nothing per
 // frame; the allocations_per_frame counter shows it (aim: 0).
 #include "AllocationCounter.h"
-
 #include "engine/base/StaticReset.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
@@ -38,7 +37,7 @@ void LayoutOfTwoHundredGraphics(benchmark::State& state) {
         }
     }
     for (int warm = 0; warm < 3; ++warm) Engine::LayoutPhase::Run();
-    const auto before = Bench::AllocationCount();
+    const long long before = Bench::AllocationCount();
     for (auto _ : state) {
         Engine::LayoutPhase::Run();
         benchmark::DoNotOptimize(Engine::OverlayList::Items().data());
