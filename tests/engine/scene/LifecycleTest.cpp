@@ -51,16 +51,22 @@ TEST(Lifecycle, FrameCallbacksRunInCreationOrderOnlyForActiveEnabledBehaviours) 
     EXPECT_EQ(*journal, (Strings{"C.OnEnable"}));
 }
 
-TEST(Lifecycle, InactiveObjectAwakesAtCreationButStartsOnlyOnceActive) {
+TEST(Lifecycle, InactiveObjectAwakesAtItsFirstActivationOnly) {
     auto journal = TestSupport::MakeJournal();
+    GameObject* parent = GameObject::Create("P");
+    parent->SetActive(false);
     GameObject* object = GameObject::Create("A");
-    object->SetActive(false);
+    object->SetParent(parent);
     AddRecorder(object, journal);
     Engine::Runtime::Step(0.01f);
-    EXPECT_EQ(*journal, (Strings{"A.Awake"}));
-    object->SetActive(true);
+    EXPECT_EQ(*journal, Strings{}) << "built inactive: nothing runs yet";
+    parent->SetActive(true);
     Engine::Runtime::Step(0.01f);
     EXPECT_EQ(*journal, (Strings{"A.Awake", "A.OnEnable", "A.Start", "A.Update", "A.LateUpdate"}));
+    journal->clear();
+    parent->SetActive(false);
+    parent->SetActive(true);
+    EXPECT_EQ(*journal, (Strings{"A.OnDisable", "A.OnEnable"})) << "Awake runs once";
 }
 
 TEST(Lifecycle, DestroyTakesEffectAtTheEndOfTheFrameAndDestroyImmediateAtOnce) {
