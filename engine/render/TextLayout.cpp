@@ -9,7 +9,8 @@ namespace Engine::TextLayout {
 namespace {
 
 struct Measured {
-    float advance = 0;
+    float kerning = 0; // moves the pen before the character
+    float advance = 0; // the pen's whole move, kerning included
     float left = 0, right = 0, top = 0, bottom = 0; // glyph box from the pen, pixels, y up
     float ascent = 0, descent = 0, lineSkip = 0;
     float raise = 0; // voffset in pixels
@@ -54,9 +55,10 @@ Measured Measure(const RichItem& item, const TextSettings& settings, char32_t pr
     float kerning = 0;
     if (previous && previousSize == pixels)
         kerning = static_cast<float>(TTF_GetFontKerningSizeGlyphs32(font, previous, item.character));
+    m.kerning = kerning;
     m.advance = static_cast<float>(advance) + kerning;
-    m.left = kerning + static_cast<float>(minx);
-    m.right = kerning + static_cast<float>(maxx);
+    m.left = static_cast<float>(minx);
+    m.right = static_cast<float>(maxx);
     m.bottom = static_cast<float>(miny);
     m.top = static_cast<float>(maxy);
     m.blank = item.character == U' ' || item.character == U'\t' || item.character == U'\u00A0';
@@ -97,7 +99,7 @@ void LayOut(std::span<const RichItem> items, const TextSettings& settings, TextI
                 break;
             }
             const Measured& m = measured[i];
-            if (settings.wrap && content && !m.blank && x + std::max(m.right, m.advance) > boxWidth + 0.01f) {
+            if (settings.wrap && content && !m.blank && x + m.kerning + std::max(m.right, m.advance - m.kerning) > boxWidth + 0.01f) {
                 if (lastSpace < items.size()) i = lastSpace + 1;
                 break;
             }
@@ -162,6 +164,7 @@ void LayOut(std::span<const RichItem> items, const TextSettings& settings, TextI
             c.face = FaceOf(item, settings.face);
             c.pixelSize = PixelSizeOf(item, settings);
             const float y = baseline - m.raise;
+            pen += m.kerning;
             const float left = c.visible ? pen + m.left : pen, right = c.visible ? pen + m.right : pen + m.advance;
             const float glyphTop = c.visible ? y - m.top : baseline - m.ascent;
             const float glyphBottom = c.visible ? y - m.bottom : baseline - m.descent;
@@ -171,7 +174,7 @@ void LayOut(std::span<const RichItem> items, const TextSettings& settings, TextI
             c.bottomRight = toUnits(right, glyphBottom);
             c.origin = toUnits(pen, y);
             info.characters.push_back(c);
-            if (item.kind != RichItem::Kind::LineBreak) pen += m.advance;
+            if (item.kind != RichItem::Kind::LineBreak) pen += m.advance - m.kerning;
         }
         top += heights[l];
     }

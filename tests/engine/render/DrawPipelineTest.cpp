@@ -14,6 +14,8 @@
 #include "support/SurfacePixels.h"
 
 #include <SDL_image.h>
+#include "support/UiBuilder.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -27,17 +29,7 @@ using TestSupport::PixelAt;
 
 const std::string DataDir = std::string(SKYRONDEL_TEST_DATA_DIR) + "/render/";
 
-GameObject* UiObject(GameObject* parent, const std::string& name, Vector2 anchorMin, Vector2 anchorMax,
-                     Vector2 anchoredPosition, Vector2 sizeDelta) {
-    GameObject* object = GameObject::Create(name, GameObject::TransformKind::Rect);
-    if (parent) object->SetParent(parent, false);
-    auto* rect = object->GetRectTransform();
-    rect->SetAnchorMin(anchorMin);
-    rect->SetAnchorMax(anchorMax);
-    rect->SetAnchoredPosition(anchoredPosition);
-    rect->SetSizeDelta(sizeDelta);
-    return object;
-}
+using TestSupport::UiObject;
 
 GameObject* Stretched(GameObject* parent, const std::string& name) {
     return UiObject(parent, name, {0, 0}, {1, 1}, {0, 0}, {0, 0});
