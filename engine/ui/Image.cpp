@@ -40,7 +40,7 @@ ENGINE_REFLECT(Engine::Image, "Engine.Image", Engine::ModuleNames::Engine) {
 }
 
 ENGINE_REFLECT(Engine::RawImage, "Engine.RawImage", Engine::ModuleNames::Engine) {
-    type.Base<Engine::Graphic>().Field("texture", &Engine::RawImage::texture);
+    type.Base<Engine::Graphic>().Property("texture", &Engine::RawImage::TexturePath, &Engine::RawImage::SetTexturePath);
 }
 
 namespace Engine {
@@ -185,6 +185,11 @@ void Image::DrawFilled(Renderer& renderer, const OverlayItem& item, const Engine
     QuadBatch batch;
     batch.AddFan(fan);
     renderer.DrawGeometry(texture, batch.vertices, batch.indices);
+}
+
+void RawImage::SetTexturePath(std::string path) {
+    texturePath = std::move(path);
+    texture = SpriteAtPath(texturePath, loaded);
 }
 
 void RawImage::Draw(Renderer& renderer, const OverlayItem& item) const {

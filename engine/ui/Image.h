@@ -56,7 +56,14 @@ public:
     Ref<Engine::Sprite> texture;
     Rect uvRect{0, 0, 1, 1};
 
+    // The texture by path, as for Image's sprite.
+    const std::string& TexturePath() const { return texturePath; }
+    void SetTexturePath(std::string path);
     void Draw(Renderer& renderer, const OverlayItem& item) const override;
+
+private:
+    std::shared_ptr<Engine::Sprite> loaded;
+    std::string texturePath;
 };
 
 } // namespace Engine
