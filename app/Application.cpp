@@ -7,6 +7,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scenes/Scene.h"
 #include "engine/scenes/SceneManager.h"
+#include "engine/ui/EventSystem.h"
 #include "platform/HttpClient.h"
 #include "platform/PlainPreferences.h"
 #include "platform/Settings.h"
@@ -48,10 +49,30 @@ bool Application::OpenRenderer() {
     return !options.screenshot || renderer != nullptr;
 }
 
+namespace {
+// Typed text and the editing keys go to the UI's selected input field.
+bool HandleKeyboard(const SDL_Event& event) {
+    if (event.type == SDL_TEXTINPUT) {
+        Engine::EventSystem::TextInput(event.text.text);
+        return true;
+    }
+    if (event.type != SDL_KEYDOWN) return false;
+    switch (event.key.keysym.sym) {
+    case SDLK_BACKSPACE: Engine::EventSystem::Key(Engine::UiKey::Backspace); break;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: Engine::EventSystem::Key(Engine::UiKey::Return); break;
+    case SDLK_ESCAPE: Engine::EventSystem::Key(Engine::UiKey::Escape); break;
+    default: break;
+    }
+    return true;
+}
+} // namespace
+
 bool Application::PumpEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) return false;
+        if (HandleKeyboard(event)) continue;
         if (event.type != SDL_WINDOWEVENT) continue;
         switch (event.window.event) {
         case SDL_WINDOWEVENT_MINIMIZED: Engine::Runtime::ApplicationPause(true); break;

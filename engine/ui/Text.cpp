@@ -182,7 +182,10 @@ void Text::Draw(Renderer& renderer, const OverlayItem& item) const {
         return OverlayList::TurnWithItem(item, {item.rect.x + (p.x - local.x) * sx, item.rect.y + (local.y + local.height - p.y) * sy});
     };
     const Engine::Color tint = DrawColor(item.alpha);
-    QuadBatch glyphs, sprites;
+    QuadBatch& glyphs = glyphBatch;
+    QuadBatch& sprites = spriteBatch;
+    glyphs.Clear();
+    sprites.Clear();
     const TextureHandle sheetTexture =
         sheet ? renderer.Textures().Get(*sheet, std::max(1, static_cast<int>(sheet->NativeSize().x)),
                                          std::max(1, static_cast<int>(sheet->NativeSize().y)))

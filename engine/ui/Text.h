@@ -12,6 +12,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/LayoutElement.h"
+#include "engine/ui/QuadBatch.h"
 
 #include <functional>
 #include <memory>
@@ -102,6 +103,7 @@ private:
     mutable Cached measured;
     mutable std::vector<RichItem> items;
     mutable TextMesh mesh;
+    mutable QuadBatch glyphBatch, spriteBatch; // reused between drawings
 };
 
 } // namespace Engine
