@@ -165,6 +165,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     }
 
     transform->MarkWorldChanged();
+    if (RectTransform* rect = GetRectTransform()) rect->ParentChanged();
     if (worldPositionStays) {
         transform->SetPosition(position);
         transform->SetRotation(rotation);
