@@ -6,6 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cctype>
+#include <string_view>
+
 namespace Platform {
 
 namespace {
@@ -58,11 +61,41 @@ int HexDigit(char c) {
     return -1;
 }
 
+// "https://host" or "https://host:port", an optional "/" after it, nothing else: the store
+// addresses are bases to which the store's own paths are joined.
+bool IsHttpsOrigin(const std::string& url) {
+    constexpr std::string_view scheme = "https://";
+    if (url.rfind(scheme, 0) != 0) return false;
+    std::string_view rest = std::string_view(url).substr(scheme.size());
+    if (!rest.empty() && rest.back() == '/') rest.remove_suffix(1);
+    const auto colon = rest.find(':');
+    const std::string_view host = rest.substr(0, colon);
+    if (host.empty() || host.front() == '.' || host.front() == '-') return false;
+    for (char c : host)
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '.' || c == '-')) return false;
+    if (colon == std::string_view::npos) return true;
+    const std::string_view port = rest.substr(colon + 1);
+    if (port.empty() || port.size() > 5) return false;
+    for (char c : port)
+        if (!std::isdigit(static_cast<unsigned char>(c))) return false;
+    return true;
+}
+
+void CheckOrigins(const std::map<std::string, Settings::Value>& values, const std::filesystem::path& file) {
+    for (const char* name : Settings::HttpsOriginSettings) {
+        auto found = values.find(name);
+        if (found == values.end()) continue;
+        const auto* text = std::get_if<std::string>(&found->second);
+        if (!text || !IsHttpsOrigin(*text)) Refuse(file, "setting '" + std::string(name) + "' must be an https origin without a path");
+    }
+}
+
 } // namespace
 
 Settings Settings::Load(const std::filesystem::path& defaults, const std::optional<std::filesystem::path>& overrides) {
     Settings settings;
     settings.values = ReadFlatObject(defaults);
+    CheckOrigins(settings.values, defaults);
     if (!overrides) return settings;
     for (auto& [name, value] : ReadFlatObject(*overrides)) {
         auto found = settings.values.find(name);
@@ -74,6 +107,7 @@ Settings Settings::Load(const std::filesystem::path& defaults, const std::option
             Refuse(*overrides, "setting '" + name + "' must be " + KindName(target) + ", not " + KindName(value));
         target = std::move(value);
     }
+    CheckOrigins(settings.values, *overrides);
     return settings;
 }
 

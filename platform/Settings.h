@@ -29,6 +29,10 @@ public:
 
     static std::filesystem::path DefaultsFile(); // settings.json in the assets folder
 
+    // Settings refused by Load unless they are https origins without a path
+    // ("https://host" or "https://host:port", an optional "/" after it).
+    static constexpr const char* HttpsOriginSettings[] = {"AmazonStoreUrl", "AppleStoreUrl", "GoogleStoreUrl", "SteamStoreUrl"};
+
     // Typed reads. Throw Engine::KeyNotFoundException for a name that is no setting and
     // Engine::InvalidCastException for a setting of another kind.
     std::string Text(const std::string& name) const;

@@ -28,4 +28,8 @@ std::array<std::uint8_t, 32> Sha256Digest(std::span<const std::uint8_t> bytes) {
     return Compute<32>(EVP_sha256(), bytes);
 }
 
+std::array<std::uint8_t, 64> Sha512Digest(std::span<const std::uint8_t> bytes) {
+    return Compute<64>(EVP_sha512(), bytes);
+}
+
 } // namespace Kestro::Crypto

@@ -1,5 +1,5 @@
 #pragma once
-// The platform's MD5 and SHA-256 digests (OpenSSL EVP).
+// The platform's MD5, SHA-256 and SHA-512 digests (OpenSSL EVP).
 #include <array>
 #include <cstdint>
 #include <span>
@@ -9,6 +9,7 @@ namespace Kestro::Crypto {
 
 std::array<std::uint8_t, 16> Md5Digest(std::span<const std::uint8_t> bytes);
 std::array<std::uint8_t, 32> Sha256Digest(std::span<const std::uint8_t> bytes);
+std::array<std::uint8_t, 64> Sha512Digest(std::span<const std::uint8_t> bytes);
 
 // The bytes of a text, for digesting it.
 inline std::span<const std::uint8_t> BytesOf(std::string_view text) {

@@ -1,15 +1,15 @@
 #include "engine/base/Random.h"
 
-#include "engine/base/StaticReset.h"
+#include "engine/base/ResettableStatic.h"
+
+#include <utility>
 
 namespace Engine {
 namespace {
 constexpr std::uint32_t DefaultSeed = 5489u;
 std::mt19937& Engine() {
-    static std::mt19937 engine(DefaultSeed);
-    static bool registered = StaticReset::Register([] { engine.seed(DefaultSeed); });
-    (void)registered;
-    return engine;
+    static ResettableStatic<std::mt19937> engine{std::mt19937{DefaultSeed}};
+    return *engine;
 }
 } // namespace
 
@@ -18,7 +18,8 @@ void Random::Reset() { Engine().seed(DefaultSeed); }
 std::mt19937& Random::Source() { return Engine(); }
 
 int Random::Range(int minInclusive, int maxExclusive) {
-    if (maxExclusive <= minInclusive) return minInclusive;
+    if (maxExclusive == minInclusive) return minInclusive;
+    if (maxExclusive < minInclusive) std::swap(minInclusive, maxExclusive);
     std::uniform_int_distribution<int> dist(minInclusive, maxExclusive - 1);
     return dist(Engine());
 }

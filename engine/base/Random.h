@@ -8,7 +8,8 @@ namespace Engine {
 class Random {
 public:
     static void Seed(std::uint32_t seed);
-    // A whole number in [minInclusive, maxExclusive); minInclusive when the range is empty.
+    // A whole number in [minInclusive, maxExclusive); minInclusive when both are equal. Crossed
+    // bounds swap: Range(5, 2) draws from [2, 5).
     static int Range(int minInclusive, int maxExclusive);
     // A float in [minInclusive, maxInclusive].
     static float Range(float minInclusive, float maxInclusive);

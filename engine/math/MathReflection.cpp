@@ -1,6 +1,7 @@
 #include "engine/math/MathReflection.h"
 
 #include "engine/math/Rect.h"
+#include "engine/math/Space.h"
 #include "engine/math/Vector3.h"
 #include "engine/reflection/ModuleNames.h"
 #include "engine/reflection/TypeBuilder.h"
@@ -19,6 +20,10 @@ ENGINE_REFLECT(Engine::Rect, "Engine.Rect", Engine::ModuleNames::Engine) {
         .Field("y", &Engine::Rect::y)
         .Field("width", &Engine::Rect::width)
         .Field("height", &Engine::Rect::height);
+}
+
+ENGINE_REFLECT(Engine::Space, "Engine.Space", Engine::ModuleNames::Engine) {
+    type.Value("World", Engine::Space::World).Value("Self", Engine::Space::Self);
 }
 
 namespace Engine {

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/base/Exceptions.h"
+#include "engine/reflection/FlagsAttribute.h"
 
 namespace Engine {
 namespace {
@@ -157,6 +158,16 @@ AttributeList TypeInfo::GetAttributes(bool inherit) const {
     }
     return result;
 }
+
+std::vector<std::int64_t> TypeInfo::EnumNumbersAscending() const {
+    std::vector<std::int64_t> numbers;
+    for (const auto& entry : enumValues) numbers.push_back(entry.second);
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    return numbers;
+}
+
+bool TypeInfo::IsFlagsEnum() const { return IsEnum() && FindAttribute<FlagsAttribute>(attributes) != nullptr; }
 
 std::optional<std::string> TypeInfo::EnumName(std::int64_t value) const {
     for (const auto& [name, number] : enumValues)

@@ -92,6 +92,10 @@ public:
     const std::vector<std::pair<std::string, std::int64_t>>& EnumValues() const { return enumValues; }
     std::optional<std::string> EnumName(std::int64_t value) const;
     std::optional<std::int64_t> EnumValueOf(std::string_view name) const;
+    // The distinct declared values, ascending.
+    std::vector<std::int64_t> EnumNumbersAscending() const;
+    // Whether the enumeration itself (not a base) carries FlagsAttribute.
+    bool IsFlagsEnum() const;
 
     bool CanCreate() const { return factory != nullptr; }
     // A new default-constructed instance; throws MissingMemberException when the type has

@@ -5,7 +5,7 @@
 // catalogue loads file sprites like any other asset; the file must exist and be readable.
 #include "engine/math/Vector2.h"
 #include "engine/render/Texture2D.h"
-#include "engine/scene/Object.h"
+#include "engine/base/Object.h"
 
 #include <filesystem>
 #include <memory>

@@ -1,6 +1,6 @@
 #include "engine/ui/EventSystem.h"
 
-#include "engine/base/StaticReset.h"
+#include "engine/base/ResettableStatic.h"
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/OverlayList.h"
@@ -24,10 +24,8 @@ struct State {
 };
 
 State& Shared() {
-    static auto& state = *new State;
-    static const bool registered = StaticReset::Register([] { state = State(); });
-    (void)registered;
-    return state;
+    static ResettableStatic<State> state;
+    return *state;
 }
 
 bool IsAncestorOrSelf(const GameObject* ancestor, const GameObject* object) {

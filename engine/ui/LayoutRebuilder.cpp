@@ -1,7 +1,7 @@
 #include "engine/ui/LayoutRebuilder.h"
 
 #include "engine/base/Console.h"
-#include "engine/base/StaticReset.h"
+#include "engine/base/ResettableStatic.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
@@ -19,10 +19,8 @@ struct Queues {
 };
 
 Queues& Shared() {
-    static auto& queues = *new Queues;
-    static const bool registered = StaticReset::Register([] { queues = Queues(); });
-    (void)registered;
-    return queues;
+    static ResettableStatic<Queues> queues;
+    return *queues;
 }
 
 template <class T>

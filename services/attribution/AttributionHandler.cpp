@@ -4,7 +4,7 @@
 #include "engine/base/Console.h"
 #include "engine/base/Exceptions.h"
 #include "engine/base/Random.h"
-#include "engine/base/StaticReset.h"
+#include "engine/base/ResettableStatic.h"
 #include "engine/scene/Ref.h"
 #include "platform/PlainPreferences.h"
 #include "platform/Reachability.h"
@@ -19,10 +19,8 @@ using Kestro::Skyrondel::Serialization::AttributionUniqueEvents;
 namespace {
 
 Engine::Ref<AttributionHandler>& InstanceSlot() {
-    static Engine::Ref<AttributionHandler> instance;
-    static const bool registered = Engine::StaticReset::Register([] { InstanceSlot().Reset(); });
-    (void)registered;
-    return instance;
+    static Engine::ResettableStatic<Engine::Ref<AttributionHandler>> instance;
+    return *instance;
 }
 
 void Report(const std::string& message) { Engine::Console::Report(Engine::ConsoleSeverity::Info, message); }
@@ -57,8 +55,7 @@ AttributionHandler::AttributionHandler() {
     Info3 = settings.Integer("AttributionAppSecretInfo3");
     Info4 = settings.Integer("AttributionAppSecretInfo4");
     AppToken = settings.Text("AttributionAppToken");
-    for (std::size_t i = 0; i < EventNameCount; ++i)
-        events[i] = settings.Text("AttributionEventToken" + EventNameText(static_cast<EventNames>(i)));
+    for (EventNames name : events.Keys()) events[name] = settings.Text("AttributionEventToken" + EventNameText(name));
 }
 
 AttributionHandler* AttributionHandler::Instance() { return InstanceSlot().Get(); }
@@ -112,7 +109,7 @@ std::string AttributionHandler::ComposeUserId(const std::string& ticks, std::int
 }
 
 Platform::AttributionEvent AttributionHandler::MakeEvent(EventNames name) const {
-    return Platform::AttributionEvent(events[static_cast<std::size_t>(name)]);
+    return Platform::AttributionEvent(events[name]);
 }
 
 void AttributionHandler::SendBasicEvent(EventNames name) { SendEvent(MakeEvent(name), name); }

@@ -5,11 +5,11 @@
 // "Aduid", sends some events only once per install (their keys in the save file "aue"),
 // and hands nothing to the service while the device is offline. Neither the advertising id
 // nor the user id ever reaches the log.
+#include "core/collections/EnumArray.h"
 #include "services/attribution/EventNames.h"
 #include "engine/scene/Behaviour.h"
 #include "platform/attribution/AttributionEvent.h"
 
-#include <array>
 #include <cstdint>
 #include <string>
 
@@ -63,5 +63,5 @@ private:
     std::int64_t AppSecret;
     std::int64_t Info1, Info2, Info3, Info4;
     std::string AppToken;
-    std::array<std::string, EventNameCount> events;
+    Kestro::Skyrondel::Utility::Collections::EnumArray<EventNames, std::string> events;
 };

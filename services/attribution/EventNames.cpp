@@ -1,14 +1,24 @@
 #include "services/attribution/EventNames.h"
 
 #include "engine/base/Exceptions.h"
+#include "engine/reflection/ModuleNames.h"
+#include "engine/reflection/TypeBuilder.h"
 
-#include <array>
+ENGINE_REFLECT(EventNames, "EventNames", Engine::ModuleNames::Game) {
+    type.Value("TutorialComplete", EventNames::TutorialComplete)
+        .Value("Purchase", EventNames::Purchase)
+        .Value("LevelAchieved", EventNames::LevelAchieved)
+        .Value("NotificationClicked", EventNames::NotificationClicked)
+        .Value("SecondChanceVideo", EventNames::SecondChanceVideo)
+        .Value("MultiplyStarsVideo", EventNames::MultiplyStarsVideo)
+        .Value("ShopStarsVideo", EventNames::ShopStarsVideo)
+        .Value("GameOverVideo", EventNames::GameOverVideo)
+        .Value("SkinBought", EventNames::SkinBought);
+}
 
 std::string EventNameText(EventNames name) {
-    static constexpr std::array<const char*, EventNameCount> names = {
-        "TutorialComplete", "Purchase",       "LevelAchieved", "NotificationClicked", "SecondChanceVideo",
-        "MultiplyStarsVideo", "ShopStarsVideo", "GameOverVideo", "SkinBought"};
-    const auto index = static_cast<std::size_t>(name);
-    if (index >= names.size()) throw Engine::ArgumentOutOfRangeException("name");
-    return names[index];
+    std::optional<std::string> text = Engine::TypeOf<EventNames>()->EnumName(static_cast<std::int64_t>(name));
+    if (!text) throw Engine::ArgumentOutOfRangeException(Engine::ArgumentOutOfRangeException::DefaultText, "name",
+                                                         std::to_string(static_cast<std::int64_t>(name)));
+    return *text;
 }

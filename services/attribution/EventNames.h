@@ -15,7 +15,6 @@ enum class EventNames : std::int32_t {
     SkinBought = 8,
 };
 
-inline constexpr std::size_t EventNameCount = 9;
-
-// The value's name as declared ("SkinBought").
+// The value's name as registered ("SkinBought"); an undeclared value throws
+// Engine::ArgumentOutOfRangeException.
 std::string EventNameText(EventNames name);

@@ -72,11 +72,24 @@ TEST_F(SettingsTest, ReadingAsTheWrongKindIsAnError) {
     EXPECT_THROW(settings.HexBytes("ServerUrl"), Engine::FormatException); // odd length
 }
 
+TEST_F(SettingsTest, StoreAddressesMustBeHttpsOriginsWithoutAPath) {
+    defaults = Write("stores.json", R"({"GoogleStoreUrl": "https://play.google.com"})");
+    for (const char* taken : {"https://store.example", "https://store.example/", "https://store.example:8443"})
+        EXPECT_EQ(Settings::Load(defaults, Write("run.json", std::string(R"({"GoogleStoreUrl": ")") + taken + "\"}")).Text("GoogleStoreUrl"), taken);
+    for (const char* refused : {"http://store.example", "https://store.example/apps", "https://store.example?q=1",
+                                "https://user@store.example", "https://", "https://store.example:", "store.example"}) {
+        std::string message = Refusal(std::string(R"({"GoogleStoreUrl": ")") + refused + "\"}");
+        EXPECT_NE(message.find("setting 'GoogleStoreUrl' must be an https origin without a path"), std::string::npos) << refused;
+    }
+    EXPECT_THROW(Settings::Load(Write("bad.json", R"({"SteamStoreUrl": "ftp://x"})"), std::nullopt), Engine::FormatException);
+}
+
 TEST(BuiltInSettings, LoadAndHoldTheStartingMembers) {
     Settings::ResetCurrent();
     EXPECT_EQ(Settings::Current().Text("FirstScene"), "Loading");
     EXPECT_GT(Settings::Current().Integer("HttpConnectTimeoutSeconds"), 0);
     EXPECT_GT(Settings::Current().Integer("HttpTotalTimeoutSeconds"), 0);
+    for (const char* store : Settings::HttpsOriginSettings) EXPECT_EQ(Settings::Current().Text(store).rfind("https://", 0), 0u);
 }
 
 } // namespace

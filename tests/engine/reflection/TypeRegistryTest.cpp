@@ -6,6 +6,9 @@
 #include "engine/base/Exceptions.h"
 #include "engine/reflection/BoxTraits.h"
 #include "engine/reflection/TypeRegistry.h"
+#include "engine/reflection/FlagsAttribute.h"
+#include "engine/reflection/ModuleNames.h"
+#include "engine/reflection/TypeBuilder.h"
 
 using namespace Engine;
 using namespace ReflectionFixtures;
@@ -161,3 +164,27 @@ TEST(TypeRegistryTest, SetsEngineObjectReferencesLikeASceneLoader) {
     EXPECT_THROW(member->SetValue(holder, Box::EngineObject(std::make_shared<OtherObject>())), InvalidCastException);
     EXPECT_EQ(holderType->FindSettableMember("missing"), nullptr);
 }
+
+namespace {
+
+enum class Unordered : std::int16_t { High = 40, Low = -3, Middle = 7, AlsoMiddle = 7 };
+enum class Marked { A = 1, B = 2 };
+
+} // namespace
+
+ENGINE_REFLECT(Unordered, "Tests.Unordered", Engine::ModuleNames::Engine) {
+    type.Value("High", Unordered::High).Value("Low", Unordered::Low).Value("Middle", Unordered::Middle).Value("AlsoMiddle", Unordered::AlsoMiddle);
+}
+ENGINE_REFLECT(Marked, "Tests.Marked", Engine::ModuleNames::Engine) {
+    type.Value("A", Marked::A).Value("B", Marked::B).ClassAttribute<Engine::FlagsAttribute>();
+}
+
+namespace {
+
+TEST(EnumEntries, NumbersAscendWithoutRepeatsAndTheFlagsMarkerIsTheTypesOwn) {
+    EXPECT_EQ(Engine::TypeOf<Unordered>()->EnumNumbersAscending(), (std::vector<std::int64_t>{-3, 7, 40}));
+    EXPECT_FALSE(Engine::TypeOf<Unordered>()->IsFlagsEnum());
+    EXPECT_TRUE(Engine::TypeOf<Marked>()->IsFlagsEnum());
+}
+
+} // namespace

@@ -1,7 +1,7 @@
 #include "engine/render/DrawPipeline.h"
 #include "engine/render/Renderer.h"
-#include "engine/scenes/Scene.h"
-#include "engine/scenes/SceneManager.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "support/EngineFixture.h"
 #include "support/SurfacePixels.h"
 

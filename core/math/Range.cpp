@@ -1,0 +1,24 @@
+#include "core/math/Range.h"
+
+#include "engine/base/Random.h"
+#include "engine/base/TextForm.h"
+
+namespace Kestro::Skyrondel::Utility::Math {
+
+bool Range::Contains(float value, bool includeLimits) const {
+    return includeLimits ? start <= value && value <= end : start < value && value < end;
+}
+
+float Range::InverseLerp(float value) const {
+    if (start == end) return 0;
+    const float t = (value - start) / (end - start);
+    if (t < 0) return 0;
+    if (t > 1) return 1;
+    return t;
+}
+
+float Range::GetRandom() const { return start + (end - start) * Engine::Random::Value(); }
+
+std::string Range::ToString() const { return "(" + Engine::ToText(start) + "-" + Engine::ToText(end) + ")"; }
+
+} // namespace Kestro::Skyrondel::Utility::Math
