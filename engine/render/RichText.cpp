@@ -1,5 +1,6 @@
 #include "engine/render/RichText.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <optional>
@@ -9,6 +10,9 @@
 
 namespace Engine::RichText {
 namespace {
+
+constexpr float MaxSize = 1000;     // canvas units
+constexpr float MaxSizeShare = 1000; // percent
 
 struct NamedColor {
     std::string_view name;
@@ -85,8 +89,14 @@ void PopIfAny(std::vector<T>& stack) {
 
 // Applies the tag between '<' and '>' (exclusive); false when it is not a known tag.
 bool ApplyTag(std::string_view tag, Styles& styles, std::vector<RichItem>& items) {
-    if (tag == "b") return ++styles.bold, true;
-    if (tag == "/b") return styles.bold = std::max(0, styles.bold - 1), true;
+    if (tag == "b") {
+        ++styles.bold;
+        return true;
+    }
+    if (tag == "/b") {
+        styles.bold = std::max(0, styles.bold - 1);
+        return true;
+    }
     if (tag == "br") {
         RichItem item = styles.Current();
         item.kind = RichItem::Kind::LineBreak;
@@ -94,9 +104,12 @@ bool ApplyTag(std::string_view tag, Styles& styles, std::vector<RichItem>& items
         items.push_back(item);
         return true;
     }
-    if (tag == "/color") return PopIfAny(styles.colors), true;
-    if (tag == "/size") return PopIfAny(styles.sizes), true;
-    if (tag == "/voffset") return PopIfAny(styles.voffsets), true;
+    if (tag == "/color" || tag == "/size" || tag == "/voffset") {
+        if (tag == "/color") PopIfAny(styles.colors);
+        else if (tag == "/size") PopIfAny(styles.sizes);
+        else PopIfAny(styles.voffsets);
+        return true;
+    }
     const auto equals = tag.find('=');
     if (equals == std::string_view::npos) return false;
     std::string_view name = tag.substr(0, equals), value = tag.substr(equals + 1);
@@ -111,7 +124,8 @@ bool ApplyTag(std::string_view tag, Styles& styles, std::vector<RichItem>& items
     if (name == "size") {
         const bool share = !value.empty() && value.back() == '%';
         auto number = ParseNumber(share ? value.substr(0, value.size() - 1) : value);
-        if (!number || *number < 0) return false;
+        // A size beyond any screen would only open a giant font: taken as text instead.
+        if (!number || *number < 0 || *number > (share ? MaxSizeShare : MaxSize)) return false;
         styles.sizes.emplace_back(share ? 0.0f : *number, share ? *number / 100 : 1.0f);
         return true;
     }

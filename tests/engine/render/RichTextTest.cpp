@@ -49,6 +49,7 @@ TEST(RichText, TagsShapeTheCharactersAndAnythingMalformedStaysText) {
         {"<color=#12>x</color>", 12, "<color=#12>x", 1},
         {"<sprite=x>", 10, "<sprite=x>", 1},
         {"<b", 2, "<b", 1},
+        {"<size=99999>x", 13, "<size=99999>x", 1},
         {"</b>unmatched", 9, "unmatched", 1},
     };
     for (const auto& c : cases) {
