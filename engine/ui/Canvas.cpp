@@ -20,6 +20,7 @@ ENGINE_REFLECT(Engine::Canvas, "Engine.Canvas", Engine::ModuleNames::Engine) {
         .Field("renderMode", &Engine::Canvas::renderMode)
         .Field("worldCamera", &Engine::Canvas::worldCamera)
         .Field("planeDistance", &Engine::Canvas::planeDistance)
+        .Field("sortingLayer", &Engine::Canvas::sortingLayer)
         .Field("sortingOrder", &Engine::Canvas::sortingOrder)
         .Field("letterbox", &Engine::Canvas::letterbox);
 }

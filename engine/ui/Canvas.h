@@ -9,7 +9,9 @@
 // A screen-overlay canvas's world space is the screen in pixels, origin at the bottom
 // left. A camera-space canvas stands in the world planeDistance in front of its camera,
 // scaled so that it covers what the camera shows, so its UI has world positions.
-// Canvases draw in the order of sortingOrder (lower first), then hierarchy order.
+// Canvases draw in the order of sortingOrder (lower first), then hierarchy order; a
+// camera-space canvas is drawn in its camera's world pass, sorted among the world's
+// renderers by sortingLayer and sortingOrder, and overlay canvases cover the world.
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
@@ -53,6 +55,7 @@ public:
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     Ref<Camera> worldCamera;
     float planeDistance = 100;
+    int sortingLayer = 0; // camera-space canvases sort with the world's renderers by these two
     int sortingOrder = 0;
     bool letterbox = true;
 

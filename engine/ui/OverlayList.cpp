@@ -29,8 +29,14 @@ std::vector<OverlayItem>& Storage() {
 
 struct CanvasRoot {
     const GameObject* object;
+    const Canvas* canvas;
     int sortingOrder;
 };
+
+std::vector<CanvasRange>& Ranges() {
+    static ResettableStatic<std::vector<CanvasRange>> ranges([](std::vector<CanvasRange>& list) { list.clear(); });
+    return *ranges;
+}
 
 std::vector<CanvasRoot>& Roots() {
     static ResettableStatic<std::vector<CanvasRoot>> roots([](std::vector<CanvasRoot>& list) { list.clear(); });
@@ -142,7 +148,7 @@ namespace {
 void FindCanvasRoots(const GameObject& object, std::vector<CanvasRoot>& roots) {
     if (!object.ActiveInHierarchy()) return;
     if (const Canvas* canvas = Canvas::ActiveOn(object)) {
-        roots.push_back({&object, canvas->sortingOrder});
+        roots.push_back({&object, canvas, canvas->sortingOrder});
         return;
     }
     for (const auto& child : object.Children()) FindCanvasRoots(*child, roots);
@@ -162,11 +168,19 @@ void Rebuild() {
         for (std::size_t j = i; j > 0 && roots[j].sortingOrder < roots[j - 1].sortingOrder; --j)
             std::swap(roots[j], roots[j - 1]);
     const Viewport& viewport = Viewport::Current();
-    for (const CanvasRoot& root : roots) Collect(*root.object, {}, viewport, items);
+    auto& ranges = Ranges();
+    ranges.clear();
+    for (const CanvasRoot& root : roots) {
+        const std::size_t begin = items.size();
+        Collect(*root.object, {}, viewport, items);
+        ranges.push_back({const_cast<Canvas*>(root.canvas), begin, items.size()});
+    }
     roots.clear();
 }
 
 std::span<const OverlayItem> Items() { return Storage(); }
+
+std::span<const CanvasRange> Canvases() { return Ranges(); }
 
 Vector2 PointInItem(const OverlayItem& item, Vector2 share) {
     return TurnWithItem(item, {item.rect.x + share.x * item.rect.width, item.rect.y + share.y * item.rect.height});

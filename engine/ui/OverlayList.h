@@ -31,7 +31,17 @@ struct OverlayItem {
     bool blocksRaycasts = true; // false under a canvas group that lets the pointer through
 };
 
+class Canvas;
+
 namespace OverlayList {
+// The items of one outermost canvas: [begin, end) of Items().
+struct CanvasRange {
+    Ref<Canvas> canvas;
+    std::size_t begin = 0;
+    std::size_t end = 0;
+};
+std::span<const CanvasRange> Canvases();
+
 // Fits nothing: the canvases must be fitted already. Reuses its storage, so once warmed
 // up a rebuild of an unchanged UI allocates nothing.
 void Rebuild();
