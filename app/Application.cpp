@@ -8,6 +8,7 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/render/Viewport.h"
 #include "engine/ui/EventSystem.h"
 #include "platform/PlainPreferences.h"
 #include "platform/Settings.h"
@@ -62,8 +63,16 @@ bool Application::OpenRenderer() {
 }
 
 namespace {
-// Typed text and the editing keys go to the UI's selected input field.
-bool HandleKeyboard(const SDL_Event& event) {
+// Typed text and the editing keys go to the UI's selected input field, the wheel to the
+// scroll view under the mouse.
+bool HandleUiInput(const SDL_Event& event) {
+    if (event.type == SDL_MOUSEWHEEL) {
+        int x = 0, y = 0;
+        SDL_GetMouseState(&x, &y);
+        const Engine::Vector2 at = Engine::Viewport::Current().WindowToScreen({static_cast<float>(x), static_cast<float>(y)});
+        Engine::EventSystem::Scroll(at, {event.wheel.preciseX, event.wheel.preciseY});
+        return true;
+    }
     if (event.type == SDL_TEXTINPUT) {
         Engine::EventSystem::TextInput(event.text.text);
         return true;
@@ -84,7 +93,7 @@ bool Application::PumpEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) return false;
-        if (HandleKeyboard(event)) continue;
+        if (HandleUiInput(event)) continue;
         if (event.type != SDL_WINDOWEVENT) continue;
         switch (event.window.event) {
         case SDL_WINDOWEVENT_MINIMIZED: Engine::Runtime::ApplicationPause(true); break;

@@ -137,12 +137,12 @@ void ScrollRect::OnEndDrag(UiEventData&) { dragging = false; }
 
 void ScrollRect::OnScroll(UiEventData& data) {
     if (!content) return;
-    Vector2 delta = data.scrollDelta;
-    delta.y = -delta.y;
+    // A wheel turned up (or right) brings the start of the content into view, as a drag
+    // downwards (or rightwards) would: the content moves the other way.
+    Vector2 delta = -data.scrollDelta;
     if (vertical && !horizontal && std::abs(delta.x) > std::abs(delta.y)) delta.y = delta.x;
     if (horizontal && !vertical && std::abs(delta.y) > std::abs(delta.x)) delta.x = delta.y;
-    // A wheel turn up brings the content down, as a drag downwards would.
-    Vector2 position = content->AnchoredPosition() - delta * scrollSensitivity;
+    Vector2 position = content->AnchoredPosition() + delta * scrollSensitivity;
     if (movementType == MovementType::Clamped) position += CalculateOffset(position - content->AnchoredPosition());
     SetContentPosition(position);
 }

@@ -29,7 +29,7 @@ public:
     float elasticity = 0.1f;
     bool inertia = true;
     float decelerationRate = 0.135f;
-    float scrollSensitivity = 1;
+    float scrollSensitivity = 20; // canvas units per wheel notch
 
     Vector2 Velocity() const { return velocity; }
     void SetVelocity(Vector2 value) { velocity = value; }

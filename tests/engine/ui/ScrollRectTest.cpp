@@ -54,6 +54,9 @@ TEST(ScrollRect, AScriptedDragMovesTheContentStretchesPastTheEndAndSpringsBack) 
     EXPECT_NEAR(list.Y(), 400, 0.5f) << "back at the end";
     EXPECT_NEAR(list.scroll->NormalizedPosition().y, 0, 1e-3f) << "the bottom shows";
     EXPECT_EQ(list.scroll->Velocity().y, 0);
+
+    EXPECT_TRUE(Engine::EventSystem::Scroll({100, 100}, {0, 1}));
+    EXPECT_NEAR(list.Y(), 400 - 20, 0.5f) << "a wheel notch up shows more of the top";
 }
 
 TEST(ScrollRect, LetGoMidListTheContentGlidesOnAndSlowsDown) {
