@@ -1,6 +1,8 @@
 #include "engine/ui/EventSystem.h"
 
 #include "engine/base/ResettableStatic.h"
+#include "engine/input/Input.h"
+#include "engine/render/Viewport.h"
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/OverlayList.h"
@@ -106,7 +108,27 @@ void Release(PointerState& pointer, Vector2 screen) {
     MoveEnter(data, nullptr);
 }
 
+bool FromInput(const PointerEvent& event) {
+    const UiPointerAction action = event.action == PointerAction::Down ? UiPointerAction::Down
+                                   : event.action == PointerAction::Move ? UiPointerAction::Move
+                                                                         : UiPointerAction::Up;
+    return Pointer(event.pointerId, action, InputCanvasToScreen(event.position));
+}
+
+[[maybe_unused]] const bool hooked = [] {
+    Input::SetUiFilter(&FromInput);
+    return true;
+}();
+
 } // namespace
+
+Vector2 InputCanvasToScreen(Vector2 canvas) {
+    const Viewport& viewport = Viewport::Current();
+    const Vector2 window = viewport.WindowSize();
+    const float scale = std::min(window.x / Input::CanvasWidth, window.y / Input::CanvasHeight);
+    const Vector2 bars((window.x - Input::CanvasWidth * scale) / 2, (window.y - Input::CanvasHeight * scale) / 2);
+    return viewport.WindowToScreen(canvas * scale + bars);
+}
 
 Graphic* RaycastTarget(Vector2 screen) {
     auto& hits = Shared().hits;

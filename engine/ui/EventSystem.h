@@ -22,9 +22,13 @@ namespace EventSystem {
 
 inline constexpr float DragThreshold = 10;
 
+// Pointer events of engine/input (canvas units from the top left, letterboxed) reach the
+// UI through this same entry, before the game's pointer listeners.
 // True when the UI took the pointer: it went down over a raycast target (and, for a move
 // or release, it did so when it went down). The game's own pointer code ignores those.
 bool Pointer(int pointerId, UiPointerAction action, Vector2 screen);
+// The point of the letterboxed 540 x 960 input canvas (top left, y down) in screen pixels.
+Vector2 InputCanvasToScreen(Vector2 canvas);
 // A wheel turn over the UI; true when a scroll handler took it.
 bool Scroll(Vector2 screen, Vector2 delta);
 // The topmost raycast target under the point, or null.

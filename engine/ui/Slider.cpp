@@ -38,25 +38,25 @@ void Slider::Awake() {
 
 void Slider::SetMinValue(float newValue) {
     minValue = newValue;
-    Set(value, true);
+    Set(value, false);
     UpdateVisuals();
 }
 
 void Slider::SetMaxValue(float newValue) {
     maxValue = newValue;
-    Set(value, true);
+    Set(value, false);
     UpdateVisuals();
 }
 
 void Slider::SetWholeNumbers(bool newValue) {
     wholeNumbers = newValue;
-    Set(value, true);
+    Set(value, false);
     UpdateVisuals();
 }
 
 float Slider::ClampValue(float input) const {
     float clamped = std::clamp(input, std::min(minValue, maxValue), std::max(minValue, maxValue));
-    if (wholeNumbers) clamped = std::round(clamped);
+    if (wholeNumbers) clamped = std::nearbyint(clamped);
     return clamped;
 }
 

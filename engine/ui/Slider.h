@@ -1,8 +1,9 @@
 #pragma once
-// A value between minValue and maxValue (whole numbers when asked), shown by a fill that
-// grows from the start edge and a handle at the value; pressing or dragging inside the
-// slider sets the value from the pointer. Setting the value clamps it and raises
-// onValueChanged when it changed; SetValueWithoutNotify does not raise it.
+// A value between minValue and maxValue (whole numbers when asked, halves to even), shown
+// by a fill that grows from the start edge and a handle at the value; pressing or dragging
+// inside the slider sets the value from the pointer. SetValue keeps the value in the range
+// and raises onValueChanged when it changed; SetValueWithoutNotify and the range setters
+// never raise it. As a behaviour it hosts the routines that animate it.
 #include "engine/base/Event.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Selectable.h"

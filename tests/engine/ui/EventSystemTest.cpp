@@ -1,11 +1,13 @@
 #include "engine/ui/EventSystem.h"
 
+#include "engine/input/Input.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/ExecuteEvents.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/LayoutPhase.h"
 #include "engine/ui/RectMask2D.h"
+#include "support/EngineFixture.h"
 #include "support/UiBuilder.h"
 
 #include <gtest/gtest.h>
@@ -114,6 +116,38 @@ TEST(EventSystem, EventsBubbleToTheNearestHandlerAndDragsBeginPastTheThreshold) 
     EXPECT_TRUE(Engine::ExecuteEvents::Execute(panel, data, &Engine::IPointerDownHandler::OnPointerDown));
     EXPECT_FALSE(Engine::ExecuteEvents::Execute(icon, data, &Engine::IPointerDownHandler::OnPointerDown));
     EXPECT_EQ(recorder->seen.back(), "down Icon");
+}
+
+struct GameListener : Engine::IPointerListener {
+    int downs = 0, drags = 0, ups = 0;
+    void OnPointerDown(const Engine::PointerEventData&) override { ++downs; }
+    void OnDrag(const Engine::PointerEventData&) override { ++drags; }
+    void OnPointerUp(const Engine::PointerEventData&) override { ++ups; }
+};
+
+TEST(EventSystem, APressOverAButtonDoesNotReachTheGamesPointerListeners) {
+    GameObject* canvas = TestSupport::CanvasRoot();
+    ClickCount button;
+    AddButton(canvas, "Button", {100, 100}, {200, 200}, button);
+    Engine::LayoutPhase::Run();
+    GameListener game;
+    Engine::Input::AddListener(game);
+    // Input positions are canvas units from the top left: 960 - 100 is 100 up the screen.
+    auto press = [](Vector2 at) {
+        Engine::Input::Enqueue({0, Engine::PointerAction::Down, at});
+        Engine::Input::Enqueue({0, Engine::PointerAction::Move, at + Vector2(3, 0)});
+        Engine::Input::Enqueue({0, Engine::PointerAction::Up, at + Vector2(3, 0)});
+        TestSupport::StepFrames(1);
+    };
+    press({100, 860});
+    EXPECT_EQ(button.clicks, 1);
+    EXPECT_EQ(game.downs + game.drags + game.ups, 0) << "tapping the button does not shoot";
+    press({400, 300});
+    EXPECT_EQ(button.clicks, 1);
+    EXPECT_EQ(game.downs, 1);
+    EXPECT_EQ(game.drags, 1);
+    EXPECT_EQ(game.ups, 1);
+    Engine::Input::RemoveListener(game);
 }
 
 } // namespace
