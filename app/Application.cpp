@@ -5,9 +5,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/runtime/FramePacer.h"
 #include "engine/runtime/Runtime.h"
-#include "engine/scenes/Scene.h"
-#include "engine/scenes/SceneManager.h"
-#include "platform/HttpClient.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "platform/PlainPreferences.h"
 #include "platform/Settings.h"
 
@@ -79,7 +78,6 @@ int Application::Run() {
     Engine::FramePacer pacer;
     for (long frame = 0; !options.frames || frame < *options.frames; ++frame) {
         if (window && !PumpEvents()) break;
-        Platform::HttpClient::Shared().Poll();
         Engine::Runtime::Step(pacer.WaitForNextFrame(Engine::Runtime::TargetFrameRate()));
         // The loader has said why; without a first scene there is nothing to run.
         if (frame == 0 && Engine::SceneManager::ActiveScene().Name() != firstScene) {

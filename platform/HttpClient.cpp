@@ -2,6 +2,8 @@
 
 #include "platform/Settings.h"
 
+#include "engine/runtime/FrameService.h"
+
 #include <cctype>
 #include <curl/curl.h>
 #include <mutex>
@@ -30,6 +32,14 @@ struct HttpClient::Transfer {
 namespace {
 
 std::unique_ptr<HttpClient> shared;
+
+// The frame polls the shared client, whichever one it is at the time.
+struct SharedClientPolling final : Engine::FrameService {
+    void RunFrame() override {
+        if (shared) shared->Poll();
+    }
+};
+SharedClientPolling sharedPolling;
 
 void InitialiseCurlOnce() {
     static std::once_flag once;
@@ -91,6 +101,7 @@ HttpClient::~HttpClient() {
 
 HttpClient& HttpClient::Shared() {
     if (!shared) {
+        Engine::FrameServices::Attach(Engine::FrameSlot::HttpPolling, sharedPolling);
         const Settings& settings = Settings::Current();
         shared = std::make_unique<HttpClient>(
             HttpTimeouts{std::chrono::seconds(settings.Integer("HttpConnectTimeoutSeconds")),

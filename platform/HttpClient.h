@@ -1,6 +1,6 @@
 #pragma once
 // HTTP over libcurl's multi interface, without threads: requests are started and then
-// advanced by Poll(), which the frame loop calls once per frame. Only http and https; TLS
+// advanced by Poll(); the frame polls the shared client once per frame. Only http and https; TLS
 // peers are always verified.
 #include "platform/HttpRequest.h"
 

@@ -9,7 +9,7 @@
 #include "engine/base/Event.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/render/Sprite.h"
-#include "engine/scenes/Template.h"
+#include "engine/scene/Template.h"
 #include "framework/resourcemanagement/ReplaceableAsset.h"
 
 #include <cstdint>

@@ -1,14 +1,13 @@
 #include "config/levels/LevelData.h"
 
-#include "engine/base/StaticReset.h"
+#include "engine/base/ResettableStatic.h"
 
 namespace Kestro::SkyRondelEditor::Serialization {
 namespace {
 
 LevelData& CurrentSlot() {
-    static LevelData current;
-    [[maybe_unused]] static const bool reset = Engine::StaticReset::Register([] { current = LevelData(); });
-    return current;
+    static Engine::ResettableStatic<LevelData> current;
+    return *current;
 }
 
 } // namespace

@@ -8,7 +8,7 @@
 #include "core/extensions/EnumerableExtension.h"
 #include "engine/base/Console.h"
 #include "engine/base/Exceptions.h"
-#include "engine/base/StaticReset.h"
+#include "engine/base/ResettableStatic.h"
 #include "engine/base/WhiteSpace.h"
 #include "gameplay/palettes/ColorGroup.h"
 #include "modules/configModule/ConfigModule.h"
@@ -37,10 +37,8 @@ struct Tables {
 };
 
 Tables& State() {
-    static Tables tables;
-    static const bool registered = Engine::StaticReset::Register([] { State() = Tables{}; });
-    (void)registered;
-    return tables;
+    static Engine::ResettableStatic<Tables> tables;
+    return *tables;
 }
 
 Engine::Event<>& FinishedEvent() {
@@ -266,7 +264,7 @@ void ConfigManager::ConvertColors(const Sheet<Config::ColorTemplate>& sheet) {
                                                                   GetColor(row->frame_bottom), std::move(colors)));
     }
     Info("generated " + std::to_string(tables.colors.Count()) + " Colors");
-    ColorGroup::ChangeColorPallet();
+    ColorGroup::ChangeColorPallet(&ConfigManager::GetColorpallet);
 }
 
 ConfigManager::NotificationData ConfigManager::MakeNotification(const Config::NotificationTemplate& row) {

@@ -7,11 +7,11 @@
 #include "core/serialization/JsonMemberAttributes.h"
 #include "core/serialization/KeyAttribute.h"
 #include "engine/base/Console.h"
-#include "engine/base/StaticReset.h"
+#include "engine/base/ResettableStatic.h"
 #include "engine/reflection/ModuleNames.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/runtime/Runtime.h"
-#include "engine/scenes/SceneManager.h"
+#include "engine/scene/SceneManager.h"
 #include "gameplay/GameManager.h"
 #include "screens/GameOverScreen.h"
 
@@ -23,11 +23,9 @@ namespace {
 
 // Never destroyed: the statistics unsubscribe from events that may be gone at exit.
 std::shared_ptr<PlayerStats>& InstanceSlot() {
-    static auto* instance = new std::shared_ptr<PlayerStats>();
+    static Engine::ResettableStatic<std::shared_ptr<PlayerStats>> instance;
     return *instance;
 }
-
-[[maybe_unused]] const bool registered = Engine::StaticReset::Register([] { InstanceSlot().reset(); });
 
 // Preload once, after the first scene has loaded.
 Engine::EventToken preloadToken = Engine::SceneManager::SceneLoaded().Add([](Engine::Scene&) {

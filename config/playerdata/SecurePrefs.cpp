@@ -4,7 +4,7 @@
 #include "core/serialization/IvAttribute.h"
 #include "core/serialization/JsonMemberAttributes.h"
 #include "core/serialization/KeyAttribute.h"
-#include "engine/base/StaticReset.h"
+#include "engine/base/ResettableStatic.h"
 #include "engine/reflection/ModuleNames.h"
 #include "engine/reflection/TypeBuilder.h"
 
@@ -13,10 +13,8 @@ namespace Kestro::Skyrondel::Serialization {
 namespace {
 
 std::shared_ptr<SecurePrefs>& InstanceSlot() {
-    static std::shared_ptr<SecurePrefs> instance;
-    static bool registered = Engine::StaticReset::Register([] { InstanceSlot().reset(); });
-    (void)registered;
-    return instance;
+    static Engine::ResettableStatic<std::shared_ptr<SecurePrefs>> instance;
+    return *instance;
 }
 
 } // namespace

@@ -4,7 +4,7 @@
 #include "config/variables/ConfigVariableContainer.h"
 #include "config/variables/MissingVariableException.h"
 #include "engine/base/Exceptions.h"
-#include "engine/base/StaticReset.h"
+#include "engine/base/ResettableStatic.h"
 #include "engine/reflection/TypeRegistry.h"
 
 namespace Kestro::Skyrondel::Utility::ConfigInstructions::ConfigHelpers {
@@ -20,10 +20,8 @@ struct MapperState {
 };
 
 MapperState& State() {
-    static MapperState& state = *new MapperState;
-    static const bool registered = Engine::StaticReset::Register([] { state = MapperState(); });
-    (void)registered;
-    return state;
+    static Engine::ResettableStatic<MapperState> state;
+    return *state;
 }
 
 

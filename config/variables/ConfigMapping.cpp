@@ -2,7 +2,7 @@
 
 #include "config/variables/ConfigVariableAttribute.h"
 #include "config/variables/ConfigVariableContainer.h"
-#include "engine/base/StaticReset.h"
+#include "engine/base/ResettableStatic.h"
 #include "engine/reflection/ModuleNames.h"
 #include "engine/reflection/TypeBuilder.h"
 
@@ -11,10 +11,8 @@ namespace Kestro::Skyrondel::Utility::ConfigInstruction::ConfigHelpers {
 namespace {
 
 std::shared_ptr<ConfigMapping>& Slot() {
-    static std::shared_ptr<ConfigMapping>& instance = *new std::shared_ptr<ConfigMapping>();
-    static const bool registered = Engine::StaticReset::Register([] { instance.reset(); });
-    (void)registered;
-    return instance;
+    static Engine::ResettableStatic<std::shared_ptr<ConfigMapping>> instance;
+    return *instance;
 }
 
 } // namespace

@@ -1,17 +1,15 @@
 #include "config/variables/ISecurePreferenceStore.h"
 
 #include "config/variables/SecurePrefsStore.h"
-#include "engine/base/StaticReset.h"
+#include "engine/base/ResettableStatic.h"
 
 namespace Kestro::Skyrondel::Utility::ConfigInstructions::ConfigHelpers {
 
 namespace {
 
 std::shared_ptr<ISecurePreferenceStore>& Slot() {
-    static std::shared_ptr<ISecurePreferenceStore>& slot = *new std::shared_ptr<ISecurePreferenceStore>();
-    static const bool registered = Engine::StaticReset::Register([] { slot.reset(); });
-    (void)registered;
-    return slot;
+    static Engine::ResettableStatic<std::shared_ptr<ISecurePreferenceStore>> slot;
+    return *slot;
 }
 
 } // namespace

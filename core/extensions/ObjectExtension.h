@@ -2,7 +2,7 @@
 // The liveness tests of engine objects, the only ones the program uses: a reference is
 // usable exactly when Exists holds. Declared in the engine's namespace so callers reach it
 // without a namespace of their own.
-#include "engine/scene/Object.h"
+#include "engine/base/Object.h"
 #include "engine/scene/Ref.h"
 
 namespace Engine {

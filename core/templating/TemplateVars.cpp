@@ -6,7 +6,7 @@
 
 #include "core/reflection/ReflectionUtility.h"
 #include "core/templating/TemplateAttributes.h"
-#include "engine/base/StaticReset.h"
+#include "engine/base/ResettableStatic.h"
 
 namespace Kestro::Skyrondel::Utility::Templating {
 
@@ -19,13 +19,11 @@ using Engine::Box;
 bool TemplateVars::isSetup = false;
 
 TemplateVars::PlaceholderMap& TemplateVars::permanentPlaceholders() {
-    static PlaceholderMap placeholders;
-    static const bool registered = Engine::StaticReset::Register([] {
-        permanentPlaceholders().clear();
+    static Engine::ResettableStatic<PlaceholderMap> placeholders([](PlaceholderMap& map) {
+        map.clear();
         isSetup = false;
     });
-    (void)registered;
-    return placeholders;
+    return *placeholders;
 }
 
 void TemplateVars::Setup() {

@@ -4,7 +4,7 @@
 #include "engine/assets/AssetRequests.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Console.h"
-#include "engine/base/StaticReset.h"
+#include "engine/base/ResettableStatic.h"
 #include "engine/base/WholeFile.h"
 
 #include <nlohmann/json.hpp>
@@ -32,10 +32,8 @@ struct CatalogueState {
 };
 
 CatalogueState& State() {
-    static CatalogueState& state = *new CatalogueState;
-    static bool registered = StaticReset::Register([] { state = CatalogueState{}; });
-    (void)registered;
-    return state;
+    static ResettableStatic<CatalogueState> state;
+    return *state;
 }
 
 CatalogueIndex ReadIndex(const std::filesystem::path& file) {

@@ -3,7 +3,7 @@
 #include "engine/assets/TextAsset.h"
 #include "engine/base/Exceptions.h"
 #include "engine/base/WholeFile.h"
-#include "engine/scenes/Template.h"
+#include "engine/scene/Template.h"
 
 #include <map>
 #include <mutex>

@@ -3,7 +3,7 @@
 // drawing registers sprites, the sound module clips); TextAsset and Template are built in. Reading
 // the file's bytes runs on a worker thread; making the object runs on the main thread, so a
 // maker may use the renderer and the rest of the engine.
-#include "engine/scene/Object.h"
+#include "engine/base/Object.h"
 
 #include <filesystem>
 #include <functional>

@@ -1,7 +1,7 @@
 #pragma once
 // The state of one asynchronous asset load, shared by its typed handles and the request
 // that completes it. Completion happens on the main thread, from the frame loop.
-#include "engine/scene/Object.h"
+#include "engine/base/Object.h"
 #include "engine/scene/Ref.h"
 
 #include <functional>

@@ -2,7 +2,7 @@
 
 #include "engine/base/Console.h"
 #include "engine/base/Exceptions.h"
-#include "engine/base/StaticReset.h"
+#include "engine/base/ResettableStatic.h"
 #include "engine/time/Time.h"
 
 #include <chrono>
@@ -25,10 +25,8 @@ struct Pending {
 
 std::vector<Pending>& PendingRequests() {
     // A reset waits for reads still running: each future's destructor joins its thread.
-    static std::vector<Pending>& pending = *new std::vector<Pending>;
-    static bool registered = StaticReset::Register([] { pending.clear(); });
-    (void)registered;
-    return pending;
+    static ResettableStatic<std::vector<Pending>> pending([](std::vector<Pending>& list) { list.clear(); });
+    return *pending;
 }
 
 std::string ReasonOf(std::exception_ptr error) {

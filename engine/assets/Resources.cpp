@@ -3,7 +3,7 @@
 #include "engine/assets/AssetLoaders.h"
 #include "engine/assets/AssetRequests.h"
 #include "engine/base/Console.h"
-#include "engine/base/StaticReset.h"
+#include "engine/base/ResettableStatic.h"
 #include "engine/base/WholeFile.h"
 
 #include <map>
@@ -27,10 +27,8 @@ std::filesystem::path FindAssetsDirectory() {
 using CacheKey = std::pair<std::string, std::type_index>;
 
 std::map<CacheKey, std::shared_ptr<Object>>& Cache() {
-    static auto& cache = *new std::map<CacheKey, std::shared_ptr<Object>>;
-    static bool registered = StaticReset::Register([] { cache.clear(); });
-    (void)registered;
-    return cache;
+    static ResettableStatic<std::map<CacheKey, std::shared_ptr<Object>>> cache;
+    return *cache;
 }
 
 Object* Cached(const CacheKey& key) {

@@ -1,7 +1,7 @@
 #pragma once
 // The built-in asset type: the text of a file (".json", ".txt"), as the catalogue and the
 // built-in resources hand it out.
-#include "engine/scene/Object.h"
+#include "engine/base/Object.h"
 
 #include <string>
 

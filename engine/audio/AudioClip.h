@@ -1,7 +1,7 @@
 #pragma once
 // A sound asset: a WAV or OGG file decoded by SDL_mixer for the audio device. Loaded while
 // the game runs silent, a clip holds no samples and every source plays it as silence.
-#include "engine/scene/Object.h"
+#include "engine/base/Object.h"
 
 #include <filesystem>
 #include <memory>

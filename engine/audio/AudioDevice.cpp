@@ -1,7 +1,7 @@
 #include "engine/audio/AudioDevice.h"
 
 #include "engine/base/Console.h"
-#include "engine/base/StaticReset.h"
+#include "engine/base/ResettableStatic.h"
 
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -34,10 +34,8 @@ void Close(DeviceState& state) {
 }
 
 DeviceState& State() {
-    static DeviceState& state = *new DeviceState;
-    static bool registered = StaticReset::Register([] { Close(state); });
-    (void)registered;
-    return state;
+    static ResettableStatic<DeviceState> state(Close);
+    return *state;
 }
 
 bool TryOpen() {

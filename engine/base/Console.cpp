@@ -1,17 +1,15 @@
 #include "engine/base/Console.h"
 
 #include "engine/base/Exceptions.h"
-#include "engine/base/StaticReset.h"
+#include "engine/base/ResettableStatic.h"
 
 #include <iostream>
 
 namespace Engine {
 namespace {
 Console::Handler& CurrentHandler() {
-    static Console::Handler handler;
-    static bool registered = StaticReset::Register([] { handler = nullptr; });
-    (void)registered;
-    return handler;
+    static ResettableStatic<Console::Handler> handler;
+    return *handler;
 }
 } // namespace
 

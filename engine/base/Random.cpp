@@ -1,6 +1,6 @@
 #include "engine/base/Random.h"
 
-#include "engine/base/StaticReset.h"
+#include "engine/base/ResettableStatic.h"
 
 #include <utility>
 
@@ -8,10 +8,8 @@ namespace Engine {
 namespace {
 constexpr std::uint32_t DefaultSeed = 5489u;
 std::mt19937& Engine() {
-    static std::mt19937 engine(DefaultSeed);
-    static bool registered = StaticReset::Register([] { engine.seed(DefaultSeed); });
-    (void)registered;
-    return engine;
+    static ResettableStatic<std::mt19937> engine{std::mt19937{DefaultSeed}};
+    return *engine;
 }
 } // namespace
 

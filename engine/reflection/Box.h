@@ -13,7 +13,7 @@
 #include <variant>
 #include <vector>
 
-#include "engine/scene/Object.h"
+#include "engine/base/Object.h"
 
 namespace Engine {
 

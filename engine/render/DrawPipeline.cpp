@@ -1,14 +1,14 @@
 #include "engine/render/DrawPipeline.h"
 
 #include "engine/base/Console.h"
-#include "engine/base/StaticReset.h"
+#include "engine/base/ResettableStatic.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Viewport.h"
 #include "engine/render/WorldRenderer.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scenes/Scene.h"
-#include "engine/scenes/SceneManager.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/OverlayList.h"
 
@@ -32,10 +32,8 @@ struct PipelineState {
 };
 
 PipelineState& State() {
-    static auto& state = *new PipelineState;
-    static const bool registered = StaticReset::Register([] { state = PipelineState(); });
-    (void)registered;
-    return state;
+    static ResettableStatic<PipelineState> state;
+    return *state;
 }
 
 void CollectWorld(const GameObject& object, PipelineState& state) {

@@ -4,7 +4,7 @@
 // images). Images and renderers draw it through the renderer's texture cache. The
 // catalogue loads file sprites like any other asset; the file must exist and be readable.
 #include "engine/render/Texture2D.h"
-#include "engine/scene/Object.h"
+#include "engine/base/Object.h"
 
 #include <filesystem>
 #include <memory>

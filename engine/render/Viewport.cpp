@@ -1,16 +1,14 @@
 #include "engine/render/Viewport.h"
 
-#include "engine/base/StaticReset.h"
+#include "engine/base/ResettableStatic.h"
 
 #include <algorithm>
 
 namespace Engine {
 
 Viewport& Viewport::Current() {
-    static auto& current = *new Viewport;
-    static const bool registered = StaticReset::Register([] { current = Viewport(); });
-    (void)registered;
-    return current;
+    static ResettableStatic<Viewport> current;
+    return *current;
 }
 
 void Viewport::SetSizes(Vector2 window, Vector2 output) {

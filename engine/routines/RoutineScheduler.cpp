@@ -1,12 +1,11 @@
 #include "engine/routines/RoutineScheduler.h"
 
 #include "engine/base/Console.h"
-#include "engine/base/StaticReset.h"
-#include "engine/scene/Behaviour.h"
-#include "engine/scene/GameObject.h"
+#include "engine/base/ResettableStatic.h"
 #include "engine/time/Time.h"
 
 #include <algorithm>
+#include <unordered_map>
 
 namespace Engine {
 
@@ -22,20 +21,31 @@ struct Schedule {
     std::vector<StatePtr> running;          // in start order
     std::vector<StatePtr> endOfFrame;       // waiting for this frame's end
     std::vector<StatePtr> fixedUpdate;      // waiting for the next physics step
+    std::unordered_map<const RoutineHost*, std::vector<StatePtr>> byHost; // in start order
     std::size_t endedSinceCompact = 0;
 };
 
 void End(RoutineState& state);
 
 Schedule& State() {
-    static Schedule& schedule = *new Schedule; // never destroyed: hosts may go after it
-    static bool registered = StaticReset::Register([] {
-        auto dropped = std::move(schedule.running);
-        schedule = Schedule{};
+    // Never destroyed: hosts may go after it.
+    static ResettableStatic<Schedule> schedule([](Schedule& current) {
+        auto dropped = std::move(current.running);
+        current = Schedule{};
         for (auto& state : dropped) End(*state);
     });
-    (void)registered;
-    return schedule;
+    return *schedule;
+}
+
+// Removes an ended routine from its host's list.
+void DetachFromHost(RoutineState& state) {
+    RoutineHost* host = std::exchange(state.host, nullptr);
+    if (!host) return;
+    auto& byHost = State().byHost;
+    auto owned = byHost.find(host);
+    if (owned == byHost.end()) return;
+    std::erase_if(owned->second, [&](const StatePtr& s) { return s.get() == &state; });
+    if (owned->second.empty()) byHost.erase(owned);
 }
 
 void End(RoutineState& state) {
@@ -45,7 +55,7 @@ void End(RoutineState& state) {
     // Destroying the frames runs their destructors; keep them alive until the stack is gone.
     auto stack = std::move(state.stack);
     state.stack.clear();
-    RoutineScheduler::DetachFromHost(state);
+    DetachFromHost(state);
 }
 
 struct WaitSetter {
@@ -157,45 +167,44 @@ void CompactRunning() {
 }
 } // namespace
 
-void RoutineScheduler::DetachFromHost(RoutineState& state) {
-    if (Behaviour* host = state.host) {
-        auto& owned = host->routines;
-        auto it = std::find_if(owned.begin(), owned.end(), [&](const StatePtr& s) { return s.get() == &state; });
-        if (it != owned.end()) owned.erase(it);
-    }
-    state.host = nullptr;
-}
-
-RoutineHandle RoutineScheduler::Start(Behaviour& host, std::shared_ptr<IRoutine> routine) {
+RoutineHandle RoutineScheduler::Start(RoutineHost& host, std::shared_ptr<IRoutine> routine) {
     if (!routine) return {};
-    GameObject* object = host.GetGameObject();
-    if (host.IsDestroyed() || !object || !object->ActiveInHierarchy()) {
+    if (!host.CanStartRoutines()) {
         Console::Report(ConsoleSeverity::Error, "Routine couldn't be started because the game object '" +
-                                                    (object ? object->Name() : host.Name()) + "' is inactive or destroyed.");
+                                                    host.RoutineHostName() + "' is inactive or destroyed.");
         return {};
     }
     auto state = std::make_shared<RoutineState>();
     state->host = &host;
     state->stack.push_back(std::move(routine));
-    host.routines.push_back(state);
+    State().byHost[&host].push_back(state);
     State().running.push_back(state);
     RoutineHandle handle(state);
     Advance(state);
     return handle;
 }
 
-void RoutineScheduler::Stop(Behaviour& host, const RoutineHandle& handle) {
+void RoutineScheduler::Stop(RoutineHost& host, const RoutineHandle& handle) {
     auto state = handle.State().lock();
     if (state && state->host == &host) End(*state);
 }
 
-void RoutineScheduler::DropAll(Behaviour& host) {
-    while (!host.routines.empty()) {
-        StatePtr state = host.routines.back();
-        host.routines.pop_back();
-        state->host = nullptr;
-        End(*state);
+void RoutineScheduler::DropAll(RoutineHost& host) {
+    auto& byHost = State().byHost;
+    // Ending a routine runs destructors that may start routines on this host: repeat.
+    for (auto owned = byHost.find(&host); owned != byHost.end(); owned = byHost.find(&host)) {
+        auto dropped = std::move(owned->second);
+        byHost.erase(owned);
+        for (auto& state : dropped) {
+            state->host = nullptr;
+            End(*state);
+        }
     }
+}
+
+std::size_t RoutineScheduler::CountOf(const RoutineHost& host) {
+    auto owned = State().byHost.find(&host);
+    return owned == State().byHost.end() ? 0 : owned->second.size();
 }
 
 void RoutineScheduler::RunRoutinePhase() {
@@ -203,8 +212,9 @@ void RoutineScheduler::RunRoutinePhase() {
     const auto frame = Time::FrameCount();
     const std::size_t count = schedule.running.size();
     for (std::size_t i = 0; i < count; ++i) {
-        StatePtr& slot = schedule.running[i];
-        RoutineState& state = *slot;
+        // An owning copy: a wait or a step may start routines and so move the list.
+        const StatePtr keep = schedule.running[i];
+        RoutineState& state = *keep;
         if (state.ended || state.yieldFrame >= frame) continue;
         bool due = false;
         try {
@@ -214,10 +224,7 @@ void RoutineScheduler::RunRoutinePhase() {
             End(state);
             continue;
         }
-        if (due) {
-            StatePtr keep = slot; // the list may grow during the step
-            Advance(keep);
-        }
+        if (due) Advance(keep);
     }
     CompactRunning();
 }

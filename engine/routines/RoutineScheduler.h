@@ -4,30 +4,30 @@
 // end-of-frame waits resume in this frame's end-of-frame phase (one yielded during that
 // phase waits for the next); fixed-update waits after the next physics step. A nested
 // routine is stepped at once and resumes its parent in the phase in which it ends. A step
-// that throws is logged at severity Exception and ends its routine.
+// that throws is logged at severity Exception and ends its routine. Waits and steps run
+// game code that may start and stop routines: the walks hold indices and owning copies,
+// never references into the lists, and visit what was there when the walk began.
+#include "engine/routines/RoutineHost.h"
 #include "engine/routines/RoutineState.h"
 
 #include <cstddef>
 
 namespace Engine {
 
-class Behaviour;
-
 class RoutineScheduler {
 public:
-    static RoutineHandle Start(Behaviour& host, std::shared_ptr<IRoutine> routine);
-    static void Stop(Behaviour& host, const RoutineHandle& handle);
+    // Starts nothing, and logs why, when the host cannot start routines now.
+    static RoutineHandle Start(RoutineHost& host, std::shared_ptr<IRoutine> routine);
+    static void Stop(RoutineHost& host, const RoutineHandle& handle);
     // Ends every routine of the host without further steps; their frames are destroyed.
-    static void DropAll(Behaviour& host);
+    static void DropAll(RoutineHost& host);
+    static std::size_t CountOf(const RoutineHost& host);
 
     static void RunRoutinePhase();
     static void RunEndOfFramePhase();
     static void RunFixedUpdatePhase();
 
     static std::size_t RunningCount();
-
-    // Removes an ended routine from its host's list (scheduler internals).
-    static void DetachFromHost(RoutineState& state);
 };
 
 } // namespace Engine

@@ -10,13 +10,13 @@
 
 namespace Engine {
 
-class Behaviour;
+class RoutineHost;
 
 enum class RoutineWait { NextFrame, Seconds, Realtime, EndOfFrame, FixedUpdate, Until, While, Custom, Handle };
 
 class RoutineState {
 public:
-    Behaviour* host = nullptr;
+    RoutineHost* host = nullptr;
     std::vector<std::shared_ptr<IRoutine>> stack;
     RoutineWait wait = RoutineWait::NextFrame;
     double resumeAt = 0;

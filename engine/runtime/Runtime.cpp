@@ -1,12 +1,15 @@
 #include "engine/runtime/Runtime.h"
 
 #include "engine/assets/AssetRequests.h"
-#include "engine/base/StaticReset.h"
+#include "engine/base/Object.h"
+#include "engine/base/ResettableStatic.h"
+#include "engine/input/InputPhase.h"
+#include "engine/physics/PhysicsPhase.h"
 #include "engine/render/DrawPipeline.h"
 #include "engine/routines/RoutineScheduler.h"
+#include "engine/runtime/FrameService.h"
 #include "engine/scene/BehaviourRegistry.h"
-#include "engine/scene/Object.h"
-#include "engine/scenes/SceneManager.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "engine/ui/LayoutPhase.h"
 
@@ -15,7 +18,6 @@ namespace {
 constexpr int DefaultFrameRate = 60;
 
 struct RuntimeState {
-    Runtime::Phases phases;
     int targetFrameRate = DefaultFrameRate;
     bool paused = false;
     bool quitDone = false;
@@ -23,49 +25,40 @@ struct RuntimeState {
 };
 
 RuntimeState& State() {
-    static RuntimeState& state = *new RuntimeState;
-    static bool registered = StaticReset::Register([] {
-        state.phases = {};
-        state.targetFrameRate = DefaultFrameRate;
-        state.paused = false;
-        state.quitDone = false;
-        state.quitting.Clear();
+    static ResettableStatic<RuntimeState> state([](RuntimeState& current) {
+        current.targetFrameRate = DefaultFrameRate;
+        current.paused = false;
+        current.quitDone = false;
+        current.quitting.Clear();
     });
-    (void)registered;
-    return state;
+    return *state;
 }
 
-void RunIfSet(const std::function<void()>& phase) {
-    if (phase) phase();
-}
 } // namespace
 
 void Runtime::Step(float unscaledDelta) {
-    auto& phases = State().phases;
     Time::BeginFrame(unscaledDelta);
     SceneManager::ApplyPendingLoad();
     BehaviourRegistry::RunStarts();
     while (Time::BeginFixedStepIfDue()) {
-        BehaviourRegistry::Run<&Behaviour::FixedUpdate>();
-        RunIfSet(phases.physicsStep);
+        BehaviourRegistry::RunFixedUpdate();
+        PhysicsPhase::RunFixedStep();
         RoutineScheduler::RunFixedUpdatePhase();
         Time::EndFixedStep();
     }
-    RunIfSet(phases.input);
+    InputPhase::Run();
     AssetRequests::DeliverCompleted();
-    BehaviourRegistry::Run<&Behaviour::Update>();
+    FrameServices::Run(FrameSlot::HttpPolling);
+    BehaviourRegistry::RunUpdate();
     RoutineScheduler::RunRoutinePhase();
-    BehaviourRegistry::Run<&Behaviour::LateUpdate>();
-    RunIfSet(phases.layout);
+    FrameServices::Run(FrameSlot::Timers);
+    BehaviourRegistry::RunLateUpdate();
     LayoutPhase::Run();
-    RunIfSet(phases.draw);
     DrawPipeline::DrawFrame();
     RoutineScheduler::RunEndOfFramePhase();
     Object::FlushDestructions();
     BehaviourRegistry::Compact();
 }
-
-Runtime::Phases& Runtime::FramePhases() { return State().phases; }
 
 int Runtime::TargetFrameRate() { return State().targetFrameRate; }
 

@@ -1,16 +1,14 @@
 #include "engine/runtime/Screen.h"
 
-#include "engine/base/StaticReset.h"
+#include "engine/base/ResettableStatic.h"
 
 #include <SDL.h>
 
 namespace Engine {
 namespace {
 int& Timeout() {
-    static int timeout = Screen::SystemSetting;
-    static const bool registered = StaticReset::Register([] { Timeout() = Screen::SystemSetting; });
-    (void)registered;
-    return timeout;
+    static ResettableStatic<int> timeout(Screen::SystemSetting);
+    return *timeout;
 }
 } // namespace
 

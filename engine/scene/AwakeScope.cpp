@@ -1,6 +1,6 @@
 #include "engine/scene/AwakeScope.h"
 
-#include "engine/base/StaticReset.h"
+#include "engine/base/ResettableStatic.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 
@@ -12,10 +12,8 @@ struct Deferred {
 };
 
 Deferred& State() {
-    static Deferred& deferred = *new Deferred;
-    static bool registered = StaticReset::Register([] { deferred = Deferred{}; });
-    (void)registered;
-    return deferred;
+    static ResettableStatic<Deferred> deferred;
+    return *deferred;
 }
 } // namespace
 

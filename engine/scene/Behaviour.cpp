@@ -16,7 +16,7 @@ void Behaviour::SetEnabled(bool value) {
     if (enabled == value) return;
     enabled = value;
     if (value) RefreshEnabledState();
-    else RunDisable(false);
+    else RunDisable();
 }
 
 bool Behaviour::IsActiveAndEnabled() const { return enabled && GetGameObject() && GetGameObject()->ActiveInHierarchy(); }
@@ -39,16 +39,28 @@ void Behaviour::RefreshEnabledState() {
     Console::Guard([this] { OnEnable(); });
 }
 
-void Behaviour::RunDisable(bool dropRoutines) {
+void Behaviour::RunDisable() {
     if (enableCalled) {
         enableCalled = false;
         Console::Guard([this] { OnDisable(); });
     }
-    if (dropRoutines) RoutineScheduler::DropAll(*this);
+    RoutineScheduler::DropAll(*this);
 }
 
+void Behaviour::EndRoutinesForDestruction() {
+    destructionPending = true;
+    RoutineScheduler::DropAll(*this);
+}
+
+bool Behaviour::CanStartRoutines() const {
+    GameObject* object = GetGameObject();
+    return !IsDestroyed() && !destructionPending && object && object->ActiveInHierarchy();
+}
+
+std::string Behaviour::RoutineHostName() const { return GetGameObject() ? GetGameObject()->Name() : Name(); }
+
 void Behaviour::TearDown() {
-    RunDisable(true);
+    RunDisable();
     if (awoken) Console::Guard([this] { OnDestroy(); });
     // OnDestroy may have started routines; they go too.
     RoutineScheduler::DropAll(*this);
@@ -67,6 +79,6 @@ void Behaviour::StopRoutine(const RoutineHandle& handle) { RoutineScheduler::Sto
 
 void Behaviour::StopAllRoutines() { RoutineScheduler::DropAll(*this); }
 
-std::size_t Behaviour::RunningRoutineCount() const { return routines.size(); }
+std::size_t Behaviour::RunningRoutineCount() const { return RoutineScheduler::CountOf(*this); }
 
 } // namespace Engine

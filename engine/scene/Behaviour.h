@@ -1,22 +1,24 @@
 #pragma once
 // A component that can be enabled and receives the engine's callbacks, all virtual and
 // empty. Overrides in bases that subclasses extend call the base first. A behaviour hosts
-// routines: they run until they end, are stopped, or the host's object becomes inactive
-// in the hierarchy or the host is destroyed; disabling the component alone keeps them.
+// routines (its delayed calls and tasks are routines too): they run until they end or are
+// stopped, and end without a further step when the behaviour is disabled, its object
+// becomes inactive in the hierarchy, or it is destroyed or marked for destruction;
+// enabling it again does not restart them.
 #include "engine/routines/Routine.h"
+#include "engine/routines/RoutineHost.h"
 #include "engine/scene/Component.h"
 
+#include <array>
 #include <cstddef>
 #include <memory>
-#include <vector>
+#include <string>
 
 namespace Engine {
 
 class Collision2D;
 class Collider2D;
-class RoutineState;
-
-class Behaviour : public Component {
+class Behaviour : public Component, public RoutineHost {
 public:
     Behaviour() = default;
     ~Behaviour() override;
@@ -45,8 +47,9 @@ public:
     virtual void OnTransformChildrenChanged() {}
     virtual void OnRectTransformDimensionsChange() {}
 
-    // Runs the routine's first step now. A host that is destroyed or inactive in the
-    // hierarchy starts nothing: the failure is logged and the handle is empty.
+    // Runs the routine's first step now. A host that is destroyed, marked for destruction
+    // or inactive in the hierarchy starts nothing: the failure is logged and the handle is
+    // empty.
     RoutineHandle StartRoutine(Routine routine);
     RoutineHandle StartRoutine(std::shared_ptr<IRoutine> routine);
     // Stops a routine of this host; other hosts' routines and empty handles are ignored.
@@ -63,22 +66,27 @@ public:
     void RunStart();
     // OnEnable when awake, enabled and active in the hierarchy and not yet enabled.
     void RefreshEnabledState();
-    // OnDisable when enabled, then drops the routines when the object is inactive.
-    void RunDisable(bool dropRoutines);
+    // OnDisable when enabled, then drops the routines.
+    void RunDisable();
+    // From Destroy on this behaviour or its object: its routines end now.
+    void EndRoutinesForDestruction();
+
+    bool CanStartRoutines() const override;
+    std::string RoutineHostName() const override;
 
 protected:
     void TearDown() override;
+    void OnDestroyRequested() override { EndRoutinesForDestruction(); }
 
 private:
     friend class BehaviourRegistry;
-    friend class RoutineScheduler;
 
     bool enabled = true;
     bool awoken = false;
     bool started = false;
     bool enableCalled = false;
-    std::size_t registryIndex = 0;
-    std::vector<std::shared_ptr<RoutineState>> routines;
+    bool destructionPending = false;
+    std::array<std::size_t, 4> registryIndex{}; // on each of the registry's lists
 };
 
 } // namespace Engine

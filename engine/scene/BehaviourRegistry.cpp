@@ -1,39 +1,80 @@
 #include "engine/scene/BehaviourRegistry.h"
 
-#include "engine/base/StaticReset.h"
+#include "engine/base/ResettableStatic.h"
 #include "engine/scene/Ref.h"
+
+#include <array>
 
 namespace Engine {
 namespace {
+constexpr std::size_t ListCount = 4;
+constexpr std::size_t NotListed = static_cast<std::size_t>(-1);
+
 struct Registry {
-    std::vector<Behaviour*> all;
+    std::array<std::vector<Behaviour*>, ListCount> lists;
     std::vector<Ref<Behaviour>> waitingForStart;
     bool hasGaps = false;
 };
 
 Registry& State() {
-    static Registry& registry = *new Registry; // never destroyed: behaviours may outlive static destruction order
-    static bool registered = StaticReset::Register([] { registry = Registry{}; });
-    (void)registered;
-    return registry;
+    // Never destroyed: behaviours may outlive static destruction order.
+    static ResettableStatic<Registry> registry;
+    return *registry;
+}
+
+// Whether the behaviour's class overrides the callback: the function that a call through
+// the behaviour reaches differs from Behaviour's own. Without the compiler's means to tell,
+// every behaviour is walked.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpmf-conversions"
+template <void (Behaviour::*Callback)()>
+bool Overrides(Behaviour& behaviour) {
+    using Function = void (*)(Behaviour*);
+    static Behaviour& plain = *new Behaviour;
+    return reinterpret_cast<Function>(behaviour.*Callback) != reinterpret_cast<Function>(plain.*Callback);
+}
+#pragma GCC diagnostic pop
+#else
+template <void (Behaviour::*Callback)()>
+bool Overrides(Behaviour&) {
+    return true;
+}
+#endif
+
+void Join(Registry& registry, BehaviourRegistry::List list, Behaviour* behaviour, std::size_t& index) {
+    auto& members = registry.lists[static_cast<std::size_t>(list)];
+    index = members.size();
+    members.push_back(behaviour);
 }
 } // namespace
 
-std::vector<Behaviour*>& BehaviourRegistry::List() { return State().all; }
+std::vector<Behaviour*>& BehaviourRegistry::Members(List list) { return State().lists[static_cast<std::size_t>(list)]; }
 
 void BehaviourRegistry::Add(Behaviour* behaviour) {
     auto& state = State();
-    behaviour->registryIndex = state.all.size();
-    state.all.push_back(behaviour);
+    auto& index = behaviour->registryIndex;
+    index.fill(NotListed);
+    Join(state, List::All, behaviour, index[static_cast<std::size_t>(List::All)]);
+    if (Overrides<&Behaviour::FixedUpdate>(*behaviour))
+        Join(state, List::FixedUpdate, behaviour, index[static_cast<std::size_t>(List::FixedUpdate)]);
+    if (Overrides<&Behaviour::Update>(*behaviour))
+        Join(state, List::Update, behaviour, index[static_cast<std::size_t>(List::Update)]);
+    if (Overrides<&Behaviour::LateUpdate>(*behaviour))
+        Join(state, List::LateUpdate, behaviour, index[static_cast<std::size_t>(List::LateUpdate)]);
     state.waitingForStart.emplace_back(behaviour);
 }
 
 void BehaviourRegistry::Remove(Behaviour* behaviour) {
     auto& state = State();
-    std::size_t index = behaviour->registryIndex;
-    if (index < state.all.size() && state.all[index] == behaviour) {
-        state.all[index] = nullptr;
-        state.hasGaps = true;
+    for (std::size_t list = 0; list < ListCount; ++list) {
+        auto& members = state.lists[list];
+        std::size_t& index = behaviour->registryIndex[list];
+        if (index < members.size() && members[index] == behaviour) {
+            members[index] = nullptr;
+            state.hasGaps = true;
+        }
+        index = NotListed;
     }
 }
 
@@ -54,19 +95,22 @@ void BehaviourRegistry::RunStarts() {
 void BehaviourRegistry::Compact() {
     auto& state = State();
     if (!state.hasGaps) return;
-    std::size_t kept = 0;
-    for (Behaviour* behaviour : state.all) {
-        if (!behaviour) continue;
-        behaviour->registryIndex = kept;
-        state.all[kept++] = behaviour;
+    for (std::size_t list = 0; list < ListCount; ++list) {
+        auto& members = state.lists[list];
+        std::size_t kept = 0;
+        for (Behaviour* behaviour : members) {
+            if (!behaviour) continue;
+            behaviour->registryIndex[list] = kept;
+            members[kept++] = behaviour;
+        }
+        members.resize(kept);
     }
-    state.all.resize(kept);
     state.hasGaps = false;
 }
 
-std::size_t BehaviourRegistry::Count() {
+std::size_t BehaviourRegistry::Count(List list) {
     std::size_t count = 0;
-    for (Behaviour* behaviour : State().all) count += behaviour != nullptr;
+    for (Behaviour* behaviour : Members(list)) count += behaviour != nullptr;
     return count;
 }
 

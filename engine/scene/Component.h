@@ -1,7 +1,7 @@
 #pragma once
 // A part attached to a GameObject. The object owns its components; a component reads its
 // object's name and tag, and its lookups act on its object.
-#include "engine/scene/Object.h"
+#include "engine/base/Object.h"
 
 #include <string>
 #include <string_view>

@@ -2,8 +2,8 @@
 // Searches of all loaded scenes (the active one, then the persistent one), roots in order,
 // each depth first. Inactive objects only when asked.
 #include "engine/scene/GameObject.h"
-#include "engine/scenes/Scene.h"
-#include "engine/scenes/SceneManager.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 
 #include <vector>
 

@@ -2,18 +2,17 @@
 
 #include "engine/base/Console.h"
 #include "engine/base/Exceptions.h"
+#include "engine/math/SafeDivide.h"
 #include "engine/scene/AwakeScope.h"
 #include "engine/scene/BehaviourRegistry.h"
 #include "engine/scene/RectTransform.h"
-#include "engine/scenes/Scene.h"
-#include "engine/scenes/SceneManager.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 
 #include <algorithm>
 
 namespace Engine {
 namespace {
-float SafeDivide(float a, float b) { return b == 0 ? 0 : a / b; }
-
 // Splits "a/b/c" into its first name and the rest.
 std::pair<std::string_view, std::string_view> SplitFirst(std::string_view path) {
     auto slash = path.find('/');
@@ -73,7 +72,7 @@ void GameObject::RefreshActiveInHierarchy() {
     activeInHierarchy = now;
     ForEachBehaviour([now](Behaviour& behaviour) {
         if (now) behaviour.RefreshEnabledState();
-        else behaviour.RunDisable(true);
+        else behaviour.RunDisable();
     });
     auto snapshot = children;
     for (const auto& child : snapshot)
@@ -160,8 +159,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
         transform->SetPosition(position);
         transform->SetRotation(rotation);
         Vector3 parentScale = newParent ? newParent->transform->LossyScale() : Vector3::One();
-        transform->SetLocalScale(
-            {SafeDivide(scale.x, parentScale.x), SafeDivide(scale.y, parentScale.y), SafeDivide(scale.z, parentScale.z)});
+        transform->SetLocalScale(SafeDivide(scale, parentScale));
     }
     RefreshActiveInHierarchy();
     if (oldParent) oldParent->ForEachBehaviour([](Behaviour& b) { b.OnTransformChildrenChanged(); });
@@ -236,9 +234,18 @@ void GameObject::WalkDepthFirst(bool includeInactive, const std::function<bool(c
 bool GameObject::WalkFrom(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const {
     if (!includeInactive && !activeInHierarchy) return true;
     if (!visit(*this)) return false;
-    for (const auto& child : children)
+    // By index, holding the child: visit may add or remove children.
+    for (std::size_t i = 0; i < children.size(); ++i) {
+        std::shared_ptr<GameObject> child = children[i];
         if (!child->WalkFrom(includeInactive, visit)) return false;
+    }
     return true;
+}
+
+void GameObject::OnDestroyRequested() {
+    ForEachBehaviour([](Behaviour& behaviour) { behaviour.EndRoutinesForDestruction(); });
+    auto snapshot = children;
+    for (const auto& child : snapshot) child->OnDestroyRequested();
 }
 
 void GameObject::TearDownTree() {

@@ -124,6 +124,7 @@ public:
 
 protected:
     void DestroyNow() override;
+    void OnDestroyRequested() override;
     void MoveToPersistentScene() override;
 
 private:

@@ -1,15 +1,13 @@
 #include "engine/scene/LayoutMarks.h"
 
-#include "engine/base/StaticReset.h"
+#include "engine/base/ResettableStatic.h"
 #include "engine/scene/RectTransform.h"
 
 namespace Engine::LayoutMarks {
 namespace {
 std::vector<Ref<RectTransform>>& Marked() {
-    static auto& marked = *new std::vector<Ref<RectTransform>>;
-    static const bool registered = StaticReset::Register([] { marked.clear(); });
-    (void)registered;
-    return marked;
+    static ResettableStatic<std::vector<Ref<RectTransform>>> marked([](std::vector<Ref<RectTransform>>& list) { list.clear(); });
+    return *marked;
 }
 } // namespace
 

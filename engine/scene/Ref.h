@@ -2,7 +2,7 @@
 // A weak reference to an engine object: reads as null once the engine has destroyed the
 // object. Anything kept across frames holds a Ref, never a raw pointer. T may be an
 // interface that an engine object implements.
-#include "engine/scene/Object.h"
+#include "engine/base/Object.h"
 
 #include <cstddef>
 #include <memory>

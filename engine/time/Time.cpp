@@ -1,7 +1,7 @@
 #include "engine/time/Time.h"
 
 #include "engine/base/Exceptions.h"
-#include "engine/base/StaticReset.h"
+#include "engine/base/ResettableStatic.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,10 +22,8 @@ struct Clocks {
 };
 
 Clocks& State() {
-    static Clocks clocks;
-    static bool registered = StaticReset::Register([] { clocks = Clocks{}; });
-    (void)registered;
-    return clocks;
+    static ResettableStatic<Clocks> clocks;
+    return *clocks;
 }
 } // namespace
 

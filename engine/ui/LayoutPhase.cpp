@@ -1,13 +1,13 @@
 #include "engine/ui/LayoutPhase.h"
 
-#include "engine/base/StaticReset.h"
+#include "engine/base/ResettableStatic.h"
 #include "engine/render/DrawPipeline.h"
 #include "engine/render/Viewport.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/LayoutMarks.h"
 #include "engine/scene/RectTransform.h"
-#include "engine/scenes/Scene.h"
-#include "engine/scenes/SceneManager.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/OverlayList.h"
 
@@ -27,10 +27,8 @@ void FitCanvases(const GameObject& object, Vector2 output) {
 }
 
 std::vector<Ref<RectTransform>>& Delivering() {
-    static auto& taken = *new std::vector<Ref<RectTransform>>;
-    static const bool registered = StaticReset::Register([] { taken.clear(); });
-    (void)registered;
-    return taken;
+    static ResettableStatic<std::vector<Ref<RectTransform>>> taken([](std::vector<Ref<RectTransform>>& list) { list.clear(); });
+    return *taken;
 }
 
 // Callbacks may change sizes again, so they walk an owned copy of the marks.

@@ -1,11 +1,11 @@
 #include "engine/ui/OverlayList.h"
 
-#include "engine/base/StaticReset.h"
+#include "engine/base/ResettableStatic.h"
 #include "engine/render/Viewport.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
-#include "engine/scenes/Scene.h"
-#include "engine/scenes/SceneManager.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Graphic.h"
@@ -23,10 +23,8 @@ constexpr float RadiansToDegrees = 180.0f / std::numbers::pi_v<float>;
 constexpr float UprightDegrees = 1e-3f;
 
 std::vector<OverlayItem>& Storage() {
-    static auto& items = *new std::vector<OverlayItem>;
-    static const bool registered = StaticReset::Register([] { items.clear(); });
-    (void)registered;
-    return items;
+    static ResettableStatic<std::vector<OverlayItem>> items([](std::vector<OverlayItem>& list) { list.clear(); });
+    return *items;
 }
 
 // What the objects above pass down to their descendants.

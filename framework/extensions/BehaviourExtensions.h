@@ -1,12 +1,13 @@
 #pragma once
 // Delayed calls hosted by a behaviour: at the end of the current frame, or once a wait
 // instruction or a routine has run out. Each is a routine started on the host, so it is
-// dropped when the host's object goes inactive or the host is destroyed first. A call's
+// dropped when the host is disabled, its object goes inactive, or either is destroyed or
+// marked for destruction first. A call's
 // arguments are checked against the callee at compile time.
 #include "engine/routines/Routine.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scenes/Scene.h"
+#include "engine/scene/Scene.h"
 
 #include <functional>
 #include <memory>

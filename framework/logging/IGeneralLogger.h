@@ -1,7 +1,7 @@
 #pragma once
 // A sink that receives every passing message with its severity.
 #include "framework/logging/Severity.h"
-#include "engine/scene/Object.h"
+#include "engine/base/Object.h"
 
 #include <optional>
 #include <string>

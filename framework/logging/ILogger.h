@@ -1,7 +1,7 @@
 #pragma once
 // A sink with one operation per severity; Log::RegisterLogger adds each to its severity's
 // list.
-#include "engine/scene/Object.h"
+#include "engine/base/Object.h"
 
 #include <optional>
 #include <string>

@@ -3,7 +3,7 @@
 #include "framework/logging/ConsoleLogger.h"
 #include "engine/base/Console.h"
 #include "engine/base/Exceptions.h"
-#include "engine/base/StaticReset.h"
+#include "engine/base/ResettableStatic.h"
 #include "engine/reflection/ModuleNames.h"
 #include "engine/reflection/TypeBuilder.h"
 
@@ -39,17 +39,16 @@ void Detach(LogState& state, const Registration& entry) {
 }
 
 LogState& State() {
-    static LogState& state = *new LogState; // never destroyed: exceptions may be made at exit
-    static bool registered = Engine::StaticReset::Register([] {
+    // Never destroyed: exceptions may be made at exit.
+    static Engine::ResettableStatic<LogState> state([](LogState& current) {
         Engine::Exception::SetObserver(nullptr);
-        for (auto& list : state.onWrite) list.Clear();
-        state.onWriteGeneral.Clear();
-        state.instance.store(nullptr);
-        state.loggers.clear();
-        state.exceptionSubscriptions = 0;
+        for (auto& list : current.onWrite) list.Clear();
+        current.onWriteGeneral.Clear();
+        current.instance.store(nullptr);
+        current.loggers.clear();
+        current.exceptionSubscriptions = 0;
     });
-    (void)registered;
-    return state;
+    return *state;
 }
 
 std::vector<Registration>::iterator FindSink(LogState& state, const void* identity) {

@@ -3,7 +3,7 @@
 #include "engine/base/Console.h"
 #include "engine/reflection/ModuleNames.h"
 #include "engine/reflection/TypeBuilder.h"
-#include "engine/scenes/SceneManager.h"
+#include "engine/scene/SceneManager.h"
 
 ENGINE_REFLECT(SceneChanger, "SceneChanger", Engine::ModuleNames::Framework) {
     type.Base<Kestro::Skyrondel::Utility::Singletons::SingletonBehaviour<SceneChanger>>()

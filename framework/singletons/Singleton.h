@@ -2,7 +2,7 @@
 // The base of a manager that is a plain object: made with its parameterless constructor on
 // the first read of Instance and kept for the rest of the run. A class with a private
 // constructor grants access with `friend class Singleton<ClassName>;`.
-#include "engine/base/StaticReset.h"
+#include "engine/base/ResettableStatic.h"
 
 #include <memory>
 
@@ -22,11 +22,9 @@ protected:
 
 private:
     static std::unique_ptr<TSelf>& Slot() {
-        static std::unique_ptr<TSelf> instance;
         // Tests start each from no instance; the game never resets it.
-        static bool registered = Engine::StaticReset::Register([] { instance.reset(); });
-        (void)registered;
-        return instance;
+        static Engine::ResettableStatic<std::unique_ptr<TSelf>> instance;
+        return *instance;
     }
 };
 

@@ -3,7 +3,7 @@
 // (Awake), and Instance searches the loaded scenes when the slot holds nothing usable. The
 // property never creates one, and a second instance is neither refused nor reported.
 #include "core/extensions/utility/ComponentExtension.h"
-#include "engine/base/StaticReset.h"
+#include "engine/base/ResettableStatic.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/Ref.h"
@@ -29,10 +29,8 @@ public:
 
 private:
     static Engine::Ref<T>& Slot() {
-        static Engine::Ref<T> instance;
-        static bool registered = Engine::StaticReset::Register([] { instance.Reset(); });
-        (void)registered;
-        return instance;
+        static Engine::ResettableStatic<Engine::Ref<T>> instance;
+        return *instance;
     }
 };
 

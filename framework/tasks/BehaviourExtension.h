@@ -1,7 +1,7 @@
 #pragma once
 // Delayed calls and task starters for any behaviour, which hosts the routine: a delayed call
-// is dropped when its host is deactivated or destroyed first. A call after 0 frames or
-// fewer runs before InvokeDelayed returns.
+// is dropped when its host is disabled, deactivated, destroyed or marked for destruction
+// first. A call after 0 frames or fewer runs before InvokeDelayed returns.
 #include "core/extensions/Delegate.h"
 #include "framework/tasks/RoutineArgument.h"
 #include "framework/tasks/Task.h"

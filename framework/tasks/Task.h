@@ -6,7 +6,8 @@
 // becomes Aborted, never Finished, and OnFinish is raised. A routine that throws also
 // leaves the task Aborted and raises OnAbort before the failure goes on to the host, which
 // logs it. IsEnded is the test every waiter uses; it also holds once the host has dropped
-// the task (its object was deactivated or destroyed).
+// the task (it was disabled, its object deactivated, or either destroyed or marked for
+// destruction).
 // Tasks are shared objects: make them with Create or Start.
 #include "framework/tasks/RoutineArgument.h"
 #include "engine/base/Event.h"

@@ -1,16 +1,14 @@
 #include "framework/tasks/TaskManager.h"
 
 #include "framework/utility/HiddenPersistentInstance.h"
-#include "engine/base/StaticReset.h"
+#include "engine/base/ResettableStatic.h"
 #include "engine/scene/Ref.h"
 
 namespace Kestro::Skyrondel::Utility::Tasks {
 namespace {
 Engine::Ref<TaskManager>& Slot() {
-    static Engine::Ref<TaskManager> instance;
-    static bool registered = Engine::StaticReset::Register([] { instance.Reset(); });
-    (void)registered;
-    return instance;
+    static Engine::ResettableStatic<Engine::Ref<TaskManager>> instance;
+    return *instance;
 }
 } // namespace
 

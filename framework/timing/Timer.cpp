@@ -1,23 +1,40 @@
 #include "framework/timing/Timer.h"
 
 #include "core/extensions/MethodExtension.h"
-#include "framework/utility/MainThreadDispatcher.h"
 #include "engine/base/Console.h"
 #include "engine/base/Exceptions.h"
-#include "engine/base/StaticReset.h"
+#include "engine/base/ResettableStatic.h"
 #include "engine/base/TextForm.h"
+#include "engine/runtime/FrameService.h"
 #include "engine/time/Time.h"
 
 #include <map>
 
 namespace Kestro::Skyrondel::Utility::Timing {
 namespace {
-std::map<std::string, std::shared_ptr<Timer>>& Timers() {
-    static std::map<std::string, std::shared_ptr<Timer>> timers;
-    static bool registered = Engine::StaticReset::Register([] { timers.clear(); });
-    (void)registered;
-    return timers;
+struct Registry {
+    std::map<std::string, std::shared_ptr<Timer>> byName;
+    std::vector<std::shared_ptr<Timer>> inCreationOrder;
+};
+
+Registry& State() {
+    static Engine::ResettableStatic<Registry> registry;
+    return *registry;
 }
+
+std::map<std::string, std::shared_ptr<Timer>>& Timers() { return State().byName; }
+
+// The frame's timer step: every timer, in creation order, including those created during it.
+struct TimerStep final : Engine::FrameService {
+    void RunFrame() override {
+        auto& timers = State().inCreationOrder;
+        for (std::size_t i = 0; i < timers.size(); ++i) {
+            std::shared_ptr<Timer> timer = timers[i]; // a callback may create timers or reset them
+            timer->Update();
+        }
+    }
+};
+TimerStep timerStep;
 
 // Calls the callback, then schedules a copy of itself again.
 struct Repeating {
@@ -48,10 +65,8 @@ Timer& Timer::Create(const std::string& name, bool isAbsolute) {
         throw Engine::ArgumentException("An item with the same key has already been added. Key: " + name);
     std::shared_ptr<Timer> timer(new Timer(name, isAbsolute));
     timers.emplace(name, timer);
-    // Weak, so a dispatcher that outlives the registry steps nothing freed.
-    MainThreadDispatcher::Instance()->OnUpdate().Add([weak = std::weak_ptr<Timer>(timer)] {
-        if (auto alive = weak.lock()) alive->Update();
-    });
+    State().inCreationOrder.push_back(timer);
+    Engine::FrameServices::Attach(Engine::FrameSlot::Timers, timerStep);
     return *timer;
 }
 

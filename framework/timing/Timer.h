@@ -1,7 +1,7 @@
 #pragma once
 // A named clock with its own time scale that calls scheduled actions once their delay has
 // run down. Timers are registered by name for the rest of the run and are stepped once per
-// frame, in creation order, by the main-thread dispatcher. A relative timer's scale is
+// frame, in creation order, in the frame's timer phase (after the routines). A relative timer's scale is
 // multiplied by the engine's time scale; an absolute one ignores it. A scheduled action that
 // throws is logged and dropped, and the timer goes on with the rest.
 #include "core/extensions/Delegate.h"

@@ -1,15 +1,13 @@
 #include "framework/utility/MainThreadDispatcher.h"
 
 #include "framework/utility/HiddenPersistentInstance.h"
-#include "engine/base/StaticReset.h"
+#include "engine/base/ResettableStatic.h"
 
 namespace Kestro::Skyrondel::Utility {
 namespace {
 Engine::Ref<MainThreadDispatcher>& Slot() {
-    static Engine::Ref<MainThreadDispatcher> instance;
-    static bool registered = Engine::StaticReset::Register([] { instance.Reset(); });
-    (void)registered;
-    return instance;
+    static Engine::ResettableStatic<Engine::Ref<MainThreadDispatcher>> instance;
+    return *instance;
 }
 
 // Clears an event when it goes out of scope, so a throwing handler cannot keep it filled.

@@ -1,6 +1,5 @@
 #include "gameplay/palettes/ColorGroup.h"
 
-#include "config/moduleManagement/ConfigManager.h"
 #include "core/math/MathUtility.h"
 #include "engine/base/Exceptions.h"
 #include "engine/base/StaticReset.h"
@@ -73,15 +72,15 @@ void ColorGroup::NotifyChange() {
     if (!changed.Empty()) changed.Raise();
 }
 
-void ColorGroup::ChangeColorPallet() {
+void ColorGroup::ChangeColorPallet(const PaletteLookup& paletteById) {
     PaletteState& state = State();
     if (!state.current) {
-        ModuleManagement::ConfigManager::GetColorpallet(0)->BecomeActive();
+        paletteById(0)->BecomeActive();
         return;
     }
     ++state.changeCount;
     const std::int32_t targetId = Utility::Math::MathUtility::PingPongInt(state.changeCount, PaletteCycleLength);
-    std::shared_ptr<ColorGroup> target = ModuleManagement::ConfigManager::GetColorpallet(targetId);
+    std::shared_ptr<ColorGroup> target = paletteById(targetId);
     std::shared_ptr<ColorGroup> from = state.current;
     OnBeginPalletChangeing.Raise(target, from);
     Utility::Tasks::Task::Start(Interpolate(std::move(from), std::move(target), FadeSeconds));

@@ -47,9 +47,11 @@ public:
     static const std::shared_ptr<ColorGroup>& Current();
     static void NotifyChange();
     // The first call makes palette 0 Current at once; every later one cross-fades to the
-    // next palette of the order 1, 2, 1, 0, 1, 2, ... The palettes come from the
-    // configuration manager, whose lookup fails for a palette that is not configured.
-    static void ChangeColorPallet();
+    // next palette of the order 1, 2, 1, 0, 1, 2, ... The palettes come from the lookup
+    // (the configuration manager's, which throws for a palette that is not configured), so
+    // palettes do not depend on the configuration that makes them.
+    using PaletteLookup = std::function<const std::shared_ptr<ColorGroup>&(std::int32_t)>;
+    static void ChangeColorPallet(const PaletteLookup& paletteById);
 
     // The palette-changed event: a new handler is called once at once, then on every change.
     static Engine::EventToken AddOnPalletChanged(std::function<void()> handler);

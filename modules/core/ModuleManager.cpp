@@ -1,9 +1,9 @@
 #include "modules/core/ModuleManager.h"
 
 #include "engine/base/Console.h"
-#include "engine/base/StaticReset.h"
-#include "engine/scenes/Scene.h"
-#include "engine/scenes/SceneManager.h"
+#include "engine/base/ResettableStatic.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "modules/core/ModuleNaming.h"
 
 namespace Kestro::Modules::Core {
@@ -14,14 +14,14 @@ constexpr const char* ModulesObjectName = "MODULES";
 } // namespace
 
 std::vector<std::pair<std::type_index, ModuleManager::Held>>& ModuleManager::Modules() {
-    static std::vector<std::pair<std::type_index, Held>> modules;
+    using Modules = std::vector<std::pair<std::type_index, Held>>;
     // Between tests the modules go with the other statics, without Dispose; moved out first,
     // since a module's destructor may look at the registry.
-    [[maybe_unused]] static const bool reset = Engine::StaticReset::Register([] {
-        auto dropped = std::move(modules);
-        modules.clear();
+    static Engine::ResettableStatic<Modules> modules([](Modules& held) {
+        auto dropped = std::move(held);
+        held.clear();
     });
-    return modules;
+    return *modules;
 }
 
 IModule* ModuleManager::Find(std::type_index key) {

@@ -7,6 +7,7 @@
 #include "core/compression/Gzip.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Console.h"
+#include "engine/base/ResettableStatic.h"
 #include "engine/base/StaticReset.h"
 #include "engine/base/WholeFile.h"
 #include "modules/translation/LanguageHelper.h"
@@ -66,15 +67,13 @@ std::string BuiltInServer() {
 } // namespace
 
 AllLanguageData& TranslationModule::AllData() {
-    static AllLanguageData data;
-    [[maybe_unused]] static const bool reset = Engine::StaticReset::Register([] { data = AllLanguageData(); });
-    return data;
+    static Engine::ResettableStatic<AllLanguageData> data;
+    return *data;
 }
 
 Engine::Event<>& TranslationModule::OnLanguageLoaded() {
-    static Engine::Event<> event;
-    [[maybe_unused]] static const bool reset = Engine::StaticReset::Register([] { event.Clear(); });
-    return event;
+    static Engine::ResettableStatic<Engine::Event<>> event([](Engine::Event<>& e) { e.Clear(); });
+    return *event;
 }
 
 TranslationModule::TranslationModule() : url(BuiltInServer()) {

@@ -1,6 +1,6 @@
 #include "platform/attribution/IAttributionService.h"
 
-#include "engine/base/StaticReset.h"
+#include "engine/base/ResettableStatic.h"
 #include "platform/attribution/RecordingAttributionService.h"
 
 namespace Platform {
@@ -8,10 +8,8 @@ namespace Platform {
 namespace {
 
 std::shared_ptr<IAttributionService>& Slot() {
-    static std::shared_ptr<IAttributionService> service;
-    static const bool registered = Engine::StaticReset::Register([] { Slot().reset(); });
-    (void)registered;
-    return service;
+    static Engine::ResettableStatic<std::shared_ptr<IAttributionService>> service;
+    return *service;
 }
 
 } // namespace

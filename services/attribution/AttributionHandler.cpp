@@ -4,7 +4,7 @@
 #include "engine/base/Console.h"
 #include "engine/base/Exceptions.h"
 #include "engine/base/Random.h"
-#include "engine/base/StaticReset.h"
+#include "engine/base/ResettableStatic.h"
 #include "engine/scene/Ref.h"
 #include "platform/PlainPreferences.h"
 #include "platform/Reachability.h"
@@ -19,10 +19,8 @@ using Kestro::Skyrondel::Serialization::AttributionUniqueEvents;
 namespace {
 
 Engine::Ref<AttributionHandler>& InstanceSlot() {
-    static Engine::Ref<AttributionHandler> instance;
-    static const bool registered = Engine::StaticReset::Register([] { InstanceSlot().Reset(); });
-    (void)registered;
-    return instance;
+    static Engine::ResettableStatic<Engine::Ref<AttributionHandler>> instance;
+    return *instance;
 }
 
 void Report(const std::string& message) { Engine::Console::Report(Engine::ConsoleSeverity::Info, message); }

@@ -5,7 +5,7 @@
 #include "core/serialization/JsonMemberAttributes.h"
 #include "core/serialization/KeyAttribute.h"
 #include "engine/base/Exceptions.h"
-#include "engine/base/StaticReset.h"
+#include "engine/base/ResettableStatic.h"
 #include "engine/reflection/ModuleNames.h"
 
 #include <algorithm>
@@ -16,10 +16,8 @@ namespace Kestro::Skyrondel::Serialization {
 namespace {
 
 std::shared_ptr<AttributionUniqueEvents>& InstanceSlot() {
-    static std::shared_ptr<AttributionUniqueEvents> instance;
-    static const bool registered = Engine::StaticReset::Register([] { InstanceSlot().reset(); });
-    (void)registered;
-    return instance;
+    static Engine::ResettableStatic<std::shared_ptr<AttributionUniqueEvents>> instance;
+    return *instance;
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "core/extensions/ObjectExtension.h"
 #include "core/extensions/utility/ComponentExtension.h"
-#include "engine/scenes/ObjectCopy.h"
+#include "engine/scene/ObjectCopy.h"
 
 namespace Kestro::Skyrondel::Utility::Extensions {
 

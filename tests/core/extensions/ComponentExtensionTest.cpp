@@ -1,15 +1,15 @@
 #include "core/extensions/ComponentExtension.h"
 #include "core/extensions/ObjectExtension.h"
 #include "core/extensions/TransformExtension.h"
-#include "core/extensions/kestro/ComponentExtension.h"
-#include "core/extensions/kestro/SceneObjectExtension.h"
-#include "core/extensions/kestro/TransformExtension.h"
+#include "core/kestro/extensions/ComponentExtension.h"
+#include "core/kestro/extensions/SceneObjectExtension.h"
+#include "core/kestro/extensions/TransformExtension.h"
 #include "core/extensions/utility/ComponentExtension.h"
 #include "core/extensions/utility/SceneObjectExtension.h"
 #include "engine/reflection/ModuleNames.h"
 #include "engine/reflection/TypeBuilder.h"
-#include "engine/scenes/Scene.h"
-#include "engine/scenes/SceneManager.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "engine/assets/AssetCatalogue.h"
 
 #include "engine/assets/TextAsset.h"
-#include "engine/scenes/Template.h"
+#include "engine/scene/Template.h"
 #include "engine/time/Time.h"
 #include "support/EngineFixture.h"
 #include "support/StepUntil.h"

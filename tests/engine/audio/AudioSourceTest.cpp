@@ -2,7 +2,7 @@
 
 #include "engine/assets/AssetCatalogue.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scenes/Template.h"
+#include "engine/scene/Template.h"
 #include "support/EngineFixture.h"
 #include "support/ScopedEnvironment.h"
 #include "support/StepUntil.h"
@@ -83,7 +83,10 @@ TEST_F(AudioSourceTest, OnlyALoopingSourceOutlastsItsClipAndSourcesKeepTheirOwnS
     looping->SetLoop(true);
     once->Play();
     looping->Play();
-    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    // The mixer thread ends the 50 ms sound; under load that may take a while, so wait for it.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (once->IsPlaying() && std::chrono::steady_clock::now() < giveUp)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
     EXPECT_FALSE(once->IsPlaying());
     EXPECT_TRUE(looping->IsPlaying());
 

@@ -7,7 +7,7 @@
 
 #include "engine/reflection/Attribute.h"
 #include "engine/reflection/TypeBuilder.h"
-#include "engine/scene/Object.h"
+#include "engine/base/Object.h"
 
 namespace ReflectionFixtures {
 

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 using Engine::GameObject;
 using Engine::Routine;
@@ -103,8 +105,10 @@ TEST(RoutineTiming, NestedRoutineRunsAtOnceAndResumesItsParentInTheFrameItEnds) 
     EXPECT_EQ(*journal, (Strings{"F0:outer", "F0:inner", "F1:inner", "F2:inner end", "F2:outer resumed", "F3:outer end"}));
 }
 
-TEST(RoutineTiming, DeactivatingTheHostDropsItsRoutinesAndRunsTheirDestructorsButDisablingDoesNot) {
-    auto journal = TestSupport::MakeJournal();
+// A host's routines end, destructors run, at once when the host is disabled, its object is
+// deactivated, or either is destroyed or marked for destruction; enabling or activating it
+// again does not restart them.
+TEST(RoutineTiming, DisablingDeactivatingOrDestroyingTheHostDropsItsRoutinesForGood) {
     struct Guard {
         Journal journal;
         ~Guard() { journal->push_back("destroyed"); }
@@ -112,26 +116,48 @@ TEST(RoutineTiming, DeactivatingTheHostDropsItsRoutinesAndRunsTheirDestructorsBu
     auto guarded = [](Journal j) -> Routine {
         Guard guard{j};
         while (true) {
-            j->push_back(Frame() + ":tick");
+            j->push_back("tick");
             co_yield nullptr;
         }
     };
-    Host* host = MakeHost();
-    host->StartRoutine(guarded(journal));
-    host->SetEnabled(false);
-    TestSupport::StepFrames(1);
-    EXPECT_EQ(*journal, (Strings{"F0:tick", "F1:tick"}));
-    host->GetGameObject()->SetActive(false);
-    EXPECT_EQ(journal->back(), "destroyed");
-    EXPECT_EQ(host->RunningRoutineCount(), 0u);
-    host->GetGameObject()->SetActive(true);
-    TestSupport::StepFrames(2);
-    EXPECT_EQ(journal->size(), 3u);
+    struct Case {
+        const char* name;
+        void (*end)(Host&);
+        void (*restore)(Host&);
+    };
+    const Case cases[] = {
+        {"disable", [](Host& h) { h.SetEnabled(false); }, [](Host& h) { h.SetEnabled(true); }},
+        {"deactivate", [](Host& h) { h.GetGameObject()->SetActive(false); },
+         [](Host& h) { h.GetGameObject()->SetActive(true); }},
+        {"mark the behaviour", [](Host& h) { Engine::Object::Destroy(&h); }, nullptr},
+        {"mark the object", [](Host& h) { Engine::Object::Destroy(h.GetGameObject()); }, nullptr},
+        {"destroy now", [](Host& h) { Engine::Object::DestroyImmediate(h.GetGameObject()); }, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto journal = TestSupport::MakeJournal();
+        Host* host = MakeHost();
+        host->StartRoutine(guarded(journal));
+        TestSupport::StepFrames(1);
+        c.end(*host);
+        EXPECT_EQ(*journal, (Strings{"tick", "tick", "destroyed"}));
+        if (c.restore) {
+            EXPECT_EQ(host->RunningRoutineCount(), 0u);
+            c.restore(*host);
+        }
+        TestSupport::StepFrames(2);
+        EXPECT_EQ(journal->size(), 3u);
+    }
+}
 
-    journal->clear();
-    host->StartRoutine(guarded(journal));
-    Engine::Object::DestroyImmediate(host->GetGameObject());
-    EXPECT_EQ(*journal, (Strings{"F3:tick", "destroyed"}));
+TEST(RoutineTiming, AHostMarkedForDestructionStartsNothing) {
+    TestSupport::LogCapture log;
+    auto journal = TestSupport::MakeJournal();
+    Host* host = MakeHost("Doomed");
+    Engine::Object::Destroy(host->GetGameObject());
+    EXPECT_FALSE(host->StartRoutine(Yielding(journal, "step", 1, nullptr)).IsRunning());
+    EXPECT_TRUE(journal->empty());
+    EXPECT_TRUE(log.Contains(Engine::ConsoleSeverity::Error, "'Doomed' is inactive or destroyed"));
 }
 
 TEST(RoutineTiming, StartingOnAnInactiveHostLogsAndStartsNothing) {
@@ -190,14 +216,54 @@ TEST(RoutineTiming, StopRoutineEndsOnlyThatRoutine) {
     EXPECT_EQ(*journal, (Strings{"F0:stopped", "F0:kept", "F1:kept end"}));
 }
 
-TEST(RoutineTiming, FixedUpdateWaitsResumeAfterThePhysicsStep) {
+TEST(RoutineTiming, FixedUpdateWaitsResumeAfterTheNextFixedStep) {
     auto journal = TestSupport::MakeJournal();
-    Engine::Runtime::FramePhases().physicsStep = [&] { journal->push_back(Frame() + ":physics"); };
+    struct Fixed : Engine::Behaviour {
+        Journal journal;
+        void FixedUpdate() override { journal->push_back(Frame() + ":fixed step"); }
+    };
     Engine::Time::SetFixedDeltaTime(0.125f);
+    GameObject::Create("F")->AddComponent<Fixed>()->journal = journal;
     Host* host = MakeHost();
     host->StartRoutine(Yielding(journal, "fixed", 1, Engine::WaitForFixedUpdate{}));
     TestSupport::StepFrames(2); // 1/16 s each: the first fixed step comes in frame 2
-    EXPECT_EQ(*journal, (Strings{"F0:fixed", "F2:physics", "F2:fixed end"}));
+    EXPECT_EQ(*journal, (Strings{"F0:fixed", "F2:fixed step", "F2:fixed end"}));
+}
+
+// A wait runs game code while the scheduler walks its list: routines it starts (enough to
+// move the list) and stops must neither be missed nor leave the walk on freed memory.
+TEST(RoutineTiming, AWaitThatStartsAndStopsRoutinesLeavesTheWalkSound) {
+    auto journal = TestSupport::MakeJournal();
+    Host* host = MakeHost();
+    Engine::RoutineHandle stopped = host->StartRoutine(Yielding(journal, "stopped", 3, nullptr));
+    host->StartRoutine(Yielding(journal, "waiter", 1, Engine::WaitUntil{[&] {
+                                    for (int i = 0; i < 64; ++i) host->StartRoutine(Yielding(journal, "spawn", 1, nullptr));
+                                    host->StopRoutine(stopped);
+                                    return true;
+                                }}));
+    Engine::RoutineHandle after = host->StartRoutine(Yielding(journal, "after", 1, nullptr));
+    TestSupport::StepFrames(2);
+    auto count = [&](const std::string& entry) { return std::count(journal->begin(), journal->end(), entry); };
+    EXPECT_EQ(count("F1:spawn"), 64);
+    EXPECT_EQ(count("F2:spawn end"), 64);
+    EXPECT_EQ(count("F1:waiter end"), 1);
+    EXPECT_EQ(count("F1:after end"), 1);
+    EXPECT_EQ(count("F2:stopped"), 0);
+    EXPECT_EQ(host->RunningRoutineCount(), 0u);
+}
+
+// End-of-frame steps that start end-of-frame waits: those wait for the next frame's phase.
+TEST(RoutineTiming, AnEndOfFrameStepThatStartsMoreEndOfFrameWaitsLeavesTheWalkSound) {
+    auto journal = TestSupport::MakeJournal();
+    Host* host = MakeHost();
+    auto spawning = [](Host* h, Journal j) -> Routine {
+        co_yield Engine::WaitForEndOfFrame{};
+        for (int i = 0; i < 64; ++i) h->StartRoutine(Yielding(j, "late", 1, Engine::WaitForEndOfFrame{}));
+    };
+    host->StartRoutine(spawning(host, journal));
+    TestSupport::StepFrames(2);
+    EXPECT_EQ(std::count(journal->begin(), journal->end(), "F1:late"), 64);
+    EXPECT_EQ(std::count(journal->begin(), journal->end(), "F2:late end"), 64);
 }
 
 } // namespace

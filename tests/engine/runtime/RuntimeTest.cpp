@@ -2,10 +2,11 @@
 #include "support/RecordingBehaviour.h"
 
 #include "engine/base/Exceptions.h"
+#include "engine/runtime/FrameService.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scenes/Scene.h"
-#include "engine/scenes/SceneManager.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 
 #include <gtest/gtest.h>
@@ -16,16 +17,36 @@ using Engine::Runtime;
 using Engine::Time;
 using Strings = std::vector<std::string>;
 
+// Records a frame slot's run; the slots are free in the engine's own tests.
+struct RecordingService final : Engine::FrameService {
+    Engine::FrameSlot slot;
+    TestSupport::Journal journal;
+    const char* label;
+    RecordingService(Engine::FrameSlot s, TestSupport::Journal j, const char* l) : slot(s), journal(std::move(j)), label(l) {
+        Engine::FrameServices::Attach(slot, *this);
+    }
+    ~RecordingService() { Engine::FrameServices::Detach(slot, *this); }
+    void RunFrame() override { journal->push_back(label); }
+};
+
 TEST(Runtime, OneFrameRunsItsPhasesInTheFixedOrder) {
     auto journal = TestSupport::MakeJournal();
     struct Phased : TestSupport::RecordingBehaviour {
+        Engine::Behaviour* routineHost = nullptr; // survives this object's destruction
+        void FixedUpdate() override {
+            RecordingBehaviour::FixedUpdate();
+            routineHost->StartRoutine([](TestSupport::Journal j) -> Engine::Routine {
+                co_yield Engine::WaitForFixedUpdate{};
+                j->push_back("FixedWait");
+            }(journal));
+        }
         void Update() override {
             RecordingBehaviour::Update();
-            StartRoutine([](TestSupport::Journal j) -> Engine::Routine {
+            routineHost->StartRoutine([](TestSupport::Journal j) -> Engine::Routine {
                 co_yield Engine::WaitForEndOfFrame{};
                 j->push_back("EndOfFrame");
             }(journal));
-            StartRoutine([](TestSupport::Journal j) -> Engine::Routine {
+            routineHost->StartRoutine([](TestSupport::Journal j) -> Engine::Routine {
                 co_yield nullptr;
                 j->push_back("Routines");
             }(journal));
@@ -33,18 +54,27 @@ TEST(Runtime, OneFrameRunsItsPhasesInTheFixedOrder) {
         }
     };
     Time::SetFixedDeltaTime(0.05f);
-    auto& phases = Runtime::FramePhases();
-    phases.physicsStep = [&] { journal->push_back("Physics"); };
-    phases.input = [&] { journal->push_back("Input"); };
-    phases.layout = [&] { journal->push_back("Layout"); };
-    phases.draw = [&] { journal->push_back("Draw"); };
+    RecordingService http(Engine::FrameSlot::HttpPolling, journal, "HttpPolling");
+    RecordingService timers(Engine::FrameSlot::Timers, journal, "Timers");
     auto behaviour = GameObject::Create("A")->AddComponent<Phased>();
     behaviour->journal = journal;
     behaviour->recordFixedSteps = true;
+    behaviour->routineHost = GameObject::Create("B")->AddComponent<Engine::Behaviour>();
     journal->clear();
     Runtime::Step(0.1f); // two fixed steps are due
-    EXPECT_EQ(*journal, (Strings{"A.Start", "A.FixedUpdate", "Physics", "A.FixedUpdate", "Physics", "Input", "A.Update",
-                                 "A.LateUpdate", "Layout", "Draw", "EndOfFrame", "A.OnDisable", "A.OnDestroy"}));
+    Runtime::Step(0.0f);
+    EXPECT_EQ(*journal, (Strings{"A.Start", "A.FixedUpdate", "FixedWait", "A.FixedUpdate", "FixedWait", "HttpPolling", "A.Update",
+                                 "Timers", "A.LateUpdate", "EndOfFrame", "A.OnDisable", "A.OnDestroy",
+                                 // the next frame: no fixed step is due
+                                 "HttpPolling", "Routines", "Timers"}));
+}
+
+TEST(Runtime, AFrameSlotHasOneOwner) {
+    auto journal = TestSupport::MakeJournal();
+    RecordingService first(Engine::FrameSlot::Timers, journal, "first");
+    EXPECT_THROW(RecordingService(Engine::FrameSlot::Timers, journal, "second"), Engine::InvalidOperationException);
+    Runtime::Step(0.0625f);
+    EXPECT_EQ(*journal, (Strings{"first"}));
 }
 
 TEST(Runtime, ClocksCapTheFrameScaleGameTimeAndRestartTheLevelClockOnLoad) {

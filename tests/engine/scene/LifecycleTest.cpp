@@ -3,12 +3,15 @@
 
 #include "engine/base/Exceptions.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/BehaviourRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
-#include "engine/scenes/Scene.h"
-#include "engine/scenes/SceneManager.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace {
 using Engine::GameObject;
@@ -150,6 +153,60 @@ TEST(Lifecycle, ApplicationEventsReachBehavioursOfActiveObjects) {
     Engine::Runtime::ApplicationQuit();
     EXPECT_EQ(*journal, (Strings{"A.Pause(true)", "A.Focus(false)", "A.Quit"}));
     EXPECT_EQ(quitting, 1);
+}
+
+// Callbacks that add behaviours (enough to move the registry's lists) and destroy the next
+// one while a walk runs: the walk skips the destroyed one and reaches the new ones only
+// from the next frame on, for the per-frame callbacks and the application events alike.
+TEST(Lifecycle, CallbacksThatAddAndDestroyBehavioursDuringAWalkLeaveItSound) {
+    struct Counted : Engine::Behaviour {
+        int* updates = nullptr;
+        void Update() override { ++*updates; }
+        void OnApplicationPause(bool) override { ++*updates; }
+    };
+    struct Spawner : Engine::Behaviour {
+        int* updates = nullptr;
+        Engine::Behaviour* next = nullptr;
+        void Spawn() {
+            for (int i = 0; i < 64; ++i) GameObject::Create("N")->AddComponent<Counted>()->updates = updates;
+            if (next) Engine::Object::DestroyImmediate(std::exchange(next, nullptr)->GetGameObject());
+        }
+        void Update() override { Spawn(); }
+        void OnApplicationPause(bool) override { Spawn(); }
+    };
+    int updates = 0;
+    auto* spawner = GameObject::Create("S")->AddComponent<Spawner>();
+    auto* next = GameObject::Create("V")->AddComponent<Counted>();
+    spawner->updates = next->updates = &updates;
+    spawner->next = next;
+    Engine::Runtime::Step(0.01f);
+    EXPECT_EQ(updates, 0);
+    Engine::Runtime::Step(0.01f);
+    EXPECT_EQ(updates, 64); // the first 64; the second 64 start next frame
+    updates = 0;
+    Engine::Runtime::ApplicationPause(true);
+    EXPECT_EQ(updates, 128);
+}
+
+TEST(Lifecycle, OnlyBehavioursThatOverrideAFrameCallbackAreWalkedForIt) {
+    using List = Engine::BehaviourRegistry::List;
+    struct UpdateOnly : Engine::Behaviour {
+        void Update() override {}
+    };
+    struct Derived : UpdateOnly {
+        void LateUpdate() override {}
+    };
+    GameObject* object = GameObject::Create("O");
+    object->AddComponent<Engine::Behaviour>();
+    object->AddComponent<UpdateOnly>();
+    object->AddComponent<Derived>();
+    EXPECT_EQ(Engine::BehaviourRegistry::Count(List::All), 3u);
+    EXPECT_EQ(Engine::BehaviourRegistry::Count(List::Update), 2u);
+    EXPECT_EQ(Engine::BehaviourRegistry::Count(List::LateUpdate), 1u);
+    EXPECT_EQ(Engine::BehaviourRegistry::Count(List::FixedUpdate), 0u);
+    Engine::Object::DestroyImmediate(object);
+    Engine::Runtime::Step(0.01f);
+    EXPECT_EQ(Engine::BehaviourRegistry::Count(List::Update), 0u);
 }
 
 } // namespace

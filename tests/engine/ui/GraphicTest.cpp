@@ -1,5 +1,5 @@
 #include "engine/scene/GameObject.h"
-#include "engine/scenes/Template.h"
+#include "engine/scene/Template.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 

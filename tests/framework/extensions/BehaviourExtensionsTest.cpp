@@ -1,7 +1,7 @@
 #include "framework/extensions/BehaviourExtensions.h"
 
 #include "engine/runtime/Runtime.h"
-#include "engine/scenes/SceneManager.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 
 #include <gtest/gtest.h>
@@ -78,6 +78,26 @@ TEST(BehaviourExtensions, FindObjectsInSceneIncludesInactiveObjects) {
     onOther->GetGameObject()->SetActive(false);
     auto found = BehaviourExtensions::FindObjectsInScene<Journaled>(*onRoot, Engine::SceneManager::ActiveScene());
     EXPECT_EQ(found, (std::vector<Journaled*>{onRoot, onChild, onOther}));
+}
+
+// A host marked for destruction, or disabled, drops its delayed calls at once; enabling it
+// again does not bring them back.
+TEST(BehaviourExtensions, DelayedCallsOfAHostMarkedForDestructionOrDisabledNeverCome) {
+    for (const char* how : {"destroy", "disable"}) {
+        SCOPED_TRACE(how);
+        auto* host = GameObject::Create("Host")->AddComponent<Engine::Behaviour>();
+        int calls = 0;
+        BehaviourExtensions::CallAfterOneFrame(*host, [&] { ++calls; });
+        if (std::string(how) == "destroy") {
+            Engine::Object::Destroy(host);
+        } else {
+            host->SetEnabled(false);
+            host->SetEnabled(true);
+        }
+        Engine::Runtime::Step(0.02f);
+        Engine::Runtime::Step(0.02f);
+        EXPECT_EQ(calls, 0);
+    }
 }
 
 } // namespace

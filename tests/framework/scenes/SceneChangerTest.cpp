@@ -2,8 +2,8 @@
 
 #include "engine/base/Exceptions.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scenes/Scene.h"
-#include "engine/scenes/SceneManager.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>

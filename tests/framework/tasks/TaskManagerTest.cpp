@@ -5,7 +5,7 @@
 #include "engine/base/Exceptions.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scenes/SceneManager.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 
 #include <gtest/gtest.h>

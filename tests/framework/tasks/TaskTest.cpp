@@ -154,15 +154,19 @@ TEST(Task, RoutineThatThrowsIsLoggedAbortedAndRaisesOnAbort) {
     EXPECT_TRUE(log.Contains(Engine::ConsoleSeverity::Exception, "routine broke"));
 }
 
-TEST(Task, TaskEndsWhenItsHostIsDeactivatedOrDestroyed) {
+TEST(Task, TaskEndsWhenItsHostIsDeactivatedDisabledOrDestroyed) {
     auto steps = std::make_shared<int>(0);
-    for (bool destroy : {false, true}) {
+    for (const char* how : {"deactivate", "disable", "mark for destruction", "destroy now"}) {
+        SCOPED_TRACE(how);
+        const std::string way = how;
         auto* object = Engine::GameObject::Create("Host");
         auto* host = object->AddComponent<Engine::Behaviour>();
         auto task = Task::Start(Counting(steps, 10), host);
         StepFrames(1);
         EXPECT_FALSE(task->IsEnded());
-        if (destroy) Engine::Object::DestroyImmediate(object);
+        if (way == "destroy now") Engine::Object::DestroyImmediate(object);
+        else if (way == "mark for destruction") Engine::Object::Destroy(object);
+        else if (way == "disable") host->SetEnabled(false);
         else object->SetActive(false);
         EXPECT_TRUE(task->IsEnded());
         EXPECT_TRUE(task->IsRunning());

@@ -117,4 +117,14 @@ TEST(TimerCallback, TextFormNamesTheActionAndTheTimeLeft) {
     EXPECT_EQ(named.Remaining(), 300);
 }
 
+// A callback of the timer phase that creates timers (enough to move the registry's list).
+TEST(Timer, ACallbackThatCreatesTimersDuringTheTimerPhaseLeavesItSound) {
+    int called = 0;
+    Timer::GetOrCreateTimer("maker").Schedule([&] {
+        for (int i = 0; i < 32; ++i) Timer::Create("made" + std::to_string(i), false).Schedule([&] { ++called; }, 0);
+    }, 0);
+    StepFrames(2);
+    EXPECT_EQ(called, 32);
+}
+
 } // namespace

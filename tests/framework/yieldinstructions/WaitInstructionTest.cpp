@@ -2,7 +2,7 @@
 #include "framework/yieldinstructions/WaitUntilWithTimeout.h"
 
 #include "engine/runtime/Runtime.h"
-#include "engine/scenes/SceneManager.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 
 #include <gtest/gtest.h>

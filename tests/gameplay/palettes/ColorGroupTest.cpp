@@ -51,7 +51,7 @@ TEST(ColorGroupFirstChange, ActivatesPaletteZeroAtOnceWithoutAFade) {
     // The change count stayed 0: the next change goes to palette 1.
     std::int32_t target = -1;
     ColorGroup::OnBeginPalletChangeing.Add([&](std::shared_ptr<ColorGroup> to, auto) { target = to->Id(); });
-    ColorGroup::ChangeColorPallet();
+    ColorGroup::ChangeColorPallet(&ConfigManager::GetColorpallet);
     EXPECT_EQ(target, 1);
 }
 
@@ -64,7 +64,7 @@ TEST_F(ColorGroupTest, ChangesPingPongOverPalettesZeroToTwo) {
     });
     std::vector<std::int32_t> reached;
     for (int change = 0; change < 8; ++change) {
-        ColorGroup::ChangeColorPallet();
+        ColorGroup::ChangeColorPallet(&ConfigManager::GetColorpallet);
         FinishFade();
         reached.push_back(ColorGroup::Current()->Id());
     }
@@ -75,7 +75,7 @@ TEST_F(ColorGroupTest, ChangesPingPongOverPalettesZeroToTwo) {
 }
 
 TEST_F(ColorGroupTest, AFadeBlendsThroughAWorkingPaletteAndEndsOnTheTargetObject) {
-    ColorGroup::ChangeColorPallet();
+    ColorGroup::ChangeColorPallet(&ConfigManager::GetColorpallet);
     StepFrames(4); // a quarter of a second
     const auto& working = ColorGroup::Current();
     EXPECT_EQ(working->Id(), -1);
@@ -92,7 +92,7 @@ TEST_F(ColorGroupTest, AFadeBlendsThroughAWorkingPaletteAndEndsOnTheTargetObject
 TEST_F(ColorGroupTest, AFrameLongerThanTheFadeGivesOneFullStepThenTheTarget) {
     Engine::Time::SetTimeScale(20); // a capped frame of 0.1 s is 2 s of game time
     StepFrames(1, 0.1f);
-    ColorGroup::ChangeColorPallet(); // the first step runs at once: t = 1
+    ColorGroup::ChangeColorPallet(&ConfigManager::GetColorpallet); // the first step runs at once: t = 1
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(ColorGroup::Current()->Id(), -1);
     EXPECT_FLOAT_EQ(ColorGroup::Current()->FloatId(), 1.0f);
@@ -104,11 +104,11 @@ TEST_F(ColorGroupTest, AFrameLongerThanTheFadeGivesOneFullStepThenTheTarget) {
 }
 
 TEST_F(ColorGroupTest, AChangeDuringAFadeStartsFromTheWorkingPaletteAndBothEndOnTheirTargets) {
-    ColorGroup::ChangeColorPallet(); // to 1
+    ColorGroup::ChangeColorPallet(&ConfigManager::GetColorpallet); // to 1
     StepFrames(8);
     std::shared_ptr<ColorGroup> secondStart;
     ColorGroup::OnBeginPalletChangeing.Add([&](auto, std::shared_ptr<ColorGroup> old) { secondStart = old; });
-    ColorGroup::ChangeColorPallet(); // to 2, half a second later
+    ColorGroup::ChangeColorPallet(&ConfigManager::GetColorpallet); // to 2, half a second later
     EXPECT_EQ(secondStart->Id(), -1);
 
     std::vector<std::int32_t> ends;
@@ -143,7 +143,7 @@ TEST_F(ColorGroupTest, SubscribersAreCalledAtOnceAndColourEditsShowOnlyWhenNotif
 }
 
 TEST(ColorGroupWithoutPalettes, TheFirstChangeFailsWithTheTablesKeyError) {
-    EXPECT_THROW(ColorGroup::ChangeColorPallet(), Engine::KeyNotFoundException);
+    EXPECT_THROW(ColorGroup::ChangeColorPallet(&ConfigManager::GetColorpallet), Engine::KeyNotFoundException);
     EXPECT_EQ(ColorGroup::Current(), nullptr);
 }
 

@@ -115,10 +115,7 @@ TEST_F(TextureCacheTest, DownloadCachesTheImageAndRaisesTheEvent) {
     TestSupport::LogCapture log;
     auto finish = [&](const std::string& url) {
         cache->DownloadToCache(url, "");
-        return TestSupport::StepUntil([&] {
-            Platform::HttpClient::Shared().Poll();
-            return Platform::HttpClient::Shared().RunningCount() == 0;
-        });
+        return TestSupport::StepUntil([&] { return Platform::HttpClient::Shared().RunningCount() == 0; });
     };
 
     ASSERT_TRUE(finish(server.Url("/icon.png")));

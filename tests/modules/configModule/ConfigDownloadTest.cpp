@@ -65,7 +65,6 @@ protected:
             [this](IConfigModule&, const ConfigServerHandlerArgs& args) { events.push_back(args); }));
     }
     void Frame() {
-        Platform::HttpClient::Shared().Poll();
         Platform::HttpClient::Shared().Wait(5ms);
         Engine::Runtime::Step(0.02f);
     }

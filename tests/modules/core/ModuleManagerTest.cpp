@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/scenes/Scene.h"
-#include "engine/scenes/SceneManager.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 #include "support/EngineFixture.h"
 
 namespace {

@@ -58,7 +58,6 @@ public:
     }
     static void RunFrames(int count) {
         for (int i = 0; i < count; ++i) {
-            Platform::HttpClient::Shared().Poll();
             Engine::Runtime::Step(0.0625f);
         }
     }

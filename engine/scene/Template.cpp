@@ -1,11 +1,11 @@
-#include "engine/scenes/Template.h"
+#include "engine/scene/Template.h"
 
 #include "engine/base/Exceptions.h"
 #include "engine/scene/AwakeScope.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scenes/Scene.h"
-#include "engine/scenes/SceneLoader.h"
-#include "engine/scenes/SceneManager.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneLoader.h"
+#include "engine/scene/SceneManager.h"
 
 #include <nlohmann/json.hpp>
 

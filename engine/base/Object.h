@@ -39,6 +39,8 @@ public:
 protected:
     // What destruction means for this kind; the base only marks the object.
     virtual void DestroyNow() { MarkDestroyed(); }
+    // Destroy was called: what must read as destroyed at once (routines) ends here.
+    virtual void OnDestroyRequested() {}
     // Where an object's owner drops a destroyed object: kept alive until the next flush.
     static void KeepUntilFlush(std::shared_ptr<Object> object);
     virtual void MoveToPersistentScene() {}

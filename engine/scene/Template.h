@@ -1,7 +1,7 @@
 #pragma once
 // An object template ("prefab"): the JSON form of one object tree (see SceneLoader.h),
 // loaded as an asset and copied into the scene with Instantiate.
-#include "engine/scene/Object.h"
+#include "engine/base/Object.h"
 
 #include <nlohmann/json_fwd.hpp>
 

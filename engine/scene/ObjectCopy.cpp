@@ -1,4 +1,4 @@
-#include "engine/scenes/ObjectCopy.h"
+#include "engine/scene/ObjectCopy.h"
 
 #include "engine/base/Exceptions.h"
 #include "engine/reflection/BoxTraits.h"
@@ -6,8 +6,8 @@
 #include "engine/scene/AwakeScope.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
-#include "engine/scenes/Scene.h"
-#include "engine/scenes/SceneManager.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneManager.h"
 
 #include <functional>
 #include <unordered_map>

@@ -7,10 +7,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/RefReflection.h"
-#include "engine/scenes/Scene.h"
-#include "engine/scenes/ObjectCopy.h"
-#include "engine/scenes/SceneManager.h"
-#include "engine/scenes/Template.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/ObjectCopy.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/Template.h"
 
 #include <gtest/gtest.h>
 

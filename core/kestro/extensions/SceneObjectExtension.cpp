@@ -1,4 +1,4 @@
-#include "core/extensions/kestro/SceneObjectExtension.h"
+#include "core/kestro/extensions/SceneObjectExtension.h"
 
 #include "core/extensions/ObjectExtension.h"
 

@@ -1,6 +1,6 @@
-#include "engine/scene/Object.h"
+#include "engine/base/Object.h"
 
-#include "engine/base/StaticReset.h"
+#include "engine/base/ResettableStatic.h"
 
 #include <atomic>
 #include <vector>
@@ -18,10 +18,8 @@ struct DestructionQueues {
 };
 
 DestructionQueues& Queues() {
-    static DestructionQueues queues;
-    static bool registered = StaticReset::Register([] { queues = DestructionQueues{}; });
-    (void)registered;
-    return queues;
+    static ResettableStatic<DestructionQueues> queues;
+    return *queues;
 }
 } // namespace
 
@@ -38,6 +36,7 @@ void Object::Destroy(Object* object) {
     }
     object->destroyRequested = true;
     Queues().requested.push_back(std::move(weak));
+    object->OnDestroyRequested();
 }
 
 void Object::DestroyImmediate(Object* object) {

@@ -1,4 +1,4 @@
-#include "core/extensions/kestro/TransformExtension.h"
+#include "core/kestro/extensions/TransformExtension.h"
 
 #include "core/extensions/utility/ComponentExtension.h"
 

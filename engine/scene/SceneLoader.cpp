@@ -1,4 +1,4 @@
-#include "engine/scenes/SceneLoader.h"
+#include "engine/scene/SceneLoader.h"
 
 #include "engine/base/Exceptions.h"
 #include "engine/math/MathReflection.h"
@@ -6,7 +6,7 @@
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
-#include "engine/scenes/Scene.h"
+#include "engine/scene/Scene.h"
 
 #include <nlohmann/json.hpp>
 

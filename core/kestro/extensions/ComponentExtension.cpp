@@ -1,4 +1,4 @@
-#include "core/extensions/kestro/ComponentExtension.h"
+#include "core/kestro/extensions/ComponentExtension.h"
 
 #include "core/extensions/utility/ComponentExtension.h"
 #include "engine/base/Exceptions.h"

@@ -1,12 +1,12 @@
-#include "engine/scenes/SceneManager.h"
+#include "engine/scene/SceneManager.h"
 
 #include "engine/base/Console.h"
 #include "engine/base/Exceptions.h"
-#include "engine/base/StaticReset.h"
+#include "engine/base/ResettableStatic.h"
 #include "engine/scene/AwakeScope.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scenes/Scene.h"
-#include "engine/scenes/SceneLoader.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneLoader.h"
 #include "engine/time/Time.h"
 
 namespace Engine {
@@ -21,16 +21,14 @@ struct Scenes {
 
 Scenes& State() {
     // Never destroyed: objects in the scenes refer to engine statics as they go.
-    static Scenes& scenes = *new Scenes;
-    static bool registered = StaticReset::Register([] {
-        scenes.active = std::make_unique<Scene>("Untitled");
-        scenes.persistent = std::make_unique<Scene>("DontDestroyOnLoad");
-        scenes.pending.reset();
-        scenes.directory = "assets/scenes";
-        scenes.loaded.Clear();
+    static ResettableStatic<Scenes> scenes([](Scenes& current) {
+        current.active = std::make_unique<Scene>("Untitled");
+        current.persistent = std::make_unique<Scene>("DontDestroyOnLoad");
+        current.pending.reset();
+        current.directory = "assets/scenes";
+        current.loaded.Clear();
     });
-    (void)registered;
-    return scenes;
+    return *scenes;
 }
 } // namespace
 

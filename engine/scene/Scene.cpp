@@ -1,4 +1,4 @@
-#include "engine/scenes/Scene.h"
+#include "engine/scene/Scene.h"
 
 #include "engine/scene/GameObject.h"
 

@@ -1,0 +1,7 @@
+#pragma once
+// The frame's input: delivers the pointer events queued for this frame.
+namespace Engine::InputPhase {
+
+void Run();
+
+} // namespace Engine::InputPhase
