@@ -2,7 +2,7 @@
 
 #include "core/extensions/Delegate.h"
 #include "engine/base/Random.h"
-#include "engine/base/StaticReset.h"
+#include "engine/base/ResettableStatic.h"
 #include "engine/reflection/ModuleNames.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/scene/Ref.h"
@@ -33,10 +33,8 @@ struct DifficultyState {
 };
 
 DifficultyState& State() {
-    static DifficultyState state;
-    static bool registered = Engine::StaticReset::Register([] { state = DifficultyState{}; });
-    (void)registered;
-    return state;
+    static Engine::ResettableStatic<DifficultyState> state;
+    return *state;
 }
 
 int Draw(int minInclusive, int maxExclusive) {

@@ -167,7 +167,7 @@ float GameManager::CalculateDropDistance(const LevelData& level) {
 
 void GameManager::CallStart() {
     ++gameNumber;
-    if (gameNumber % 5 == 0) ColorGroup::ChangeColorPallet();
+    if (gameNumber % 5 == 0) ColorGroup::ChangeColorPallet(&ModuleManagement::ConfigManager::GetColorpallet);
     state = GameState::Running;
     Print("=== START ===");
     OnLevelStart.Raise();

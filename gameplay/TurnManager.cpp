@@ -1,7 +1,7 @@
 #include "gameplay/TurnManager.h"
 
 #include "config/variables/ConfigMapping.h"
-#include "engine/base/StaticReset.h"
+#include "engine/base/ResettableStatic.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/elements/Element.h"
 #include "gameplay/player/BasePlayer.h"
@@ -29,25 +29,25 @@ struct Table {
     std::shared_ptr<const std::vector<Requirement>> listeners = std::make_shared<const std::vector<Requirement>>();
     bool destructive = false;
     bool playersLanded = false;
+    bool subscribed = false;
 };
 
 void CheckForTurnEndStatic() { TurnManager::CheckForTurnEnd(); }
 
-// Made on first use, when it subscribes to the events it follows; the events are cleared
-// with it between tests, so a reset makes the next use subscribe again.
+// Subscribes to the events it follows on first use; the events are cleared with it between
+// tests, so a reset makes the next use subscribe again.
 Table& State() {
-    static std::unique_ptr<Table> table;
-    static bool registered = Engine::StaticReset::Register([] { table.reset(); });
-    (void)registered;
-    if (table) return *table;
-    table = std::make_unique<Table>();
+    static Engine::ResettableStatic<Table> state;
+    Table& table = *state;
+    if (table.subscribed) return table;
+    table.subscribed = true;
     BasePlayer::OnAllPlayersLanded.Add([] { State().playersLanded = true; });
     Player::OnPlayerLaunched.Add([] { State().playersLanded = false; });
     Player::OnPlayerLaunched.Add([] { State().destructive = false; });
     Elements::Element::OnElementDestroyedByPlayer.Add([](auto&, auto&) { State().destructive = true; });
     BasePlayer::OnAllPlayersLanded.Add([] { TurnManager::CheckForTurnEnd(); });
     GameManager::OnWin = GameManager::OnWin + Delegate::Static(&CheckForTurnEndStatic, "TurnManager", "CheckForTurnEnd");
-    return *table;
+    return table;
 }
 
 void Change(const std::function<void(std::vector<Requirement>&)>& change) {

@@ -1,5 +1,6 @@
 #include "gameplay/elements/Element.h"
 
+#include "engine/base/ResettableStatic.h"
 #include "engine/base/StaticReset.h"
 #include "engine/reflection/ModuleNames.h"
 #include "engine/reflection/TypeBuilder.h"
@@ -19,10 +20,8 @@ struct SharedState {
     int elementCount = 0;
 };
 SharedState& State() {
-    static SharedState state;
-    static bool registered = Engine::StaticReset::Register([] { state = SharedState{}; });
-    (void)registered;
-    return state;
+    static Engine::ResettableStatic<SharedState> state;
+    return *state;
 }
 } // namespace
 

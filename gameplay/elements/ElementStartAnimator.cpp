@@ -1,6 +1,6 @@
 #include "gameplay/elements/ElementStartAnimator.h"
 
-#include "engine/base/StaticReset.h"
+#include "engine/base/ResettableStatic.h"
 #include "engine/reflection/ModuleNames.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/routines/YieldInstruction.h"
@@ -20,10 +20,8 @@ namespace Kestro::Skyrondel::Elements {
 
 namespace {
 std::vector<Engine::Ref<ElementStartAnimator>>& Queue() {
-    static std::vector<Engine::Ref<ElementStartAnimator>> animators;
-    static bool registered = Engine::StaticReset::Register([] { animators.clear(); });
-    (void)registered;
-    return animators;
+    static Engine::ResettableStatic<std::vector<Engine::Ref<ElementStartAnimator>>> animators;
+    return *animators;
 }
 } // namespace
 

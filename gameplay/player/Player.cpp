@@ -1,5 +1,6 @@
 #include "gameplay/player/Player.h"
 
+#include "engine/base/ResettableStatic.h"
 #include "engine/base/StaticReset.h"
 
 namespace Kestro::Skyrondel::PlayerManagement {
@@ -8,10 +9,8 @@ Engine::Event<> Player::OnPlayerLaunched;
 
 namespace {
 bool& Gate() {
-    static bool open = false;
-    static bool registered = Engine::StaticReset::Register([] { open = false; });
-    (void)registered;
-    return open;
+    static Engine::ResettableStatic<bool> open(false);
+    return *open;
 }
 [[maybe_unused]] const bool registered = Engine::StaticReset::Register([] { Player::OnPlayerLaunched.Clear(); });
 } // namespace

@@ -2,7 +2,7 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/scene/Find.h"
-#include "engine/scenes/SceneManager.h"
+#include "engine/scene/SceneManager.h"
 #include "gameplay/elements/ElementContainer.h"
 #include "screens/DiamondList.h"
 #include "screens/GameOverScreen.h"
