@@ -8,6 +8,7 @@
 #include "screens/GameOverScreen.h"
 #include "screens/MessageManager.h"
 #include "screens/WinScreen.h"
+#include "support/GameProcess.h"
 
 #include <vector>
 
@@ -54,6 +55,15 @@ TEST_F(GameSceneTest, TheFirstLevelStartsAndTheScreensWaitHidden) {
     EXPECT_FALSE(Kestro::Skyrondel::UI::Popups::WinScreen::Instance()->IsShown());
     EXPECT_NE(Kestro::Skyrondel::UI::Diamonds::DiamondList::Instance(), nullptr);
     EXPECT_NE(Kestro::Skyrondel::UI::Messages::MessageManager::Instance(), nullptr);
+}
+
+TEST(GameRun, TheGameStartsOnTheFirstShotLevel) {
+    TestSupport::TemporaryDirectory data;
+    std::string printed;
+    EXPECT_EQ(TestSupport::RunGame("--headless --frames 300 --data-dir " + data.Path().string(), &printed), 0);
+    const auto line = printed.find("Loading Level First Shot (1) Range: (0-0) Difficulty:0");
+    ASSERT_NE(line, std::string::npos) << printed;
+    EXPECT_NE(printed.find("=== START ===", line), std::string::npos) << printed;
 }
 
 } // namespace

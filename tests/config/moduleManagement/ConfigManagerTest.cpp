@@ -91,10 +91,10 @@ TEST_F(ConfigManagerTest, AFailedDownloadConvertsTheBuiltInCopiesInOrder) {
     Handle(false, ServerFailReasons::ConnectionTimeOut);
     EXPECT_TRUE(ConfigManager::Done());
     EXPECT_TRUE(log.Contains(Engine::ConsoleSeverity::Error, "Could not download config: ConnectionTimeOut"));
-    EXPECT_TRUE(log.Contains(Engine::ConsoleSeverity::Info, "generated 5 Levels"));
+    EXPECT_TRUE(log.Contains(Engine::ConsoleSeverity::Info, "generated 44 Levels"));
 
     const auto& first = ConfigManager::GetLevelData(1);
-    EXPECT_EQ(first.DifficultyRange, Engine::RangeInt(0, 20));
+    EXPECT_EQ(first.DifficultyRange, Engine::RangeInt(0, 0));
     EXPECT_THROW(ConfigManager::GetLevelData(99), Engine::KeyNotFoundException);
     ASSERT_NE(Kestro::Skyrondel::ColorGroup::Current(), nullptr);
     EXPECT_EQ(Kestro::Skyrondel::ColorGroup::Current()->Id(), 0);
@@ -134,7 +134,7 @@ TEST_F(ConfigManagerTest, ABrokenDownloadFallsBackToTheBuiltInCopiesAndIsForgott
         Handle(true);
         EXPECT_TRUE(ConfigManager::Done());
         EXPECT_TRUE(log.Contains(Engine::ConsoleSeverity::Error, "the built-in config is used instead"));
-        EXPECT_EQ(ConfigManager::GetAllLevels().size(), 5u);
+        EXPECT_EQ(ConfigManager::GetAllLevels().size(), 44u);
         EXPECT_NE(Kestro::Skyrondel::UI::Skins::Skin::Active(), nullptr);
     }
 }
@@ -158,7 +158,7 @@ TEST_F(ConfigManagerTest, ADownloadedSkinThatCannotBeMadeFallsBackToTheBuiltInCo
         WriteSheet("skins", skin);
         EXPECT_NO_THROW(Handle(true));
         EXPECT_TRUE(log.Contains(Engine::ConsoleSeverity::Error, "the built-in config is used instead"));
-        EXPECT_EQ(ConfigManager::GetAllLevels().size(), 5u);
+        EXPECT_EQ(ConfigManager::GetAllLevels().size(), 44u);
         EXPECT_NE(Kestro::Skyrondel::UI::Skins::Skin::Active(), nullptr);
     }
 }
