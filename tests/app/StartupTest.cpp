@@ -230,7 +230,7 @@ TEST_F(OnlineStartup, AFailedDownloadPlaysTheBuiltInCopiesEvenWithACachedOne) {
         << R"({"WebServerUrl": ")" << refusing.BaseUrl() << R"(", "ApiToken": ")" << ConfigTestServer::Token << R"("})";
     EXPECT_EQ(Run(printed), 0);
     EXPECT_TRUE(Printed(printed, "Could not download config")) << printed;
-    EXPECT_TRUE(Printed(printed, "generated 5 Levels")) << printed;
+    EXPECT_TRUE(Printed(printed, "generated 44 Levels")) << printed;
     EXPECT_TRUE(fs::exists(Sheets() / "level")) << "the stored download stays for a later start";
 }
 

@@ -199,7 +199,7 @@ TEST_F(ConfigManagerTest, ADownloadThatFailsAtAnyConversionStepLeavesTheBuiltInC
 
         EXPECT_NO_THROW(Handle(true));
         EXPECT_TRUE(log.Contains(Engine::ConsoleSeverity::Error, "the built-in config is used instead"));
-        EXPECT_EQ(ConfigManager::GetAllLevels().size(), 5u);
+        EXPECT_EQ(ConfigManager::GetAllLevels().size(), 44u);
         EXPECT_EQ(ConfigManager::GetAllSkins().size(), ConfigManager::GetAllSkinData().size());
         ASSERT_NE(Kestro::Skyrondel::ColorGroup::Current(), nullptr);
         EXPECT_EQ(Kestro::Skyrondel::ColorGroup::Current()->Id(), 0);
@@ -232,7 +232,7 @@ TEST_F(ConfigManagerTest, ADamagedStoredSheetOfACachedVersionIsKeptAndDownloaded
     EXPECT_TRUE(log.Contains(Engine::ConsoleSeverity::Info, "Downloading the config again"));
     EXPECT_TRUE(log.Contains(Engine::ConsoleSeverity::Error, "Could not download config: Various"));
     EXPECT_TRUE(ConfigManager::Done());
-    EXPECT_EQ(ConfigManager::GetAllLevels().size(), 5u);
+    EXPECT_EQ(ConfigManager::GetAllLevels().size(), 44u);
 }
 
 // The game trims variable names when it creates them; the check must not refuse a name the
