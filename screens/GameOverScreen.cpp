@@ -1,13 +1,59 @@
 #include "screens/GameOverScreen.h"
 
 #include "engine/base/StaticReset.h"
+#include "engine/reflection/ModuleNames.h"
+#include "engine/reflection/TypeBuilder.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+#include "gameplay/GameManager.h"
+#include "gameplay/elements/Element.h"
+
+using Kestro::Skyrondel::UI::Popups::GameOverScreen;
+
+ENGINE_REFLECT(GameOverScreen, "Kestro.Skyrondel.UI.Popups.GameOverScreen", Engine::ModuleNames::Game) {
+    type.Base<Kestro::Skyrondel::Utility::Singletons::SingletonBehaviour<GameOverScreen>>();
+}
 
 namespace Kestro::Skyrondel::UI::Popups {
 
 Engine::Event<> GameOverScreen::OnGiveUp;
+Engine::Event<> GameOverScreen::OnSecondChance;
 
 namespace {
-[[maybe_unused]] const bool registered = Engine::StaticReset::Register([] { GameOverScreen::OnGiveUp.Clear(); });
+[[maybe_unused]] const bool registered = Engine::StaticReset::Register([] {
+    GameOverScreen::OnGiveUp.Clear();
+    GameOverScreen::OnSecondChance.Clear();
+});
 } // namespace
+
+void GameOverScreen::SendGiveUp() {
+    OnGiveUp.Raise();
+    if (auto* manager = GameManager::Instance()) manager->ChangeLevel();
+}
+
+void GameOverScreen::Awake() {
+    SingletonBehaviour::Awake();
+    gameOverToken = GameManager::OnGameOver.Add([this] { Show(); });
+    Hide();
+}
+
+// The lock pairs with the object's enabling, so a repeated game over takes no second one.
+void GameOverScreen::OnEnable() { Elements::Element::SetCanMove(false); }
+void GameOverScreen::OnDisable() { Elements::Element::SetCanMove(true); }
+
+void GameOverScreen::OnDestroy() { GameManager::OnGameOver.Remove(gameOverToken); }
+
+void GameOverScreen::SecondChance() {
+    OnSecondChance.Raise();
+    Hide();
+}
+
+void GameOverScreen::GiveUp() {
+    SendGiveUp();
+    Hide();
+}
+
+void GameOverScreen::Show() { GetGameObject()->SetActive(true); }
+void GameOverScreen::Hide() { GetGameObject()->SetActive(false); }
 
 } // namespace Kestro::Skyrondel::UI::Popups

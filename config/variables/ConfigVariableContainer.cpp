@@ -45,8 +45,8 @@ ConfigVariableContainer::ConfigVariableContainer()
     GameManager::OnWin = GameManager::OnWin + WinListener();
 }
 
-Extensions::Delegate ConfigVariableContainer::WinListener() {
-    return Extensions::Delegate(ENGINE_BIND(this, ConfigVariableContainer, SaveAll));
+Skyrondel::Extensions::Delegate ConfigVariableContainer::WinListener() {
+    return Skyrondel::Extensions::Delegate(ENGINE_BIND(this, ConfigVariableContainer, SaveAll));
 }
 
 const std::shared_ptr<ConfigVariable>& ConfigVariableContainer::GetVariable(std::string_view name) const {

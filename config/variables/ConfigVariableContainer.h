@@ -40,7 +40,7 @@ private:
     static void Destroy();
     // Stores every saved variable, then writes the preference file once.
     void SaveAll();
-    Extensions::Delegate WinListener();
+    Skyrondel::Extensions::Delegate WinListener();
 
     VariableList variables;
     Engine::EventToken gameOverToken;

@@ -185,7 +185,7 @@ TEST_F(OnlineStartup, ABrokenDownloadedSheetGivesWayToTheBuiltInCopies) {
     std::string printed;
     EXPECT_EQ(Run(printed), 0);
     EXPECT_TRUE(Printed(printed, "the built-in config is used instead")) << printed;
-    EXPECT_TRUE(Printed(printed, "generated 5 Levels")) << printed;
+    EXPECT_TRUE(Printed(printed, "generated 44 Levels")) << printed;
     EXPECT_TRUE(Printed(printed, "Scene 'Game' loaded")) << printed;
     EXPECT_FALSE(fs::exists(Sheets() / "skins")) << "the broken download is forgotten";
     const auto index = Engine::ReadWholeFile(CacheIndex());
@@ -230,7 +230,7 @@ TEST_F(OnlineStartup, AFailedDownloadPlaysTheBuiltInCopiesEvenWithACachedOne) {
         << R"({"WebServerUrl": ")" << refusing.BaseUrl() << R"(", "ApiToken": ")" << ConfigTestServer::Token << R"("})";
     EXPECT_EQ(Run(printed), 0);
     EXPECT_TRUE(Printed(printed, "Could not download config")) << printed;
-    EXPECT_TRUE(Printed(printed, "generated 5 Levels")) << printed;
+    EXPECT_TRUE(Printed(printed, "generated 44 Levels")) << printed;
     EXPECT_TRUE(fs::exists(Sheets() / "level")) << "the stored download stays for a later start";
 }
 

@@ -93,10 +93,10 @@ TEST_F(ConfigManagerTest, AFailedDownloadConvertsTheBuiltInCopiesInOrder) {
     Handle(false, ServerFailReasons::ConnectionTimeOut);
     EXPECT_TRUE(ConfigManager::Done());
     EXPECT_TRUE(log.Contains(Engine::ConsoleSeverity::Error, "Could not download config: ConnectionTimeOut"));
-    EXPECT_TRUE(log.Contains(Engine::ConsoleSeverity::Info, "generated 5 Levels"));
+    EXPECT_TRUE(log.Contains(Engine::ConsoleSeverity::Info, "generated 44 Levels"));
 
     const auto& first = ConfigManager::GetLevelData(1);
-    EXPECT_EQ(first.DifficultyRange, Engine::RangeInt(0, 20));
+    EXPECT_EQ(first.DifficultyRange, Engine::RangeInt(0, 0));
     EXPECT_THROW(ConfigManager::GetLevelData(99), Engine::KeyNotFoundException);
     ASSERT_NE(Kestro::Skyrondel::ColorGroup::Current(), nullptr);
     EXPECT_EQ(Kestro::Skyrondel::ColorGroup::Current()->Id(), 0);
@@ -136,7 +136,7 @@ TEST_F(ConfigManagerTest, ABrokenDownloadFallsBackToTheBuiltInCopiesAndIsForgott
         Handle(true);
         EXPECT_TRUE(ConfigManager::Done());
         EXPECT_TRUE(log.Contains(Engine::ConsoleSeverity::Error, "the built-in config is used instead"));
-        EXPECT_EQ(ConfigManager::GetAllLevels().size(), 5u);
+        EXPECT_EQ(ConfigManager::GetAllLevels().size(), 44u);
         EXPECT_NE(Kestro::Skyrondel::UI::Skins::Skin::Active(), nullptr);
     }
 }
@@ -160,7 +160,7 @@ TEST_F(ConfigManagerTest, ADownloadedSkinThatCannotBeMadeFallsBackToTheBuiltInCo
         WriteSheet("skins", skin);
         EXPECT_NO_THROW(Handle(true));
         EXPECT_TRUE(log.Contains(Engine::ConsoleSeverity::Error, "the built-in config is used instead"));
-        EXPECT_EQ(ConfigManager::GetAllLevels().size(), 5u);
+        EXPECT_EQ(ConfigManager::GetAllLevels().size(), 44u);
         EXPECT_NE(Kestro::Skyrondel::UI::Skins::Skin::Active(), nullptr);
     }
 }
@@ -199,7 +199,7 @@ TEST_F(ConfigManagerTest, ADownloadThatFailsAtAnyConversionStepLeavesTheBuiltInC
 
         EXPECT_NO_THROW(Handle(true));
         EXPECT_TRUE(log.Contains(Engine::ConsoleSeverity::Error, "the built-in config is used instead"));
-        EXPECT_EQ(ConfigManager::GetAllLevels().size(), 5u);
+        EXPECT_EQ(ConfigManager::GetAllLevels().size(), 44u);
         EXPECT_EQ(ConfigManager::GetAllSkins().size(), ConfigManager::GetAllSkinData().size());
         ASSERT_NE(Kestro::Skyrondel::ColorGroup::Current(), nullptr);
         EXPECT_EQ(Kestro::Skyrondel::ColorGroup::Current()->Id(), 0);
@@ -232,7 +232,7 @@ TEST_F(ConfigManagerTest, ADamagedStoredSheetOfACachedVersionIsKeptAndDownloaded
     EXPECT_TRUE(log.Contains(Engine::ConsoleSeverity::Info, "Downloading the config again"));
     EXPECT_TRUE(log.Contains(Engine::ConsoleSeverity::Error, "Could not download config: Various"));
     EXPECT_TRUE(ConfigManager::Done());
-    EXPECT_EQ(ConfigManager::GetAllLevels().size(), 5u);
+    EXPECT_EQ(ConfigManager::GetAllLevels().size(), 44u);
 }
 
 // The game trims variable names when it creates them; the check must not refuse a name the

@@ -1,0 +1,62 @@
+#include "gameplay/elements/ElementStartAnimator.h"
+
+#include "engine/base/ResettableStatic.h"
+#include "engine/reflection/ModuleNames.h"
+#include "engine/reflection/TypeBuilder.h"
+#include "engine/routines/YieldInstruction.h"
+#include "engine/scene/GameObject.h"
+#include "gameplay/GameManager.h"
+#include "gameplay/elements/Element.h"
+
+#include <algorithm>
+
+using Kestro::Skyrondel::Elements::ElementStartAnimator;
+
+ENGINE_REFLECT(ElementStartAnimator, "Kestro.Skyrondel.Elements.ElementStartAnimator", Engine::ModuleNames::Game) {
+    type.Base<Engine::Behaviour>();
+}
+
+namespace Kestro::Skyrondel::Elements {
+
+namespace {
+std::vector<Engine::Ref<ElementStartAnimator>>& Queue() {
+    static Engine::ResettableStatic<std::vector<Engine::Ref<ElementStartAnimator>>> animators;
+    return *animators;
+}
+} // namespace
+
+void ElementStartAnimator::Prepare(Element& target, Engine::Vector3 scale) {
+    auto* manager = GameManager::Instance();
+    if (manager && manager->IsEndlessMode()) return;
+    element = &target;
+    priority = target.Data.RelativeNumber;
+    targetScale = {scale.x, scale.y, 1};
+    target.GetTransform().SetLocalScale({0, 0, 1});
+    Queue().emplace_back(this);
+}
+
+Engine::Routine ElementStartAnimator::StartAnimations() {
+    auto ordered = Queue();
+    std::stable_sort(ordered.begin(), ordered.end(), [](const auto& a, const auto& b) {
+        const float left = a ? a->priority : 0, right = b ? b->priority : 0;
+        return left < right;
+    });
+    for (const auto& animator : ordered) {
+        if (!animator) continue;
+        animator->Run();
+        co_yield Engine::WaitForSecondsRealtime{0.02f};
+    }
+    Queue().clear();
+}
+
+std::size_t ElementStartAnimator::QueuedCount() { return Queue().size(); }
+
+void ElementStartAnimator::Run() { GetTransform().SetLocalScale(targetScale); }
+
+void ElementStartAnimator::OnDestroy() {
+    auto& queue = Queue();
+    queue.erase(std::remove_if(queue.begin(), queue.end(), [this](const auto& entry) { return entry.Refers(this); }),
+                queue.end());
+}
+
+} // namespace Kestro::Skyrondel::Elements

@@ -1,0 +1,15 @@
+#include "gameplay/levelchanger.h"
+
+#include "core/utility/IntegerText.h"
+#include "engine/reflection/ModuleNames.h"
+#include "engine/reflection/TypeBuilder.h"
+#include "engine/scene/RefReflection.h"
+#include "engine/ui/Text.h"
+
+ENGINE_REFLECT(levelchanger, "levelchanger", Engine::ModuleNames::Game) {
+    type.Base<Engine::Behaviour>().Field("inputField", &levelchanger::inputField);
+}
+
+void levelchanger::OnPointerClick() {
+    (void)Kestro::Skyrondel::Utility::ParseInt32(inputField ? inputField->GetText() : std::string());
+}

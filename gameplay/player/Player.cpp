@@ -1,0 +1,21 @@
+#include "gameplay/player/Player.h"
+
+#include "engine/base/ResettableStatic.h"
+#include "engine/base/StaticReset.h"
+
+namespace Kestro::Skyrondel::PlayerManagement {
+
+Engine::Event<> Player::OnPlayerLaunched;
+
+namespace {
+bool& Gate() {
+    static Engine::ResettableStatic<bool> open(false);
+    return *open;
+}
+[[maybe_unused]] const bool registered = Engine::StaticReset::Register([] { Player::OnPlayerLaunched.Clear(); });
+} // namespace
+
+bool Player::CanMove() { return Gate(); }
+void Player::SetCanMove(bool value) { Gate() = value; }
+
+} // namespace Kestro::Skyrondel::PlayerManagement

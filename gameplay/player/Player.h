@@ -1,0 +1,19 @@
+#pragma once
+// The main ball. This part holds the aiming gate and the launch event.
+#include "engine/base/Event.h"
+#include "gameplay/player/BasePlayer.h"
+
+namespace Kestro::Skyrondel::PlayerManagement {
+
+class Player : public BasePlayer {
+public:
+    // The aiming gate: the ball may be aimed and launched only while it is open. A plain
+    // flag: the last writer wins. Closed at start.
+    static bool CanMove();
+    static void SetCanMove(bool value);
+
+    // Raised at each launch, once the ball has its launch velocity.
+    static Engine::Event<> OnPlayerLaunched;
+};
+
+} // namespace Kestro::Skyrondel::PlayerManagement

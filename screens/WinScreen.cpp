@@ -1,0 +1,45 @@
+#include "screens/WinScreen.h"
+
+#include "engine/base/StaticReset.h"
+#include "engine/reflection/ModuleNames.h"
+#include "engine/reflection/TypeBuilder.h"
+#include "engine/routines/YieldInstruction.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
+
+using Kestro::Skyrondel::UI::Popups::WinScreen;
+
+ENGINE_REFLECT(WinScreen, "Kestro.Skyrondel.UI.Popups.WinScreen", Engine::ModuleNames::Game) {
+    type.Base<Kestro::Skyrondel::Utility::Singletons::SingletonBehaviour<WinScreen>>();
+}
+
+namespace Kestro::Skyrondel::UI::Popups {
+
+Engine::Event<> WinScreen::OnClose;
+Engine::Event<> WinScreen::OnAfterClose;
+
+namespace {
+[[maybe_unused]] const bool registered = Engine::StaticReset::Register([] {
+    WinScreen::OnClose.Clear();
+    WinScreen::OnAfterClose.Clear();
+});
+
+Engine::Routine Closing(Engine::Ref<WinScreen> screen) {
+    co_yield Engine::WaitForSecondsRealtime{0.5f};
+    WinScreen::OnAfterClose.Raise();
+    if (screen) screen->GetGameObject()->SetActive(false);
+}
+} // namespace
+
+void WinScreen::Start() { GetGameObject()->SetActive(false); }
+
+void WinScreen::Show() { GetGameObject()->SetActive(true); }
+
+void WinScreen::Close() {
+    OnClose.Raise();
+    StartRoutine(Closing(this));
+}
+
+bool WinScreen::IsShown() const { return GetGameObject()->ActiveSelf(); }
+
+} // namespace Kestro::Skyrondel::UI::Popups

@@ -1,0 +1,69 @@
+#include "GameFlowFixture.h"
+
+#include "engine/assets/Resources.h"
+#include "engine/scene/Find.h"
+#include "engine/scene/SceneManager.h"
+#include "gameplay/elements/ElementContainer.h"
+#include "screens/DiamondList.h"
+#include "screens/GameOverScreen.h"
+#include "screens/MessageManager.h"
+#include "screens/WinScreen.h"
+#include "support/GameProcess.h"
+
+#include <vector>
+
+namespace {
+
+using namespace GameFlowTesting;
+using Kestro::Skyrondel::Elements::ElementContainer;
+
+class GameSceneTest : public GameFlowTest {
+protected:
+    void SetUp() override {
+        GameFlowTest::SetUp();
+        Engine::SceneManager::SetScenesDirectory(Engine::Resources::AssetsDirectory() / "scenes");
+        UseLevels({Level(1, 0, 100)});
+        Engine::SceneManager::LoadScene("Game");
+        TestSupport::StepFrames(1);
+    }
+};
+
+TEST_F(GameSceneTest, TheDifficultyHearsOfANewLevelBeforeTheField) {
+    std::vector<const Engine::Component*> order;
+    for (const auto* root : Engine::SceneManager::ActiveScene().GetRootGameObjects())
+        root->WalkDepthFirst(true, [&](const Engine::GameObject& object) {
+            for (const auto& component : object.Components()) order.push_back(component.get());
+            return true;
+        });
+    const auto at = [&](const Engine::Component* component) {
+        return std::find(order.begin(), order.end(), component) - order.begin();
+    };
+    auto* difficulty = Engine::FindObjectOfType<DifficultyManager>();
+    ASSERT_NE(difficulty, nullptr);
+    ASSERT_NE(ElementContainer::Instance(), nullptr);
+    EXPECT_LT(at(difficulty), at(ElementContainer::Instance()));
+}
+
+TEST_F(GameSceneTest, TheFirstLevelStartsAndTheScreensWaitHidden) {
+    TestSupport::StepFrames(8);
+    EXPECT_TRUE(log.Contains(Engine::ConsoleSeverity::Info, "Loading Level Level 1 (1)"));
+    EXPECT_EQ(Printed("=== START ==="), 1);
+    ASSERT_NE(GameManager::Instance(), nullptr);
+    ASSERT_NE(Kestro::Skyrondel::UI::Popups::GameOverScreen::Instance(), nullptr);
+    EXPECT_FALSE(Kestro::Skyrondel::UI::Popups::GameOverScreen::Instance()->GetGameObject()->ActiveSelf());
+    ASSERT_NE(Kestro::Skyrondel::UI::Popups::WinScreen::Instance(), nullptr);
+    EXPECT_FALSE(Kestro::Skyrondel::UI::Popups::WinScreen::Instance()->IsShown());
+    EXPECT_NE(Kestro::Skyrondel::UI::Diamonds::DiamondList::Instance(), nullptr);
+    EXPECT_NE(Kestro::Skyrondel::UI::Messages::MessageManager::Instance(), nullptr);
+}
+
+TEST(GameRun, TheGameStartsOnTheFirstShotLevel) {
+    TestSupport::TemporaryDirectory data;
+    std::string printed;
+    EXPECT_EQ(TestSupport::RunGame("--headless --frames 300 --data-dir " + data.Path().string(), &printed), 0);
+    const auto line = printed.find("Loading Level First Shot (1) Range: (0-0) Difficulty:0");
+    ASSERT_NE(line, std::string::npos) << printed;
+    EXPECT_NE(printed.find("=== START ===", line), std::string::npos) << printed;
+}
+
+} // namespace
