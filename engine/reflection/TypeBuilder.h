@@ -257,6 +257,15 @@ public:
             });
     }
 
+    // An event of each object: a member function returning its Engine::Event.
+    template <class Owner, class... Args>
+    TypeBuilder& InstanceEvent(std::string name, Event<Args...>& (Owner::*accessor)()) {
+        static_assert(std::is_base_of_v<Owner, T>);
+        return AddEvent<Args...>(std::move(name), true,
+            [accessor](void* p, EventInfo::Handler handler) { return (Self(p).*accessor)().Add(Forward<Args...>(std::move(handler))); },
+            [accessor](void* p, EventToken token) { return (Self(p).*accessor)().Remove(token); }, false);
+    }
+
     // Modifiers of the member just added.
     TypeBuilder& NonPublic() { return SetVisibility(Visibility::Private); }
     TypeBuilder& Protected() { return SetVisibility(Visibility::Protected); }
@@ -368,8 +377,9 @@ private:
     }
 
     template <class... Args>
-    TypeBuilder& AddEvent(std::string name, bool multicast, EventInfo::Adder adder, EventInfo::Remover remover) {
-        return Add(type.events, std::make_unique<EventInfo>(std::move(name), &type, true, multicast,
+    TypeBuilder& AddEvent(std::string name, bool multicast, EventInfo::Adder adder, EventInfo::Remover remover,
+                          bool isStatic = true) {
+        return Add(type.events, std::make_unique<EventInfo>(std::move(name), &type, isStatic, multicast,
             std::vector<const TypeInfo*>{TypeOf<std::remove_cvref_t<Args>>()...}, std::move(adder), std::move(remover)));
     }
 

@@ -3,7 +3,9 @@
 #include "engine/reflection/ModuleNames.h"
 #include "engine/reflection/TypeBuilder.h"
 
-ENGINE_REFLECT(Engine::Button, "Engine.Button", Engine::ModuleNames::Engine) { type.Base<Engine::Selectable>(); }
+ENGINE_REFLECT(Engine::Button, "Engine.Button", Engine::ModuleNames::Engine) {
+    type.Base<Engine::Selectable>().InstanceEvent("onClick", &Engine::Button::OnClick);
+}
 
 namespace Engine {
 

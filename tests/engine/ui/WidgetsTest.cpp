@@ -1,3 +1,5 @@
+#include "engine/reflection/BoxTraits.h"
+#include "engine/reflection/TypeInfo.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/CanvasGroup.h"
 #include "engine/ui/EventSystem.h"
@@ -40,6 +42,25 @@ TEST(Button, PressRaisesOnClickOnlyWhileInteractableAndTintsItsGraphic) {
     Engine::EventSystem::Pointer(0, UiPointerAction::Up, {50, 50});
     EXPECT_EQ(image->TransitionTint(), button->colors.normalColor);
     EXPECT_EQ(clicks, 2);
+}
+
+TEST(Button, ItsClickEventIsReachedThroughTheRegistryPerButton) {
+    GameObject* canvas = TestSupport::CanvasRoot();
+    auto* first = TestSupport::UiBox(canvas, "First", {50, 50}, {100, 100})->AddComponent<Engine::Button>();
+    auto* second = TestSupport::UiBox(canvas, "Second", {50, 50}, {100, 100})->AddComponent<Engine::Button>();
+    const Engine::EventInfo* click = Engine::TypeOf<Engine::Button>()->GetEvent(
+        "onClick", Engine::BindingFlags::Instance | Engine::BindingFlags::Public);
+    ASSERT_NE(click, nullptr);
+    EXPECT_FALSE(click->IsStatic());
+    const Engine::Box target = Engine::Box::EngineObject(first->shared_from_this());
+    int clicks = 0;
+    const Engine::EventToken token = click->AddHandler(target, [&](std::span<const Engine::Box>) { ++clicks; });
+    second->Press();
+    first->Press();
+    EXPECT_EQ(clicks, 1);
+    EXPECT_TRUE(click->RemoveHandler(target, token));
+    first->Press();
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST(Slider, TheFillShowsTheValueAndThePointerSetsIt) {
