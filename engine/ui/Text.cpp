@@ -17,7 +17,7 @@ ENGINE_REFLECT(Engine::Text, "Engine.Text", Engine::ModuleNames::Engine) {
 namespace Engine {
 
 void Text::Draw(Renderer& renderer, const OverlayItem& item) const {
-    const int pixelSize = static_cast<int>(std::nearbyint(static_cast<float>(fontSize) * item.scaleFactor));
+    const int pixelSize = static_cast<int>(std::nearbyint(fontSize * item.scaleFactor));
     Engine::Color color = Color();
     color.a *= item.alpha;
     renderer.DrawText(text, TextStyle{pixelSize, color, alignment}, item.rect, item.pivot, item.angle);

@@ -1,6 +1,7 @@
 #pragma once
 // A UI label: plain text in the default font, wrapped at the rectangle's width and
-// placed in it by its alignment. The font size is in canvas units.
+// placed in it by its alignment. The font size is in canvas units (fractional while it is
+// animated; drawing rounds it to whole pixels).
 #include "engine/render/TextAnchor.h"
 #include "engine/ui/Graphic.h"
 
@@ -15,8 +16,8 @@ public:
     // GetText, since a member may not share its class's name.
     const std::string& GetText() const { return text; }
     void SetText(std::string value) { text = std::move(value); }
-    int FontSize() const { return fontSize; }
-    void SetFontSize(int value) { fontSize = value; }
+    float FontSize() const { return fontSize; }
+    void SetFontSize(float value) { fontSize = value; }
     TextAnchor Alignment() const { return alignment; }
     void SetAlignment(TextAnchor value) { alignment = value; }
 
@@ -24,7 +25,7 @@ public:
 
 private:
     std::string text;
-    int fontSize = 14;
+    float fontSize = 14;
     TextAnchor alignment = TextAnchor::UpperLeft;
 };
 
