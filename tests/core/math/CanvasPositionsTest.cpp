@@ -2,6 +2,7 @@
 
 #include "support/EngineFixture.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/base/Exceptions.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
@@ -100,6 +101,7 @@ TEST(CanvasPositions, AMissingOrInactiveCanvasOrCameraIsNamedAtEachCall) {
 
 // The shipped play scene, through a reload: the conversions find the new canvas and camera.
 TEST(CanvasPositions, TheGameScenesCanvasBeforeAndAfterAReload) {
+    Engine::SceneManager::SetScenesDirectory(Engine::Resources::AssetsDirectory() / "scenes");
     for (int load = 0; load < 2; ++load) {
         SCOPED_TRACE(load);
         Engine::SceneManager::LoadScene("Game");
