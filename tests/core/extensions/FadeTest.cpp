@@ -1,5 +1,6 @@
 #include "core/extensions/GraphicExtension.h"
 #include "core/extensions/RichTextExtension.h"
+#include "core/extensions/SpriteRendererExtension.h"
 
 #include "support/EngineFixture.h"
 
@@ -64,6 +65,33 @@ TEST_F(FadeTest, AFadeStopsWithItsGraphic) {
     Engine::Object::Destroy(image->GetGameObject());
     TestSupport::StepFrames(2);
     EXPECT_FALSE(handle.IsRunning());
+}
+
+TEST_F(FadeTest, ASpriteFadeStepsEachFrameAndEndsOnTheEndColourAtLeastAFrameLater) {
+    using Kestro::Skyrondel::Extensions::SpriteRendererExtension;
+    auto* renderer = Engine::GameObject::Create("Sprite")->AddComponent<Engine::SpriteRenderer>();
+    struct Case {
+        float fadeTime;
+        std::vector<float> blueAfterEachFrame;
+    };
+    const Case cases[] = {{0.25f, {0.4f, 0.8f, 1.0f}}, {0.0f, {1.0f}}, {-1.0f, {1.0f}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.fadeTime);
+        auto routine = SpriteRendererExtension::Fade(*renderer, Red, Blue, c.fadeTime);
+        EXPECT_EQ(renderer->Color(), Color::White()) << "not started";
+        auto handle = image->StartRoutine(std::move(routine));
+        EXPECT_EQ(renderer->Color(), Red);
+        for (float blue : c.blueAfterEachFrame) {
+            EXPECT_TRUE(handle.IsRunning());
+            Engine::Runtime::Step(0.1f);
+            EXPECT_NEAR(renderer->Color().b, blue, 1e-5f);
+        }
+        EXPECT_EQ(renderer->Color(), Blue);
+        EXPECT_FALSE(handle.IsRunning());
+        renderer->SetColor(Color::White());
+    }
+    SpriteRendererExtension::SetAlpha(*renderer, 0.5f);
+    EXPECT_EQ(renderer->Color(), (Color{1, 1, 1, 0.5f}));
 }
 
 TEST_F(FadeTest, AFontSizeChangeRunsOnGameTimeFromTheSizeAtItsFirstStep) {
