@@ -1,7 +1,7 @@
 #include "engine/math/MathReflection.h"
 
 #include "engine/math/Rect.h"
-#include "engine/math/Space.h"
+#include "engine/scene/Space.h"
 #include "engine/math/Vector3.h"
 #include "engine/reflection/ModuleNames.h"
 #include "engine/reflection/TypeBuilder.h"

@@ -15,6 +15,13 @@ struct Color {
     static constexpr Color Black() { return {0, 0, 0, 1}; }
     static constexpr Color Clear() { return {0, 0, 0, 0}; }
 
+    // The blend at t, clamped to 0..1.
+    static constexpr Color Lerp(Color from, Color to, float t) {
+        t = t < 0 ? 0 : (t > 1 ? 1 : t);
+        return {from.r + (to.r - from.r) * t, from.g + (to.g - from.g) * t, from.b + (to.b - from.b) * t,
+                from.a + (to.a - from.a) * t};
+    }
+
     friend constexpr bool operator==(const Color& x, const Color& y) {
         return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a;
     }

@@ -34,4 +34,18 @@ Vector2 Sprite::NativeSize() const {
     return nativeSize;
 }
 
+Rect Sprite::TextureRect() const {
+    if (!pixels) return {};
+    return {0, 0, static_cast<float>(pixels->Width()), static_cast<float>(pixels->Height())};
+}
+
+std::array<Vector2, 4> Sprite::Uv() const {
+    if (!pixels) return {};
+    const Rect r = TextureRect();
+    const Vector2 size{static_cast<float>(pixels->Width()), static_cast<float>(pixels->Height())};
+    const Vector2 min{r.x / size.x, r.y / size.y};
+    const Vector2 max{(r.x + r.width) / size.x, (r.y + r.height) / size.y};
+    return {min, Vector2{min.x, max.y}, max, Vector2{max.x, min.y}};
+}
+
 } // namespace Engine

@@ -3,10 +3,12 @@
 // drawn at), or pixels in memory made into a sprite through FromTexture (downloaded
 // images). Images and renderers draw it through the renderer's texture cache. The
 // catalogue loads file sprites like any other asset; the file must exist and be readable.
+#include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/render/Texture2D.h"
 #include "engine/base/Object.h"
 
+#include <array>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -36,6 +38,12 @@ public:
     Vector2 NativeSize() const;
 
     SpriteBorder border;
+    // The sprite's pixels in its texture: the whole texture of a pixel sprite; empty for a
+    // file sprite, whose pixels are not readable.
+    Rect TextureRect() const;
+    // Texture coordinates of the rectangle's corners: bottom-left, top-left, top-right,
+    // bottom-right (zero for a file sprite).
+    std::array<Vector2, 4> Uv() const;
 
 private:
     Sprite(std::string name, std::shared_ptr<const Texture2D> texture) : Object(std::move(name)), pixels(std::move(texture)) {}

@@ -48,7 +48,7 @@ void Text::SetText(std::string value) {
     Changed();
 }
 
-void Text::SetFontSize(int value) {
+void Text::SetFontSize(float value) {
     if (value == fontSize) return;
     fontSize = value;
     Changed();
@@ -99,7 +99,7 @@ float Text::CanvasScale() const {
 
 TextSettings Text::CurrentSettings(float pixelsPerUnit) const {
     TextSettings settings;
-    settings.fontSize = static_cast<float>(fontSize);
+    settings.fontSize = fontSize;
     settings.pixelsPerUnit = pixelsPerUnit;
     settings.face = font;
     settings.color = Color();

@@ -42,8 +42,8 @@ public:
     // GetText, since a member may not share its class's name.
     const std::string& GetText() const { return text; }
     void SetText(std::string value);
-    int FontSize() const { return fontSize; }
-    void SetFontSize(int value);
+    float FontSize() const { return fontSize; }
+    void SetFontSize(float value);
     TextAnchor Alignment() const { return alignment; }
     void SetAlignment(TextAnchor value);
     bool RichText() const { return richText; }
@@ -88,7 +88,7 @@ private:
     void Changed();
 
     std::string text;
-    int fontSize = 14;
+    float fontSize = 14; // fractional while animated; drawing rounds it to whole pixels
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool richText = true;
     bool wrap = true;

@@ -1,5 +1,5 @@
 #include "engine/math/IntRect.h"
-#include "engine/math/Space.h"
+#include "engine/scene/Space.h"
 #include "engine/math/MathReflection.h"
 #include "engine/reflection/BoxTraits.h"
 #include "engine/reflection/TypeInfo.h"
