@@ -24,11 +24,29 @@ void LoadingMessageDisplay::Awake() {
         if (texts.size() > 0) loadingMessage = texts[0];
         if (texts.size() > 1) loading = texts[1];
     }
-    loadedToken = TranslationManager::Instance().AddModuleFinished([this] { ShowMessage(); });
+    Listen();
+}
+
+void LoadingMessageDisplay::Listen() {
+    loadedToken = TranslationManager::Instance().AddModuleFinished([this] { OnLanguageLoaded(); });
+}
+
+void LoadingMessageDisplay::OnLanguageLoaded() {
+    loadedToken = 0;
+    ShowMessage();
+    // The module drops its listeners after each announcement: listen again from the next frame.
+    if (IsActiveAndEnabled()) StartRoutine(ListenAgain(this));
+}
+
+Engine::Routine LoadingMessageDisplay::ListenAgain(Engine::Ref<LoadingMessageDisplay> self) {
+    co_yield nullptr;
+    self->Listen();
 }
 
 // The loading scene may be gone before a late download reports its language.
-void LoadingMessageDisplay::OnDestroy() { TranslationManager::Instance().RemoveModuleFinished(loadedToken); }
+void LoadingMessageDisplay::OnDestroy() {
+    if (loadedToken) TranslationManager::Instance().RemoveModuleFinished(loadedToken);
+}
 
 void LoadingMessageDisplay::ShowMessage() {
     auto* translations = TranslationManager::Instance().Module();

@@ -3,6 +3,7 @@
 // current language each time a language has loaded. The two texts are the first two active
 // texts under the component's parent.
 #include "engine/base/Event.h"
+#include "engine/routines/Routine.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Text.h"
@@ -22,6 +23,10 @@ public:
     void OnDestroy() override;
 
 private:
+    void Listen();
+    void OnLanguageLoaded();
+    static Engine::Routine ListenAgain(Engine::Ref<LoadingMessageDisplay> self);
+
     Engine::Ref<Engine::Text> loadingMessage;
     Engine::Ref<Engine::Text> loading;
     Engine::EventToken loadedToken = 0;
