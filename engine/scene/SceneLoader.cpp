@@ -17,6 +17,11 @@ namespace Engine {
 namespace {
 using Json = nlohmann::json;
 
+SceneLoader::AssetLookup& InstalledAssetLookup() {
+    static SceneLoader::AssetLookup lookup;
+    return lookup;
+}
+
 // A reference field waiting for every object to exist.
 struct PendingReference {
     Box component;
@@ -161,10 +166,28 @@ private:
             return;
         }
         try {
-            member->SetValue(component, BoxFromJson(value, member->ValueType()));
+            member->SetValue(component, ReadValue(value, member->ValueType()));
         } catch (const std::exception& error) {
             Fail(where, error.what());
         }
+    }
+
+    // Asset types read resource paths; everything else reads as JSON.
+    static Box ReadValue(const Json& value, const TypeInfo* type) {
+        const auto& lookup = InstalledAssetLookup();
+        if (type && lookup) {
+            if (value.is_string()) {
+                if (auto asset = lookup(value.get<std::string>(), type->CppType())) {
+                    if (!*asset) throw IOException("no resource '" + value.get<std::string>() + "'");
+                    return Box::EngineObject((*asset)->shared_from_this());
+                }
+            } else if (value.is_array() && type->Kind() == TypeKind::List && type->ElementType()) {
+                std::vector<Box> items;
+                for (const Json& item : value) items.push_back(ReadValue(item, type->ElementType()));
+                return Box::List(std::move(items), type);
+            }
+        }
+        return BoxFromJson(value, type);
     }
 
     GameObject* FindByPath(const std::string& path) const {
@@ -199,6 +222,8 @@ private:
 
 [[maybe_unused]] const bool mathTypes = MathTypesRegistered();
 } // namespace
+
+void SceneLoader::SetAssetLookup(AssetLookup lookup) { InstalledAssetLookup() = std::move(lookup); }
 
 Json SceneLoader::ReadJsonFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
