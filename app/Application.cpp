@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "config/moduleManagement/ModuleLoader.h"
 #include "engine/assets/Resources.h"
 #include "engine/render/DrawPipeline.h"
 #include "engine/render/Renderer.h"
@@ -12,7 +13,9 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
 #include <iostream>
+#include <string_view>
 
 namespace App {
 
@@ -25,9 +28,19 @@ Application::~Application() {
     SDL_Quit();
 }
 
+// Without a display SDL falls back to a driver that shows nothing, and the game would seem
+// to hang; a driver the user chose (SDL_VIDEODRIVER) is taken as it is.
 bool Application::OpenWindow() {
+    const char* chosen = std::getenv("SDL_VIDEODRIVER");
+    const bool driverChosen = chosen && *chosen;
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
-        std::cerr << "skyrondel: cannot start the video system: " << SDL_GetError() << "\n";
+        if (!driverChosen) std::cerr << NoDisplayMessage << "\n";
+        else std::cerr << "skyrondel: cannot start the video system: " << SDL_GetError() << "\n";
+        return false;
+    }
+    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    if (!driverChosen && (driver == "offscreen" || driver == "dummy")) {
+        std::cerr << NoDisplayMessage << "\n";
         return false;
     }
     window = SDL_CreateWindow("Skyrondel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WindowWidth,
@@ -88,6 +101,12 @@ int Application::Run() {
     Engine::Runtime::ApplicationQuit();
     Platform::PlainPreferences::Shared().Save();
     if (options.screenshot && !renderer->SaveLastFrame(*options.screenshot)) return 1;
+    // A window shows the player the error display; a headless run tells its caller.
+    if (options.headless && !Kestro::Skyrondel::ModuleManagement::ModuleLoader::StartupFailure().empty()) {
+        std::cerr << "skyrondel: the game could not start: "
+                  << Kestro::Skyrondel::ModuleManagement::ModuleLoader::StartupFailure() << "\n";
+        return 1;
+    }
     return 0;
 }
 

@@ -21,8 +21,11 @@ public:
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
 
-    // Runs until the window closes or the frame limit is reached; returns the exit status.
+    // Runs until the window closes or the frame limit is reached; returns the exit status:
+    // 1 also for a headless run whose start-up failed (the cause is the last line printed).
     int Run();
+
+    static constexpr const char* NoDisplayMessage = "no display found: run with --headless, or set DISPLAY";
 
     static constexpr int WindowWidth = 540;
     static constexpr int WindowHeight = 960;

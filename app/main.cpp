@@ -1,13 +1,17 @@
 #include "app/Application.h"
+#include "app/DataDirectoryClaim.h"
 #include "app/Options.h"
 #include "engine/base/Exceptions.h"
 #include "modules/translation/PlatformDeviceLanguageSource.h"
 #include "platform/DataDirectory.h"
 #include "platform/Settings.h"
 
+#include <csignal>
 #include <iostream>
 
 int main(int argc, char** argv) {
+    // A file size limit must fail the write (EFBIG), which the game survives, not kill it.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::vector<std::string> args(argv + 1, argv + argc);
     auto parsed = App::ParseOptions(args);
     if (!parsed.error.empty()) {
@@ -28,6 +32,8 @@ int main(int argc, char** argv) {
     }
     Kestro::Languages::PlatformDeviceLanguageSource::Install();
     try {
+        std::unique_ptr<Platform::DataDirectoryLock> lock;
+        if (auto status = App::ClaimDataDirectory(lock)) return *status;
         App::Application app(parsed.options);
         return app.Run();
     } catch (const Engine::IOException& e) {

@@ -42,14 +42,15 @@ void ReadLevelSheet(benchmark::State& state) {
 }
 BENCHMARK(ReadLevelSheet)->Unit(benchmark::kMillisecond);
 
-// The JSON parser alone on the same text, to show how much of the read is conversion.
-void ParseLevelSheetJsonOnly(benchmark::State& state) {
+// The same text built into a generic JSON tree, for comparison: the read above never builds
+// one (it converts in one pass), which is why it is the faster of the two.
+void BuildLevelSheetJsonTree(benchmark::State& state) {
     const std::string text = LevelSheet(1000, 40);
     for (auto _ : state) {
         auto json = nlohmann::json::parse(text);
         benchmark::DoNotOptimize(json);
     }
 }
-BENCHMARK(ParseLevelSheetJsonOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BuildLevelSheetJsonTree)->Unit(benchmark::kMillisecond);
 
 } // namespace

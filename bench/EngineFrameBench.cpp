@@ -29,9 +29,9 @@ void FrameWithBehavioursAndRoutines(benchmark::State& state) {
     }
     Engine::Runtime::Step(1.0f / 60);
     for (auto _ : state) Engine::Runtime::Step(1.0f / 60);
-    // Inverted rate of (count x 1e-9) per iteration: nanoseconds per behaviour.
-    state.counters["ns_per_behaviour"] = benchmark::Counter(
-        static_cast<double>(count) * 1e-9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    // The inverted rate of behaviours per second: the time per behaviour, shown as "58.3ns".
+    state.counters["time_per_behaviour"] = benchmark::Counter(
+        static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     Engine::StaticReset::ResetAll();
 }
 BENCHMARK(FrameWithBehavioursAndRoutines)->Arg(1000);

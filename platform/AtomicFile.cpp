@@ -3,6 +3,7 @@
 #include "engine/base/Exceptions.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <unistd.h>
@@ -10,6 +11,9 @@
 namespace Platform {
 
 namespace {
+
+constexpr std::string_view TemporaryMark = ".new";
+constexpr std::size_t UniquePartLength = 6; // the XXXXXX of mkstemp
 
 [[noreturn]] void ThrowWriteError(const std::filesystem::path& path, const char* step, int error) {
     throw Engine::IOException("cannot write '" + path.string() + "' (" + step + "): " + std::strerror(error));
@@ -25,40 +29,58 @@ void SyncDirectory(const std::filesystem::path& directory) {
 
 } // namespace
 
-void WriteFileDurably(const std::filesystem::path& path, std::string_view content) {
-    int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
-    if (fd < 0) ThrowWriteError(path, "create", errno);
+std::filesystem::path WriteTemporaryFile(const std::filesystem::path& beside, std::string_view content) {
+    std::string name = beside.string() + std::string(TemporaryMark) + "." + std::string(UniquePartLength, 'X');
+    int fd = ::mkostemp(name.data(), O_CLOEXEC); // mode 0600
+    if (fd < 0) ThrowWriteError(beside, "create", errno);
+    const std::filesystem::path path = name;
+    const auto fail = [&](const char* step) {
+        int error = errno;
+        ::close(fd);
+        ::unlink(path.c_str());
+        ThrowWriteError(path, step, error);
+    };
     std::size_t written = 0;
     while (written < content.size()) {
         ssize_t n = ::write(fd, content.data() + written, content.size() - written);
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            int error = errno;
-            ::close(fd);
-            ::unlink(path.c_str());
-            ThrowWriteError(path, "write", error);
-        }
+        if (n < 0) fail("write");
         written += static_cast<std::size_t>(n);
     }
-    if (::fsync(fd) != 0) {
+    if (::fsync(fd) != 0) fail("flush");
+    if (::close(fd) != 0) {
         int error = errno;
-        ::close(fd);
         ::unlink(path.c_str());
-        ThrowWriteError(path, "flush", error);
+        ThrowWriteError(path, "close", error);
     }
-    ::close(fd);
+    return path;
 }
 
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view content) {
-    std::filesystem::path temporary = path;
-    temporary += ".new";
-    WriteFileDurably(temporary, content); // its errors name the file beside the target
+    const std::filesystem::path temporary = WriteTemporaryFile(path, content); // its errors name the file
     if (::rename(temporary.c_str(), path.c_str()) != 0) {
         int error = errno;
         ::unlink(temporary.c_str());
         ThrowWriteError(path, "rename", error);
     }
     SyncDirectory(path.parent_path());
+}
+
+bool IsTemporaryFileName(std::string_view name) {
+    if (name.ends_with(TemporaryMark)) return true;
+    if (name.size() < TemporaryMark.size() + 1 + UniquePartLength) return false;
+    const std::string_view marked = name.substr(name.size() - UniquePartLength - 1 - TemporaryMark.size());
+    return marked.starts_with(TemporaryMark) && marked[TemporaryMark.size()] == '.';
+}
+
+void RemoveStaleTemporaryFiles(const std::filesystem::path& directory) {
+    std::error_code error;
+    for (std::filesystem::recursive_directory_iterator entry(directory, error), end; !error && entry != end;
+         entry.increment(error)) {
+        std::error_code ignored;
+        if (entry->is_regular_file(ignored) && IsTemporaryFileName(entry->path().filename().string()))
+            std::filesystem::remove(entry->path(), ignored);
+    }
 }
 
 } // namespace Platform

@@ -21,8 +21,9 @@ std::string Environment(const char* name) {
 }
 
 std::filesystem::path HomeDirectory() {
-    std::string home = Environment("HOME");
-    if (!home.empty()) return home;
+    // A relative HOME would put the data under whatever the current directory is.
+    std::filesystem::path home = Environment("HOME");
+    if (home.is_absolute()) return home;
     if (const passwd* entry = ::getpwuid(::getuid()); entry && entry->pw_dir) return entry->pw_dir;
     throw Engine::IOException("cannot find the data directory: HOME is not set and the user has no home directory");
 }

@@ -10,7 +10,8 @@ class DataDirectory {
 public:
     // Where the directory is, in order of precedence: the --data-dir option, the environment
     // variable SKYRONDEL_DATA_DIR, $XDG_DATA_HOME/kestro/skyrondel (only when absolute),
-    // ~/.local/share/kestro/skyrondel. Reads the environment; creates nothing.
+    // ~/.local/share/kestro/skyrondel (HOME only when absolute, else the
+    // password database's home). Reads the environment; creates nothing.
     static std::filesystem::path Resolve(const std::optional<std::string>& commandLineOption);
 
     // The value of --data-dir for this run; takes effect at the next Get().

@@ -3,6 +3,7 @@
 #include "engine/base/WholeFile.h"
 #include "platform/AtomicFile.h"
 #include "platform/DataDirectory.h"
+#include "platform/WriteFailures.h"
 
 #include <algorithm>
 #include <cctype>
@@ -67,7 +68,7 @@ std::string Device::UniqueIdentifier() {
         if (IsIdentifier(id)) return id;
     }
     std::string id = NewIdentifier();
-    WriteFileAtomically(file, id + "\n");
+    WriteOrReport(file, [&] { WriteFileAtomically(file, id + "\n"); }); // unsaved: a new id next run
     return id;
 }
 

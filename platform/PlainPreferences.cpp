@@ -3,7 +3,9 @@
 #include "engine/base/WholeFile.h"
 #include "platform/AtomicFile.h"
 #include "platform/DataDirectory.h"
+#include "platform/KeepAside.h"
 #include "platform/PlatformLog.h"
+#include "platform/WriteFailures.h"
 
 #include <memory>
 #include <nlohmann/json.hpp>
@@ -22,15 +24,27 @@ std::unique_ptr<PlainPreferences> shared;
 } // namespace
 
 PlainPreferences::PlainPreferences(std::filesystem::path f) : file(std::move(f)) {
-    std::optional<std::string> content = Engine::ReadWholeFile(file);
-    if (!content || Load(*content)) return;
-    values.clear();
-    std::filesystem::path aside = file;
-    aside += ".bad";
     std::error_code error;
-    std::filesystem::rename(file, aside, error);
-    LogWarning("the preference file '" + file.string() + "' is damaged; it was kept as '" + aside.string() +
-               "' and the preferences start empty");
+    const auto status = std::filesystem::symlink_status(file, error);
+    if (error || status.type() == std::filesystem::file_type::not_found) return;
+    // A directory or other non-file in its place could never be replaced by a save.
+    if (status.type() != std::filesystem::file_type::regular) {
+        SetAside("is not a regular file");
+        return;
+    }
+    std::optional<std::string> content = Engine::ReadWholeFile(file);
+    if (!content) {
+        SetAside("cannot be read");
+        return;
+    }
+    if (Load(*content)) return;
+    values.clear();
+    SetAside("is damaged");
+}
+
+void PlainPreferences::SetAside(const std::string& problem) {
+    LogWarning("the preference file '" + file.string() + "' " + problem + ", the preferences start empty; " +
+               KeepAside(file));
 }
 
 PlainPreferences& PlainPreferences::Shared() {
@@ -69,7 +83,7 @@ void PlainPreferences::Save() const {
         else if (auto* real = std::get_if<float>(&value)) document[key] = {{FloatKind, *real}};
         else document[key] = {{TextKind, std::get<std::string>(value)}};
     }
-    WriteFileAtomically(file, document.dump(1, '\t', false, nlohmann::json::error_handler_t::replace));
+    WriteOrReport(file, [&] { WriteFileAtomically(file, document.dump(1, '\t', false, nlohmann::json::error_handler_t::replace)); });
 }
 
 template <class T>

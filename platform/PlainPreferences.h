@@ -11,8 +11,9 @@ namespace Platform {
 
 class PlainPreferences {
 public:
-    // Loads the file when it exists. A damaged file is moved aside to FILE.bad, logged, and
-    // the store starts empty, so one bad write never stops the game from starting.
+    // Loads the file when it exists. A damaged file, or a directory or other non-file in its
+    // place, is moved aside to FILE.bad (KeepAside), logged, and the store starts empty, so
+    // one bad write never stops the game from starting.
     explicit PlainPreferences(std::filesystem::path file);
 
     // The store in the data directory, opened on first use.
@@ -32,7 +33,8 @@ public:
     void DeleteKey(const std::string& key);
     void DeleteAll();
 
-    // Writes the file atomically; throws Engine::IOException when it cannot.
+    // Writes the file atomically; a failure is logged (Platform::WriteOrReport), the values
+    // stay in memory.
     void Save() const;
 
     static constexpr const char* FileName = "preferences.json";
@@ -43,6 +45,8 @@ private:
     template <class T>
     T Get(const std::string& key, T fallback) const;
     bool Load(const std::string& content);
+    // Logs the problem and moves the file aside (KeepAside), so the store starts empty.
+    void SetAside(const std::string& problem);
 
     std::filesystem::path file;
     std::map<std::string, Value> values;

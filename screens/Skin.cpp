@@ -116,12 +116,16 @@ void Skin::SetIsEquipped(bool value) {
 }
 
 void Skin::EquipSkin() {
+    SetIsEquipped(true);
+    Activate();
+}
+
+void Skin::Activate() {
     if (const std::shared_ptr<Skin>& previous = Active()) {
         // Only an assignment can be undone: its variable goes back to its default.
         if (auto assignment = std::dynamic_pointer_cast<const Operations::AssignOperation>(previous->activateOperation))
             assignment->Variable()->Reset();
     }
-    SetIsEquipped(true);
     Engine::Console::Report(Engine::ConsoleSeverity::Info,
                             "execute: " + (activateOperation ? activateOperation->ToString() : std::string()));
     if (activateOperation) activateOperation->Execute(*ConfigMapping::Instance());
@@ -140,8 +144,10 @@ void Skin::EquipFallback() {
     auto bought = std::find_if(skins.begin(), skins.end(), [](const auto& skin) { return skin->IsPurchased(); });
     const std::shared_ptr<Skin>& fallback = bought != skins.end() ? *bought : skins.front();
     Engine::Console::Report(Engine::ConsoleSeverity::Warning, "No skin is equipped; equipping " + fallback->Name());
-    fallback->EquipSkin();
+    fallback->Activate();
 }
+
+void Skin::ForgetActive() { State().active.reset(); }
 
 std::int32_t Skin::LockedCount() {
     return CountSkins([](const Skin& skin) { return !skin.IsUnlocked(); });

@@ -80,8 +80,12 @@ public:
     // Values from outside the catalogue (a notification's launch data) are clamped to 0..100.
     static void SetSaleDiscount(std::int32_t percent);
     // When no catalogue skin is equipped (the stored id names none of them), equips the
-    // first bought skin, else the first one, so that start-up always finds a ball.
+    // first bought skin, else the first one, so that start-up always finds a ball. The
+    // stored id is kept: the player's skin may come back with a later configuration.
     static void EquipFallback();
+    // No skin is Active any more; abilities stay as they are (the catalogue is being
+    // made again).
+    static void ForgetActive();
     static std::int32_t LockedCount();
     static std::int32_t PurchasedCount();
 
@@ -92,6 +96,8 @@ public:
 private:
     explicit Skin(const SkinData& data);
     std::string PurchasedKey() const;
+    // Undoes the previous skin's ability, runs this one's and makes it Active; stores nothing.
+    void Activate();
 
     std::int32_t id;
     std::int32_t cost;

@@ -8,6 +8,7 @@
 #include "config/variables/ConfigMapping.h"
 #include "engine/base/WhiteSpace.h"
 
+#include <algorithm>
 #include <map>
 #include <set>
 #include <type_traits>
@@ -66,7 +67,7 @@ Defaults CheckVariables(const ConfigManager::Sheet<Config::VariableTemplate>& sh
         Instructions::ParseToValue(row->standard, value, kind);
         const std::string name(Engine::TrimWhiteSpace(row->name));
         if (value.IsNull()) Refuse(Configs::Variables, "the variable " + name + " has no default");
-        given.emplace(row->name, kind);
+        given.emplace(name, kind);
         defaults.emplace(name, std::move(value));
     }
     for (const auto& [name, kind] : BoundVariables()) {
@@ -113,7 +114,11 @@ void CheckSkins(const ConfigManager::Sheet<Config::SkinDataTemplate>& sheet, con
     }
 }
 
+// Palette 0 is the one the conversion makes current.
 void CheckColors(const ConfigManager::Sheet<Config::ColorTemplate>& sheet) {
+    RequireUniqueIds(sheet, Configs::Colors, [](const Config::ColorTemplate& row) { return row.Id(); });
+    if (std::none_of(sheet.ConfigItems.begin(), sheet.ConfigItems.end(), [](const auto& row) { return row->Id() == 0; }))
+        Refuse(Configs::Colors, "there is no palette 0");
     for (const auto& row : sheet.ConfigItems) {
         ConfigManager::GetColor(row->frame_top);
         ConfigManager::GetColor(row->frame_bottom);

@@ -5,6 +5,9 @@
 #include "config/variables/ConfigMapper.h"
 #include "config/variables/ConfigMapping.h"
 #include "config/variables/ConfigVariable.h"
+#include "config/variables/ConfigVariableContainer.h"
+#include "config/playerdata/SecurePrefs.h"
+#include "core/templating/TemplateVars.h"
 #include "core/extensions/EnumerableExtension.h"
 #include "engine/base/Console.h"
 #include "engine/base/Exceptions.h"
@@ -13,11 +16,13 @@
 #include "gameplay/palettes/ColorGroup.h"
 #include "modules/configModule/ConfigModule.h"
 #include "modules/core/ModuleManager.h"
+#include "platform/KeepAside.h"
 #include "platform/Settings.h"
 #include "screens/Skin.h"
 
 #include <array>
 #include <charconv>
+#include <set>
 
 namespace Kestro::Skyrondel::ModuleManagement {
 
@@ -34,6 +39,15 @@ struct Tables {
     IdTable<ConfigManager::PalettePointer> colors;
     IdTable<std::vector<ConfigManager::NotificationData>> notificationGroups;
     bool done = false;
+    bool downloadRetried = false;
+};
+
+// A stored sheet file that cannot be read: which one, and why.
+class DamagedSheet : public Engine::FormatException {
+public:
+    DamagedSheet(std::string path, const std::string& reason)
+        : Engine::FormatException("The stored sheet " + path + " cannot be read: " + reason), path(std::move(path)) {}
+    const std::string path;
 };
 
 Tables& State() {
@@ -80,17 +94,52 @@ std::int64_t ReadPart(std::string_view part) {
     return error == std::errc() && end == part.data() + part.size() ? value : 0;
 }
 
-// The failure wrapped for the code that raised the download event.
+// What a conversion changes outside the configuration module, taken before it starts, so a
+// conversion of downloaded sheets that fails part-way can be taken back entirely and the
+// built-in copies converted on a clean slate.
+class ConversionUndo {
+public:
+    ConversionUndo()
+        : preferences(Serialization::SecurePrefs::Snapshot()), placeholders(PlaceholderNames()) {}
+
+    void Restore() const {
+        using namespace Utility::ConfigInstructions::ConfigHelpers;
+        Tables& tables = State();
+        Tables cleared;
+        cleared.configModule = tables.configModule;
+        tables = std::move(cleared);
+        ConfigVariableContainer::Instance().RemoveAll();
+        ConfigMapper::Unmap();
+        UI::Skins::Skin::ForgetActive();
+        ColorGroup::ForgetCurrent();
+        std::erase_if(Utility::Templating::TemplateVars::permanentPlaceholders(),
+                      [this](const auto& entry) { return !placeholders.contains(entry.first); });
+        Serialization::SecurePrefs::Restore(preferences);
+    }
+
+private:
+    static std::set<std::string> PlaceholderNames() {
+        std::set<std::string> names;
+        for (const auto& entry : Utility::Templating::TemplateVars::permanentPlaceholders()) names.insert(entry.first);
+        return names;
+    }
+
+    Serialization::SecurePrefs::Values preferences;
+    std::set<std::string> placeholders;
+};
+
+// The failure wrapped for the code that raised the download event. The failure itself
+// becomes the inner exception, so no second exception is made (and reported) for it.
 [[noreturn]] void RethrowWrapped(const std::exception_ptr& failure, bool downloaded) {
-    Engine::Exception wrapped(downloaded ? "error while loading config from Server"
-                                         : "error while loading config from Resources");
+    std::shared_ptr<const Engine::Exception> inner;
     try {
         std::rethrow_exception(failure);
-    } catch (const Engine::Exception& inner) {
-        wrapped.SetInner(std::make_shared<Engine::Exception>(std::string(inner.KindName()) + ": " + inner.Message()));
-    } catch (const std::exception& inner) {
-        wrapped.SetInner(std::make_shared<Engine::Exception>(inner.what()));
+    } catch (...) {
+        inner = Engine::CaptureCurrentException();
     }
+    Engine::Exception wrapped(downloaded ? "error while loading config from Server"
+                                         : "error while loading config from Resources");
+    wrapped.SetInner(std::move(inner));
     throw wrapped;
 }
 
@@ -126,40 +175,68 @@ Modules::ConfigModule::ConfigModule& ConfigManager::Module() {
 }
 
 void ConfigManager::ConfigDownloadHandler(Modules::ConfigModule::IConfigModule&, const ConfigServerHandlerArgs& args) {
-    bool downloaded = args.Success;
+    bool converted = false;
     std::exception_ptr failure;
-    if (downloaded) {
+    if (args.Success) {
         Info("Successfully downloaded config");
-        try {
-            LoadConfigFromFile();
-            ConfigCheck::Verify(Module());
-        } catch (const std::exception& refused) {
-            // The stored sheets would be used again on every start: forget them.
-            Error(std::string("The downloaded config cannot be used, the built-in config is used instead: ") +
-                  refused.what());
-            Module().ClearCache();
-            Module().GetSheets().clear();
-            downloaded = false;
-        }
+        const Downloaded outcome = ConvertDownloaded(args.File == Modules::ConfigModule::DownloadType::VersionMeta);
+        if (outcome == Downloaded::DownloadingAgain) return; // its download event comes later
+        converted = outcome == Downloaded::Converted;
     } else {
         Error(std::string("Could not download config: ") + ReasonName(args.Reasons));
     }
     try {
-        if (!downloaded) LoadConfigFromResources();
-        Info("finished loading");
-        ConvertConfig();
+        if (!converted) {
+            LoadConfigFromResources();
+            Info("finished loading");
+            ConvertConfig();
+        }
         FinishedEvent().Raise();
     } catch (...) {
         failure = std::current_exception();
-        // A conversion that fails part-way leaves the downloaded version unusable.
-        if (args.Success) Module().ClearCache();
     }
     State().done = true;
     if (failure) {
         FailedEvent().Raise(failure);
         // After a fallback the failure is the built-in copies', and says so.
-        RethrowWrapped(failure, downloaded);
+        RethrowWrapped(failure, converted);
     }
+}
+
+ConfigManager::Downloaded ConfigManager::ConvertDownloaded(bool fromCache) {
+    const ConversionUndo undo;
+    std::string problem = "an error of unknown kind";
+    bool damagedCopy = false;
+    try {
+        LoadConfigFromFile();
+        ConfigCheck::Verify(Module());
+        Info("finished loading");
+        ConvertConfig();
+        return Downloaded::Converted;
+    } catch (const DamagedSheet& damaged) {
+        // The same rule as for the save files: a damaged file is kept, never deleted.
+        Error(damaged.Message() + "; " + Platform::KeepAside(damaged.path));
+        problem = damaged.Message();
+        damagedCopy = fromCache;
+    } catch (const std::exception& refused) {
+        problem = refused.what();
+    } catch (...) {
+    }
+    // The stored sheets would be used again on every start: forget them, and whatever of
+    // them was converted.
+    undo.Restore();
+    Module().ClearCache();
+    Module().GetSheets().clear();
+    // A stored copy damaged on this machine says nothing about the server's: the version is
+    // downloaded again, once, as when a stored file is missing.
+    if (damagedCopy && !State().downloadRetried) {
+        State().downloadRetried = true;
+        Info("Downloading the config again");
+        Module().DownloadAll(true);
+        return Downloaded::DownloadingAgain;
+    }
+    Error("The downloaded config cannot be used, the built-in config is used instead: " + problem);
+    return Downloaded::Refused;
 }
 
 void ConfigManager::LoadConfigFromResources() {
@@ -173,12 +250,19 @@ void ConfigManager::LoadConfigFromResources() {
 
 void ConfigManager::LoadConfigFromFile() {
     auto& module = Module();
-    const auto path = [&module](Configs sheet) { return module.GetLocalFilePath(FileName(sheet)); };
-    module.LoadConfigFromFile<Config::LevelDataTemplate>(path(Configs::Levels), 0);
-    module.LoadConfigFromFile<Config::SkinDataTemplate>(path(Configs::Skins), 1);
-    module.LoadConfigFromFile<Config::ColorTemplate>(path(Configs::Colors), 2);
-    module.LoadConfigFromFile<Config::VariableTemplate>(path(Configs::Variables), 3);
-    module.LoadConfigFromFile<Config::NotificationTemplate>(path(Configs::Notifications), 4);
+    const auto load = [&module]<class Row>(Configs sheet) {
+        const std::string path = module.GetLocalFilePath(FileName(sheet));
+        try {
+            module.LoadConfigFromFile<Row>(path, static_cast<std::int32_t>(sheet));
+        } catch (const std::exception& unreadable) {
+            throw DamagedSheet(path, unreadable.what());
+        }
+    };
+    load.operator()<Config::LevelDataTemplate>(Configs::Levels);
+    load.operator()<Config::SkinDataTemplate>(Configs::Skins);
+    load.operator()<Config::ColorTemplate>(Configs::Colors);
+    load.operator()<Config::VariableTemplate>(Configs::Variables);
+    load.operator()<Config::NotificationTemplate>(Configs::Notifications);
 }
 
 std::string ConfigManager::ResourcePath(Configs sheet) {

@@ -69,7 +69,8 @@ public:
     // rethrown wrapped ("error while loading config from Server" / "... from Resources", by
     // the sheets that were being used).
     // Downloaded sheets that fail to load or convert are dropped from the cache and the
-    // built-in copies are converted instead, so one bad download cannot stall every start.
+    // built-in copies are converted instead, so one bad download cannot stall every start;
+    // a damaged stored copy of a cached version is first downloaded again (Done waits).
     static void ConfigDownloadHandler(Modules::ConfigModule::IConfigModule& sender,
                                       const Modules::ConfigModule::ConfigServerHandlerArgs& args);
 
@@ -123,7 +124,12 @@ public:
 
 private:
     static Modules::ConfigModule::ConfigModule& Module();
-    static void LoadAndConvert(bool downloaded);
+    enum class Downloaded { Converted, Refused, DownloadingAgain };
+    // Loads, checks and converts the stored files. When any step fails, everything is taken
+    // back and the stored files and their cache record are dropped (an unreadable file is
+    // kept as "<name>.bad"); a cached version whose stored file was unreadable is then
+    // downloaded again, once per run.
+    static Downloaded ConvertDownloaded(bool fromCache);
 };
 
 } // namespace Kestro::Skyrondel::ModuleManagement

@@ -3,6 +3,7 @@
 #include "config/moduleManagement/ConfigManager.h"
 #include "core/extensions/ObjectExtension.h"
 #include "engine/base/Console.h"
+#include "engine/base/StaticReset.h"
 #include "engine/reflection/ModuleNames.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/scene/RefReflection.h"
@@ -72,17 +73,29 @@ bool ModuleLoader::EquippedSkinReady() {
     return skin && Engine::ObjectExtension::Exists(skin->EffectTemplate().Asset());
 }
 
+namespace {
+
+std::string& Failure() {
+    static std::string failure;
+    static const bool registered = Engine::StaticReset::Register([] { failure.clear(); });
+    (void)registered;
+    return failure;
+}
+
+} // namespace
+
+const std::string& ModuleLoader::StartupFailure() { return Failure(); }
+
 void ModuleLoader::WatchForTimeout() {
     if (timedOut || !sceneChanger) return;
     waited += Engine::Time::UnscaledDeltaTime();
     if (waited < static_cast<float>(Platform::Settings::Current().Float("StartupTimeoutSeconds"))) return;
     timedOut = true;
-    Engine::Console::Report(Engine::ConsoleSeverity::Error,
-                            std::string("Start-up did not finish in time: configuration ") +
-                                (ConfigManager::Done() ? "ready" : "not ready") + ", texts " +
-                                (Utility::ModuleManagement::TranslationManager::Instance().IsDone() ? "ready" : "not ready") +
-                                ", equipped skin " +
-                                (EquippedSkinReady() ? "ready" : "not ready"));
+    Failure() = std::string("Start-up did not finish in time: configuration ") +
+                (ConfigManager::Done() ? "ready" : "not ready") + ", texts " +
+                (Utility::ModuleManagement::TranslationManager::Instance().IsDone() ? "ready" : "not ready") +
+                ", equipped skin " + (EquippedSkinReady() ? "ready" : "not ready");
+    Engine::Console::Report(Engine::ConsoleSeverity::Error, Failure());
     if (errorDisplay) errorDisplay->Show(TimeoutMessage);
 }
 

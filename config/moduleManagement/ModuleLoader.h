@@ -13,6 +13,7 @@
 #include "modules/moduleManagement/AppData.h"
 
 #include <functional>
+#include <string>
 #include <vector>
 
 namespace Kestro::Skyrondel::ModuleManagement {
@@ -38,6 +39,8 @@ public:
     ReadinessTest LoadConfigModule();
     ReadinessTest LoadTranslationModule();
     static bool EquippedSkinReady();
+    // Why start-up did not finish in time, once the error display says so; empty before.
+    static const std::string& StartupFailure();
 
 private:
     void WatchForTimeout();

@@ -99,7 +99,7 @@ void PlayerStats::OnWin() {
     Save();
 }
 
-void PlayerStats::Save() const { SaveData::Save(Filename); }
+void PlayerStats::Save() const { SaveOrReport(Filename); }
 
 } // namespace Kestro::Skyrondel
 

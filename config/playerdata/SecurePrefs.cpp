@@ -42,7 +42,16 @@ bool SecurePrefs::Has(const std::string& key) { return Instance().Find(key) != n
 
 void SecurePrefs::Clear() { Instance().dictionary.clear(); }
 
-void SecurePrefs::Save() const { SaveData::Save(Filename); }
+SecurePrefs::Values SecurePrefs::Snapshot() { return Instance().dictionary; }
+
+void SecurePrefs::Restore(Values values) {
+    SecurePrefs& prefs = Instance();
+    if (prefs.dictionary == values) return;
+    prefs.dictionary = std::move(values);
+    prefs.Save();
+}
+
+void SecurePrefs::Save() const { SaveOrReport(Filename); }
 
 void SecurePrefs::Reset() {
     Delete(Filename);

@@ -37,11 +37,16 @@ public:
     }
 
     // Stores the value unless an equal one of the same kind is there; writes the file at
-    // once when executeSave is set and the value was new. File errors pass to the caller.
+    // once when executeSave is set and the value was new. A file that cannot be written is
+    // logged (Platform::WriteOrReport); the value stays in memory.
     static void Set(const std::string& key, const Engine::Box& value, bool executeSave);
     static bool Has(const std::string& key);
     // Removes every key; the file is not written.
     static void Clear();
+    using Values = std::map<std::string, Engine::Box>;
+    // Every stored value, and putting them back (the file is written when they differ).
+    static Values Snapshot();
+    static void Restore(Values values);
 
     void Save() const;
     // Deletes the file and makes a fresh empty store the Instance (not written).

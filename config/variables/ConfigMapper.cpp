@@ -64,6 +64,8 @@ void ConfigMapper::MapTo() {
     MapConfigToObject();
 }
 
+void ConfigMapper::Unmap() { State() = MapperState(); }
+
 void ConfigMapper::MapConfigToObject() {
     MapperState& state = State();
     state.isActive = true; // at once: a failure below leaves the mapping made

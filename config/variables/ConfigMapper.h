@@ -33,6 +33,8 @@ public:
     }
     // The public static members of every registered type, without the once-only test.
     static void MapTo();
+    // Forgets the mapping, so a conversion that failed part-way can map again.
+    static void Unmap();
 
     // The variable bound to that member, or null.
     static std::shared_ptr<ConfigVariable> GetMemberVariable(const Engine::MemberInfo* member);

@@ -24,6 +24,8 @@ public:
     // naming this container otherwise.
     const std::shared_ptr<ConfigVariable>& GetVariable(std::string_view name) const;
     void Add(std::shared_ptr<ConfigVariable> variable);
+    // Forgets every variable, so a conversion that failed part-way can be made again.
+    void RemoveAll() { variables.clear(); }
 
     VariableList::const_iterator begin() const { return variables.begin(); }
     VariableList::const_iterator end() const { return variables.end(); }

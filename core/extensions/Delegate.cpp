@@ -1,5 +1,6 @@
 #include "core/extensions/Delegate.h"
 
+#include "core/extensions/MethodExtension.h"
 #include "engine/base/Exceptions.h"
 
 #include <atomic>
@@ -8,7 +9,7 @@ namespace Kestro::Skyrondel::Extensions {
 
 Delegate::Delegate(Engine::BoundMember<> bound)
     : call(std::move(bound.call)), target(bound.target), identity(bound.methodId), kind(Kind::Member),
-      className(std::move(bound.className)), methodName(std::move(bound.methodName)) {}
+      className(Utility::Extensions::MethodExtension::DeclaringTypeName(bound.classType, bound.className)), methodName(std::move(bound.methodName)) {}
 
 Delegate Delegate::Static(void (*function)(), std::string className, std::string methodName) {
     Delegate made;

@@ -24,6 +24,12 @@ bool KeepsAsciiValid(std::uint8_t highByte) {
 
 } // namespace
 
+std::string_view StringExtensions::WithoutByteOrderMark(std::string_view text) {
+    constexpr std::string_view mark = "\xEF\xBB\xBF";
+    if (text.starts_with(mark)) text.remove_prefix(mark.size());
+    return text;
+}
+
 std::vector<std::uint8_t> StringExtensions::GetBytes(std::string_view str) {
     std::string valid = utf8::replace_invalid(std::string(str));
     std::u16string units = utf8::utf8to16(valid);

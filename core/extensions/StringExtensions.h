@@ -16,6 +16,9 @@ public:
     static constexpr std::size_t ByteMaskLength = 28;
     using ByteMaskArray = std::array<std::uint8_t, ByteMaskLength>;
 
+    // The text without a leading UTF-8 byte-order mark (servers may send one).
+    static std::string_view WithoutByteOrderMark(std::string_view text);
+
     // The UTF-16 code units of a UTF-8 text, low byte first (2 bytes per unit). Invalid
     // UTF-8 sequences count as U+FFFD.
     static std::vector<std::uint8_t> GetBytes(std::string_view str);

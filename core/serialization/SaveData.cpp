@@ -12,6 +12,8 @@
 #include "engine/reflection/TypeBuilder.h"
 #include "platform/AtomicFile.h"
 #include "platform/DataDirectory.h"
+#include "platform/KeepAside.h"
+#include "platform/WriteFailures.h"
 
 #include <system_error>
 
@@ -26,6 +28,10 @@ constexpr int BufferSize = 64;
 void LogError(const std::string& message) { Engine::Console::Report(Engine::ConsoleSeverity::Error, message); }
 
 } // namespace
+
+bool SaveData::SaveOrReport(const std::string& filename) const {
+    return Platform::WriteOrReport(GetFilePath(filename), [&] { Save(filename); });
+}
 
 void SaveData::Save(const std::string& filename) const {
     // A non-owning handle: the box only reads this object's members.
@@ -68,15 +74,7 @@ Engine::Box SaveData::LoadOrSetAside(const std::string& filename, const Engine::
     } catch (const std::exception& e) {
         if (throwOnException) throw;
         LogError(e.what());
-        std::filesystem::path path = GetFilePath(filename);
-        std::filesystem::path keptAs = path;
-        keptAs += ".bad";
-        std::error_code error;
-        std::filesystem::rename(path, keptAs, error);
-        if (error)
-            LogError("could not keep the unreadable file " + path.string() + " as " + keptAs.string() + ": " + error.message());
-        else
-            LogError("kept the unreadable file " + path.string() + " as " + keptAs.string() + "; starting afresh");
+        LogError(Platform::KeepAside(GetFilePath(filename)));
         return {};
     }
 }

@@ -21,6 +21,9 @@ protected:
     // and synced, then renamed over the old one. File errors pass to the caller and leave the
     // old file as it was.
     void Save(const std::string& filename) const;
+    // Save, with a failure logged (Platform::WriteOrReport) instead of passed on: the game
+    // goes on with the object in memory. False when it failed.
+    bool SaveOrReport(const std::string& filename) const;
 
     // The object read from the file, or null when there is no file. Fails with "Hash
     // mismatch" for a bad check value, a FormatException for a damaged frame, and with

@@ -1,6 +1,7 @@
 #include "core/serialization/SaveJson.h"
 
 #include "core/serialization/JsonMemberAttributes.h"
+#include "core/serialization/JsonNesting.h"
 #include "engine/base/Exceptions.h"
 #include "engine/reflection/BoxJson.h"
 #include "engine/reflection/BoxTraits.h"
@@ -148,14 +149,17 @@ std::string SaveJson::Write(const Box& object, int indent) {
 }
 
 void SaveJson::Read(std::string_view text, const Box& target) {
-    Json json;
+    if (NestsDeeperThan(text))
+        throw Engine::FormatException("The save text nests deeper than " + std::to_string(MaxJsonNesting) + " levels");
+    // Every failure of the JSON library (syntax, a number out of range, a value of another
+    // kind) is the save text's fault.
     try {
-        json = Json::parse(text);
-    } catch (const Json::parse_error& e) {
+        Json json = Json::parse(text);
+        if (!json.is_object()) throw Engine::FormatException("The save text is not a JSON object");
+        ReadObjectInto(json, target);
+    } catch (const Json::exception& e) {
         throw Engine::FormatException(std::string("The save text is not valid JSON: ") + e.what());
     }
-    if (!json.is_object()) throw Engine::FormatException("The save text is not a JSON object");
-    ReadObjectInto(json, target);
 }
 
 } // namespace Kestro::Skyrondel::Utility::Serialization

@@ -1,9 +1,11 @@
 #include "engine/base/Console.h"
 
+#include "engine/base/ConsoleMarkup.h"
 #include "engine/base/Exceptions.h"
 #include "engine/base/ResettableStatic.h"
 
 #include <iostream>
+#include <unistd.h>
 
 namespace Engine {
 namespace {
@@ -20,8 +22,9 @@ void Console::Report(ConsoleSeverity severity, const std::string& message) {
 }
 
 void Console::Print(ConsoleSeverity severity, const std::string& message) {
-    auto& stream = severity == ConsoleSeverity::Info ? std::cout : std::cerr;
-    stream << message << '\n';
+    const bool toOut = severity == ConsoleSeverity::Info;
+    auto& stream = toOut ? std::cout : std::cerr;
+    stream << ConsoleText(message, ::isatty(toOut ? STDOUT_FILENO : STDERR_FILENO) == 1) << '\n';
     stream.flush();
 }
 

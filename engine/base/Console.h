@@ -2,7 +2,8 @@
 // The engine's logging hook. The engine reports what it logs (scene loads, exceptions in
 // routines and callbacks, missing assets) through Report; the game's logger attaches a
 // handler and decides what to show. Without a handler the report goes to the console.
-// Print writes to the console directly, for sinks that are the console.
+// Print writes to the console directly, for sinks that are the console; rich-text tags become
+// ANSI styles on a terminal and are dropped elsewhere (ConsoleMarkup).
 #include <exception>
 #include <functional>
 #include <string>

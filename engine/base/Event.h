@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace Engine {
@@ -20,7 +21,9 @@ struct BoundMember {
     std::function<void(Args...)> call;
     const void* target = nullptr;
     std::uintptr_t methodId = 0;
+    // The class as typed at the bind site, and its C++ type for a fuller name.
     std::string className;
+    const std::type_info* classType = nullptr;
     std::string methodName;
 };
 
@@ -37,6 +40,7 @@ BoundMember<Args...> BindMember(T* object, std::string className, std::string me
     static const char tag = 0;
     bound.methodId = reinterpret_cast<std::uintptr_t>(&tag);
     bound.className = std::move(className);
+    bound.classType = &typeid(T);
     bound.methodName = std::move(methodName);
     return bound;
 }
@@ -68,6 +72,7 @@ public:
         const void* target = nullptr;
         std::uintptr_t methodId = 0;
         std::string className;
+        const std::type_info* classType = nullptr;
         std::string methodName;
     };
     using ListenerList = std::vector<Listener>;
@@ -90,6 +95,7 @@ public:
         listener.target = bound.target;
         listener.methodId = bound.methodId;
         listener.className = std::move(bound.className);
+        listener.classType = bound.classType;
         listener.methodName = std::move(bound.methodName);
         return Append(std::move(listener));
     }

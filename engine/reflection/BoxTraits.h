@@ -18,6 +18,7 @@
 #include "engine/base/Exceptions.h"
 #include "engine/reflection/Box.h"
 #include "engine/reflection/TypeRegistry.h"
+#include "engine/reflection/ComponentKind.h"
 
 namespace Engine {
 
@@ -100,8 +101,11 @@ struct TypeSeed {
                           !std::is_polymorphic_v<T>)
                 type.factory = [] { return Box::Other(std::any(T{}), TypeOf<T>()); };
         }
-        if constexpr (std::is_base_of_v<Engine::Object, T>)
+        if constexpr (std::is_base_of_v<Engine::Object, T>) {
             type.engineObjectCast = [](void* p) -> Engine::Object* { return static_cast<T*>(p); };
+            type.instanceTest = [](const Engine::Object* o) { return dynamic_cast<const T*>(o) != nullptr; };
+            type.componentType = IsComponentKind<T>::value;
+        }
     }
 };
 
@@ -116,6 +120,17 @@ const TypeInfo* TypeOf() {
         static const TypeInfo* const type = &TypeRegistry::Instance().Entry(typeid(Target), &TypeSeed<Target>::Fill);
         return type;
     }
+}
+
+// The registered entry of an object's dynamic type; the entry of T when that type is not
+// registered.
+template <class T>
+const TypeInfo* DynamicTypeOf(const T& object) {
+    if constexpr (std::is_polymorphic_v<T>) {
+        const TypeInfo* dynamicType = TypeRegistry::Instance().Find(typeid(object));
+        if (dynamicType && dynamicType->IsRegistered()) return dynamicType;
+    }
+    return TypeOf<T>();
 }
 
 // The generic case: a registered record or class travels as a boxed copy, anything else as

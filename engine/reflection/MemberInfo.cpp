@@ -10,6 +10,7 @@ namespace {
 const char* KindWord(MemberTypes kind) {
     if (kind == MemberTypes::Field) return "field";
     if (kind == MemberTypes::Property) return "property";
+    if (kind == MemberTypes::Event) return "event";
     return "method";
 }
 
@@ -96,7 +97,38 @@ MethodInfo::MethodInfo(std::string name, const TypeInfo* declaringType, const Ty
       parameterTypes(std::move(parameterTypes)), invoker(std::move(invoker)) {}
 
 Box MethodInfo::Invoke(const Box& target, std::span<const Box> arguments) const {
+    if (IsGenericMethodDefinition())
+        throw InvalidOperationException("Late bound operations cannot be performed on types or methods for which "
+                                        "ContainsGenericParameters is true.");
     return invoker(TargetPointer(target), arguments);
+}
+
+const MethodInfo* MethodInfo::MakeGenericMethod(const std::vector<const TypeInfo*>& typeArguments) const {
+    if (!IsGenericMethodDefinition())
+        throw InvalidOperationException("'" + Name() + "' is not a generic method definition. MakeGenericMethod may "
+                                        "only be called on a method for which IsGenericMethodDefinition is true.");
+    if (typeArguments.size() != genericArity)
+        throw ArgumentException("The number of generic arguments provided doesn't equal the arity of the generic "
+                                "method definition. (Parameter 'methodInstantiation')");
+    for (const auto& instantiation : instantiations)
+        if (instantiation->genericArguments == typeArguments) return instantiation.get();
+    std::string names;
+    for (const TypeInfo* argument : typeArguments)
+        names += (names.empty() ? "" : ", ") + (argument ? argument->FullName() : std::string("null"));
+    throw NotSupportedException("The method '" + Name() + "' has no registered instantiation for <" + names + ">.");
+}
+
+EventInfo::EventInfo(std::string name, const TypeInfo* declaringType, bool isStatic, bool isMulticast,
+                     std::vector<const TypeInfo*> parameterTypes, Adder adder, Remover remover)
+    : MemberInfo(MemberTypes::Event, std::move(name), declaringType), isStatic(isStatic), isMulticast(isMulticast),
+      parameterTypes(std::move(parameterTypes)), adder(std::move(adder)), remover(std::move(remover)) {}
+
+EventToken EventInfo::AddHandler(const Box& target, Handler handler) const {
+    return adder(TargetPointer(target), std::move(handler));
+}
+
+bool EventInfo::RemoveHandler(const Box& target, EventToken token) const {
+    return remover(TargetPointer(target), token);
 }
 
 } // namespace Engine

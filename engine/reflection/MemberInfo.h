@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/Event.h"
 #include "engine/reflection/Attribute.h"
 #include "engine/reflection/Box.h"
 #include "engine/reflection/ReflectionFlags.h"
@@ -127,14 +128,57 @@ public:
     const TypeInfo* ReturnType() const { return returnType; }
     const std::vector<const TypeInfo*>& ParameterTypes() const { return parameterTypes; }
     std::size_t ParameterCount() const { return parameterTypes.size(); }
-    // Calls the method; a void method returns a null box.
+    // Calls the method; a void method returns a null box. A generic definition cannot be
+    // called (InvalidOperationException): call one of its instantiations.
     Box Invoke(const Box& target, std::span<const Box> arguments = {}) const;
 
+    // A generic method is registered as a definition holding the instantiations the code
+    // uses; only those exist at run time.
+    bool IsGenericMethodDefinition() const { return genericArity > 0; }
+    std::size_t GenericArity() const { return genericArity; }
+    // The registered instantiation for these type arguments. ArgumentException for a wrong
+    // number of them, NotSupportedException for a combination that was not registered,
+    // InvalidOperationException on a method that is not a generic definition.
+    const MethodInfo* MakeGenericMethod(const std::vector<const TypeInfo*>& typeArguments) const;
+    const std::vector<const TypeInfo*>& GenericArguments() const { return genericArguments; }
+
 private:
+    template <class>
+    friend class TypeBuilder;
     const TypeInfo* returnType;
     bool isStatic;
     std::vector<const TypeInfo*> parameterTypes;
     Invoker invoker;
+    std::size_t genericArity = 0;
+    std::vector<const TypeInfo*> genericArguments;
+    std::vector<std::unique_ptr<MethodInfo>> instantiations;
+};
+
+// An event a type declares, reached by name. Handlers receive the event's arguments boxed.
+// A multicast event (an Engine::Event) keeps every handler; a single-listener slot keeps
+// the last one added.
+class EventInfo : public MemberInfo {
+public:
+    using Handler = std::function<void(std::span<const Box>)>;
+    using Adder = std::function<EventToken(void*, Handler)>;
+    using Remover = std::function<bool(void*, EventToken)>;
+
+    EventInfo(std::string name, const TypeInfo* declaringType, bool isStatic, bool isMulticast,
+              std::vector<const TypeInfo*> parameterTypes, Adder adder, Remover remover);
+
+    bool IsStatic() const override { return isStatic; }
+    bool IsMulticast() const { return isMulticast; }
+    const std::vector<const TypeInfo*>& ParameterTypes() const { return parameterTypes; }
+    EventToken AddHandler(const Box& target, Handler handler) const;
+    // False when no handler has this token.
+    bool RemoveHandler(const Box& target, EventToken token) const;
+
+private:
+    bool isStatic;
+    bool isMulticast;
+    std::vector<const TypeInfo*> parameterTypes;
+    Adder adder;
+    Remover remover;
 };
 
 } // namespace Engine

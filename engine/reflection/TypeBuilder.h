@@ -7,12 +7,15 @@
 //           .Field("wins", &PlayerStats::wins).NonPublic()
 //           .Property("Level", &PlayerStats::Level, &PlayerStats::SetLevel).With<TemplateVariableAttribute>("level")
 //           .StaticProperty("Instance", &PlayerStats::Instance)
-//           .Method("Reset", &PlayerStats::Reset);
+//           .Method("Reset", &PlayerStats::Reset)
+//           .GenericMethod<int>("Read", &PlayerStats::Read<int>)   // one line per instantiation
+//           .StaticEvent("OnChanged", &PlayerStats::OnChanged);    // an Engine::Event (or its accessor)
 //   }
 //
 // Members are listed in declaration order; the modifiers (NonPublic, Protected, InitOnly,
 // SpecialName, With) apply to the member just added. A class whose non-public members are
 // registered grants access with ENGINE_REFLECTION_ACCESS(ClassName) in its body.
+#include <array>
 #include <functional>
 #include <span>
 #include <stdexcept>
@@ -194,6 +197,66 @@ public:
             [function](void*, auto&&... args) -> R { return function(std::forward<decltype(args)>(args)...); });
     }
 
+    // One instantiation of a generic method, for the type arguments given first. The first
+    // call for a name adds the generic definition; later calls add instantiations to it.
+    template <class... TypeArguments, class M>
+    TypeBuilder& GenericMethod(std::string name, M method) {
+        static_assert(sizeof...(TypeArguments) > 0, "a generic method has type arguments");
+        MethodInfo* definition = nullptr;
+        for (auto& declared : type.methods)
+            if (declared->Name() == name && declared->IsGenericMethodDefinition()) definition = declared.get();
+        if (!definition) {
+            auto made = std::make_unique<MethodInfo>(name, &type, nullptr, false, std::vector<const TypeInfo*>{}, nullptr);
+            made->genericArity = sizeof...(TypeArguments);
+            definition = made.get();
+            Add(type.methods, std::move(made));
+        }
+        if (definition->genericArity != sizeof...(TypeArguments))
+            throw std::logic_error("every instantiation of a generic method has the same number of type arguments");
+        std::vector<std::unique_ptr<MethodInfo>> scratch;
+        std::swap(scratch, type.methods);
+        if constexpr (std::is_member_function_pointer_v<M>) Method(name, method);
+        else StaticMethod(name, method);
+        std::unique_ptr<MethodInfo> closed = std::move(type.methods.back());
+        std::swap(scratch, type.methods);
+        closed->genericArguments = {TypeOf<TypeArguments>()...};
+        definition->isStatic = closed->isStatic;
+        definition->instantiations.push_back(std::move(closed));
+        last = definition;
+        lastField = nullptr;
+        return *this;
+    }
+
+    // A static event: an Engine::Event variable or a function returning one (multicast),
+    // or a single-listener slot (std::function) that keeps only the last handler added.
+    template <class... Args>
+    TypeBuilder& StaticEvent(std::string name, Event<Args...>* event) {
+        return AddEvent<Args...>(std::move(name), true,
+            [event](void*, EventInfo::Handler handler) { return event->Add(Forward<Args...>(std::move(handler))); },
+            [event](void*, EventToken token) { return event->Remove(token); });
+    }
+    template <class... Args>
+    TypeBuilder& StaticEvent(std::string name, Event<Args...>& (*accessor)()) {
+        return AddEvent<Args...>(std::move(name), true,
+            [accessor](void*, EventInfo::Handler handler) { return accessor().Add(Forward<Args...>(std::move(handler))); },
+            [accessor](void*, EventToken token) { return accessor().Remove(token); });
+    }
+    template <class... Args>
+    TypeBuilder& StaticEvent(std::string name, std::function<void(Args...)>* slot) {
+        auto current = std::make_shared<EventToken>(0);
+        return AddEvent<Args...>(std::move(name), false,
+            [slot, current](void*, EventInfo::Handler handler) {
+                *slot = Forward<Args...>(std::move(handler));
+                return *current = detail::NextEventToken();
+            },
+            [slot, current](void*, EventToken token) {
+                if (*current == 0 || *current != token) return false;
+                *slot = nullptr;
+                *current = 0;
+                return true;
+            });
+    }
+
     // Modifiers of the member just added.
     TypeBuilder& NonPublic() { return SetVisibility(Visibility::Private); }
     TypeBuilder& Protected() { return SetVisibility(Visibility::Protected); }
@@ -293,6 +356,21 @@ private:
         if constexpr (!std::is_void_v<R>) returnType = TypeOf<std::remove_cvref_t<R>>();
         return Add(type.methods, std::make_unique<MethodInfo>(std::move(name), &type, returnType, isStatic,
             std::vector<const TypeInfo*>{TypeOf<std::remove_cvref_t<Args>>()...}, std::move(invoker)));
+    }
+
+    // An event's arguments, boxed for a handler that takes them as boxes.
+    template <class... Args>
+    static std::function<void(Args...)> Forward(EventInfo::Handler handler) {
+        return [handler = std::move(handler)](Args... args) {
+            std::array<Box, sizeof...(Args)> boxed{ToBox<std::remove_cvref_t<Args>>(args)...};
+            handler(std::span<const Box>(boxed.data(), boxed.size()));
+        };
+    }
+
+    template <class... Args>
+    TypeBuilder& AddEvent(std::string name, bool multicast, EventInfo::Adder adder, EventInfo::Remover remover) {
+        return Add(type.events, std::make_unique<EventInfo>(std::move(name), &type, true, multicast,
+            std::vector<const TypeInfo*>{TypeOf<std::remove_cvref_t<Args>>()...}, std::move(adder), std::move(remover)));
     }
 
     TypeInfo& type;

@@ -5,6 +5,7 @@
 
 #include "engine/base/Exceptions.h"
 #include "engine/reflection/FlagsAttribute.h"
+#include "engine/reflection/ReflectionExceptions.h"
 
 namespace Engine {
 namespace {
@@ -133,8 +134,23 @@ const PropertyInfo* TypeInfo::GetProperty(std::string_view name, BindingFlags fl
     return FirstNamed(GetProperties(flags), name, flags);
 }
 
+std::vector<const EventInfo*> TypeInfo::GetEvents(BindingFlags flags) const {
+    return Collect(this, flags, &TypeInfo::DeclaredEvents);
+}
+
+const EventInfo* TypeInfo::GetEvent(std::string_view name, BindingFlags flags) const {
+    return FirstNamed(GetEvents(flags), name, flags);
+}
+
 const MethodInfo* TypeInfo::GetMethod(std::string_view name, BindingFlags flags) const {
-    return FirstNamed(GetMethods(flags), name, flags);
+    const bool ignoreCase = HasAny(flags, BindingFlags::IgnoreCase);
+    const MethodInfo* found = nullptr;
+    for (const MethodInfo* method : GetMethods(flags)) {
+        if (!SameName(method->Name(), name, ignoreCase)) continue;
+        if (found) throw AmbiguousMatchException();
+        found = method;
+    }
+    return found;
 }
 
 const MemberInfo* TypeInfo::FindSettableMember(std::string_view name) const {

@@ -43,6 +43,11 @@ public:
     bool IsSealed() const { return sealed; }
     // Whether instances derive from Engine::Object (components, scene objects, assets).
     bool IsEngineObject() const { return engineObjectCast != nullptr; }
+    // Whether the type is Engine::Component or derives from it.
+    bool IsComponentType() const { return componentType; }
+    // Whether the engine object is an instance of this type (false for null and for types
+    // that are not engine object types).
+    bool IsInstanceOfType(const Engine::Object* object) const { return object && instanceTest && instanceTest(object); }
 
     const TypeInfo* BaseType() const { return base.type; }
     // Directly declared interfaces, in registration order.
@@ -64,6 +69,7 @@ public:
     const std::vector<std::unique_ptr<FieldInfo>>& DeclaredFields() const { return fields; }
     const std::vector<std::unique_ptr<PropertyInfo>>& DeclaredProperties() const { return properties; }
     const std::vector<std::unique_ptr<MethodInfo>>& DeclaredMethods() const { return methods; }
+    const std::vector<std::unique_ptr<EventInfo>>& DeclaredEvents() const { return events; }
     // Members that pass the filter: this type's own in registration order, then (unless
     // DeclaredOnly) the public and protected instance members of each base, nearest first,
     // a name already listed hiding the base's member. Static members of bases only with
@@ -71,10 +77,14 @@ public:
     std::vector<const FieldInfo*> GetFields(BindingFlags flags) const;
     std::vector<const PropertyInfo*> GetProperties(BindingFlags flags) const;
     std::vector<const MethodInfo*> GetMethods(BindingFlags flags) const;
+    std::vector<const EventInfo*> GetEvents(BindingFlags flags) const;
     // The first member of the name that passes the filter (IgnoreCase compares ASCII
     // letters without case), or null.
     const FieldInfo* GetField(std::string_view name, BindingFlags flags) const;
     const PropertyInfo* GetProperty(std::string_view name, BindingFlags flags) const;
+    const EventInfo* GetEvent(std::string_view name, BindingFlags flags) const;
+    // The one method of the name that passes the filter, or null; AmbiguousMatchException
+    // when several do (overloads).
     const MethodInfo* GetMethod(std::string_view name, BindingFlags flags) const;
     // The instance field or writable property a scene description sets by this name (any
     // visibility, inherited ones included), or null.
@@ -128,9 +138,12 @@ private:
     std::vector<BaseLink> interfaces;
     const TypeInfo* elementType = nullptr;
     Engine::Object* (*engineObjectCast)(void*) = nullptr;
+    bool (*instanceTest)(const Engine::Object*) = nullptr;
+    bool componentType = false;
     std::vector<std::unique_ptr<FieldInfo>> fields;
     std::vector<std::unique_ptr<PropertyInfo>> properties;
     std::vector<std::unique_ptr<MethodInfo>> methods;
+    std::vector<std::unique_ptr<EventInfo>> events;
     AttributeList attributes;
     std::vector<std::pair<std::string, std::int64_t>> enumValues;
     std::function<Box()> factory;

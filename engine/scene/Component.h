@@ -2,6 +2,7 @@
 // A part attached to a GameObject. The object owns its components; a component reads its
 // object's name and tag, and its lookups act on its object.
 #include "engine/base/Object.h"
+#include "engine/reflection/ComponentKind.h"
 
 #include <string>
 #include <string_view>
@@ -40,5 +41,8 @@ private:
     friend class GameObject;
     GameObject* owner = nullptr;
 };
+
+template <class T>
+struct IsComponentKind<T, std::enable_if_t<std::is_base_of_v<Component, T>>> : std::true_type {};
 
 } // namespace Engine

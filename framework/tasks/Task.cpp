@@ -1,6 +1,7 @@
 #include "framework/tasks/Task.h"
 
 #include "framework/tasks/TaskManager.h"
+#include "engine/base/Console.h"
 #include "engine/base/Exceptions.h"
 #include "engine/reflection/BoxTraits.h"
 
@@ -18,7 +19,10 @@ bool Task::TaskRunner::MoveNext() {
         more = Iterate();
     } catch (...) {
         // Waiters must not hang on a task whose routine failed; the host logs the failure.
+        // The failure also drops the routines that yielded this task, which still hold it:
+        // letting go of the parent ends that cycle.
         Release();
+        task.parent.reset();
         task.state = State::Aborted;
         task.onAbort.Raise();
         throw;
@@ -70,6 +74,33 @@ void Task::TaskRunner::EvaluateCurrent() {
     if (typeid(yielded) == typeid(Task)) static_cast<Task&>(yielded).parent = task.shared_from_this();
 }
 
+namespace {
+
+// What the host steps for a started task. The host drops it when the task's routine ran out
+// and also when the host itself goes (deactivated, disabled or destroyed); in that second
+// case nothing else would tell the task's waiters, so the task is aborted here.
+class HostedTask : public Engine::IRoutine {
+public:
+    explicit HostedTask(std::shared_ptr<Task> task) : task(std::move(task)) {}
+    ~HostedTask() override {
+        const Task::State state = task->GetState();
+        if (state == Task::State::Aborted || state == Task::State::Finished) return;
+        try {
+            task->Abort(false);
+        } catch (const std::exception& failure) {
+            Engine::Console::Report(Engine::ConsoleSeverity::Exception, failure.what());
+        }
+    }
+    bool MoveNext() override { return task->MoveNext(); }
+    const Engine::YieldValue& Current() const override { return task->Current(); }
+    void Reset() override { task->Reset(); }
+
+private:
+    std::shared_ptr<Task> task;
+};
+
+} // namespace
+
 Task::Task(std::shared_ptr<Engine::IRoutine> routine, Engine::Behaviour* host, std::shared_ptr<Task> parentTask)
     : name(NameFromText(routine ? Engine::DemangledName(typeid(*routine)) : std::string())),
       parent(std::move(parentTask)), runner(*this, std::move(routine)), manager(host) {}
@@ -105,7 +136,7 @@ void Task::Start() {
     if (!host) throw Engine::NullReferenceException("Object reference not set to an instance of an object.");
     state = State::Running;
     hosted = true;
-    handle = host->StartRoutine(std::shared_ptr<Engine::IRoutine>(shared_from_this()));
+    handle = host->StartRoutine(std::make_shared<HostedTask>(shared_from_this()));
 }
 
 void Task::Abort(bool abortParentTask) {

@@ -5,9 +5,9 @@
 // the runner stops (the routine ran out, or the task or an ancestor was aborted) the state
 // becomes Aborted, never Finished, and OnFinish is raised. A routine that throws also
 // leaves the task Aborted and raises OnAbort before the failure goes on to the host, which
-// logs it. IsEnded is the test every waiter uses; it also holds once the host has dropped
-// the task (it was disabled, its object deactivated, or either destroyed or marked for
-// destruction).
+// logs it. IsEnded is the test every waiter uses. A task its host drops before it ended (the
+// host was disabled, its object deactivated, or either destroyed or marked for destruction)
+// becomes Aborted and raises OnAbort.
 // Tasks are shared objects: make them with Create or Start.
 #include "framework/tasks/RoutineArgument.h"
 #include "engine/base/Event.h"

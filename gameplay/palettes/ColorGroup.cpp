@@ -86,6 +86,11 @@ void ColorGroup::ChangeColorPallet(const PaletteLookup& paletteById) {
     Utility::Tasks::Task::Start(Interpolate(std::move(from), std::move(target), FadeSeconds));
 }
 
+void ColorGroup::ForgetCurrent() {
+    State().current.reset();
+    State().changeCount = 0;
+}
+
 Engine::EventToken ColorGroup::AddOnPalletChanged(std::function<void()> handler) {
     handler();
     return State().onPalletChanged.Add(std::move(handler));

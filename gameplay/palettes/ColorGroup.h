@@ -52,6 +52,9 @@ public:
     // palettes do not depend on the configuration that makes them.
     using PaletteLookup = std::function<const std::shared_ptr<ColorGroup>&(std::int32_t)>;
     static void ChangeColorPallet(const PaletteLookup& paletteById);
+    // Back to no Current palette, so the next ChangeColorPallet makes palette 0 Current at
+    // once (the palettes are being made again).
+    static void ForgetCurrent();
 
     // The palette-changed event: a new handler is called once at once, then on every change.
     static Engine::EventToken AddOnPalletChanged(std::function<void()> handler);

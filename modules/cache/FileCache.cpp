@@ -8,6 +8,7 @@
 
 #include "core/crypto/Digest.h"
 #include "core/crypto/HexText.h"
+#include "core/extensions/StringExtensions.h"
 #include "engine/base/WhiteSpace.h"
 #include "engine/base/WholeFile.h"
 #include "engine/reflection/BoxTraits.h"
@@ -100,7 +101,7 @@ bool FileCache::HasCached(const std::string& url) const {
 bool FileCache::HasCached(const std::string& url, const std::string& hash) const {
     if (!HasCached(url) || FindPair(url)->Obj.Hash != hash) return false;
     auto bytes = ReadCachedBytes(url);
-    return bytes && HashData(*bytes) == hash;
+    return bytes && HashData(Crypto::BytesOf(*bytes)) == hash;
 }
 
 std::optional<std::string> FileCache::ReadCachedBytes(const std::string& url) const {
@@ -108,8 +109,17 @@ std::optional<std::string> FileCache::ReadCachedBytes(const std::string& url) co
     return Engine::ReadWholeFile(*EntryPath(FindPair(url)->Obj));
 }
 
-std::string FileCache::HashData(std::string_view bytes) {
-    return Crypto::ToHex(Crypto::Sha256Digest(Crypto::BytesOf(bytes)));
+std::string FileCache::HashData(std::span<const std::uint8_t> bytes) {
+    return Crypto::ToHex(Crypto::Sha256Digest(bytes));
+}
+
+std::string FileCache::HashData(std::string_view text) {
+    const std::vector<std::uint8_t> units = Kestro::Extensions::StringExtensions::GetBytes(text);
+    std::string ascii;
+    ascii.reserve(units.size() / 2);
+    for (std::size_t at = 0; at + 1 < units.size(); at += 2)
+        ascii.push_back(units[at + 1] == 0 && units[at] < 0x80 ? static_cast<char>(units[at]) : '?');
+    return HashData(Crypto::BytesOf(ascii));
 }
 
 void FileCache::AddToCache(const std::string& url, std::string_view bytes, const std::string& expireDate) {
@@ -128,7 +138,7 @@ void FileCache::AddToCache(const std::string& url, std::string_view bytes, const
     UrlEntityPair pair;
     pair.Key = url;
     pair.Obj.ExpireDate = expireDate;
-    pair.Obj.Hash = HashData(bytes);
+    pair.Obj.Hash = HashData(Crypto::BytesOf(bytes));
     pair.Obj.FileName = name;
     pair.Obj.Url = url;
     pair.Obj.CreationTimestamp = static_cast<std::int32_t>(

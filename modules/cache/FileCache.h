@@ -4,6 +4,7 @@
 // records each entry's file, SHA-256 digest, expiry and creation time. Keys compare by exact
 // text. Lines go to the engine console, each starting "[Cache] - ", when ShowLogs is set.
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -41,8 +42,10 @@ public:
     // current digest equal the given one.
     virtual bool HasCached(const std::string& url, const std::string& hash) const;
     virtual bool HasCached(const std::string& url) const;
-    // Lower-case hexadecimal SHA-256 of bytes (a text counts as its bytes).
-    static std::string HashData(std::string_view bytes);
+    // Lower-case hexadecimal SHA-256 of bytes.
+    static std::string HashData(std::span<const std::uint8_t> bytes);
+    // The same over the text's ASCII bytes: every UTF-16 code unit beyond ASCII counts as "?".
+    static std::string HashData(std::string_view text);
 
 protected:
     // The bytes of the key's entry file, when the key is cached and its file can be read.

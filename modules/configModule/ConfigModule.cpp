@@ -84,7 +84,7 @@ void ConfigModule::OnRegister() {
     if (!cache) cache = GetGameObject()->AddComponent<VersionMetaCache>();
     VersionCache = cache;
     cache->LoadCache(VersionCacheName);
-    LocalFilePath = (Platform::DataDirectory::Get() / "Config").string() + "/";
+    LocalFilePath = (Platform::DataDirectory::Get() / SheetDirectoryName).string() + "/";
     std::error_code error;
     fs::create_directories(LocalFilePath, error);
     if (error) LogError("Could not create the sheet directory " + LocalFilePath + ": " + error.message());
@@ -178,7 +178,11 @@ std::optional<std::string> ConfigModule::ReadContentFromResource(const std::stri
 }
 
 std::optional<std::string> ConfigModule::SheetFileOf(const CachedFile& file) const {
-    std::string path = file.Path + file.Name;
+    // Records hold the sheet directory relative to the data directory, so a moved or copied
+    // data directory keeps its cache; older records hold it absolute.
+    fs::path directory = file.Path;
+    if (directory.is_relative()) directory = Platform::DataDirectory::Get() / directory;
+    std::string path = (directory / file.Name).string();
     if (IsPlainSheetName(file.Name) && LiesUnder(path, LocalFilePath)) return path;
     LogError("The cached sheet file " + path + " lies outside the sheet directory; it is left alone.");
     return std::nullopt;

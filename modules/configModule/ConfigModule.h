@@ -30,6 +30,9 @@ class ConfigModule : public Engine::Behaviour, public IConfigModule {
 public:
     ConfigModule();
 
+    // The sheet directory's name in the data directory.
+    static constexpr const char* SheetDirectoryName = "Config";
+
     std::optional<SheetMap> Configs;
     std::string LocalFilePath;
     std::shared_ptr<ISerializer> Serializer;

@@ -219,7 +219,8 @@ std::optional<ConfigServerHandlerArgs> ConfigModule::StoreSheets(VersionMeta& me
         SheetFileWriter::WriteAll(LocalFilePath, files);
         meta.LocalFiles.clear();
         for (const auto& file : files)
-            meta.LocalFiles.push_back({file.fileName, LocalFilePath, CachedFile::LocalWriteTime(LocalFilePath + file.fileName).value_or(0)});
+            meta.LocalFiles.push_back({file.fileName, std::string(SheetDirectoryName) + "/",
+                                       CachedFile::LocalWriteTime(LocalFilePath + file.fileName).value_or(0)});
         if (useCache && VersionCache) {
             VersionCache->RemoveFromCache(meta.id);
             VersionCache->AddToCache(meta.id, meta, "");

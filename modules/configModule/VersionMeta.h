@@ -12,7 +12,7 @@ namespace Kestro::Modules::ConfigModule {
 class CachedFile {
 public:
     std::string Name;           // the sheet's server name in lower case
-    std::string Path;           // the sheet directory
+    std::string Path;           // the sheet directory, relative to the data directory (absolute in older records)
     std::int32_t Creation = 0;  // last-write time right after writing, local seconds since 1970
 
     // A file's last-write time as local wall-clock seconds since 1970-01-01 00:00:00 (the

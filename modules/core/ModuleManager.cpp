@@ -1,5 +1,7 @@
 #include "modules/core/ModuleManager.h"
 
+#include <algorithm>
+
 #include "engine/base/Console.h"
 #include "engine/base/ResettableStatic.h"
 #include "engine/scene/Scene.h"
@@ -45,13 +47,13 @@ void ModuleManager::Store(std::type_index key, Held held, IModule* module) {
 
 void ModuleManager::Unregister(std::type_index key) {
     auto& modules = Modules();
-    for (auto it = modules.begin(); it != modules.end(); ++it) {
-        if (it->first != key) continue;
-        Held held = std::move(it->second);
-        modules.erase(it);
-        if (IModule* module = held.Get()) module->Dispose();
-        return;
-    }
+    auto found = std::find_if(modules.begin(), modules.end(), [&](const auto& entry) { return entry.first == key; });
+    if (found == modules.end()) return;
+    // Held here too, so a Dispose that reaches the registry cannot destroy the module under it.
+    Held held = found->second;
+    // Still registered while it disposes, so its Dispose can find it and its neighbours.
+    if (IModule* module = held.Get()) module->Dispose();
+    std::erase_if(modules, [&](const auto& entry) { return entry.first == key; });
 }
 
 void ModuleManager::UnregisterAllModules() {

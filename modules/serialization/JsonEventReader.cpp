@@ -1,5 +1,7 @@
 #include "modules/serialization/JsonEventReader.h"
 
+#include "core/serialization/JsonNesting.h"
+
 #include <algorithm>
 #include <exception>
 #include <map>
@@ -88,9 +90,23 @@ public:
     bool number_float(Json::number_float_t value, const std::string&) { return Scalar(Json(value)); }
     bool string(std::string& value) { return Scalar(Json(std::move(value))); }
     bool binary(Json::binary_t&) { return true; } // text JSON has none
-    bool start_object(std::size_t) { return Guarded([&] { StartObject(); }); }
-    bool key(std::string& name) { return Guarded([&] { Key(name); }); }
-    bool end_object() { return Guarded([&] { End(false); }); }
+    bool start_object(std::size_t) {
+        keyLevels.push_back(keyHashes.size());
+        return Guarded([&] { StartObject(); });
+    }
+    bool key(std::string& name) {
+        keyHashes.push_back(std::hash<std::string>{}(name));
+        return Guarded([&] { Key(name); });
+    }
+    bool end_object() {
+        NoteRepeatedKeys();
+        return Guarded([&] { End(false); });
+    }
+
+    // An object of the text repeats a key (or two keys share a hash). One pass converts each
+    // value as it arrives, so the first of equal keys could decide a failure or a "$type"
+    // where the last must: such a text is read from its parsed tree instead.
+    bool RepeatedKey() const { return repeatedKey; }
     bool start_array(std::size_t) { return Guarded([&] { StartArray(); }); }
     bool end_array() { return Guarded([&] { End(true); }); }
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) {
@@ -115,6 +131,18 @@ private:
             conversionError = std::current_exception();
         }
         return true;
+    }
+
+    // Watched outside Guarded, so that keys after a conversion error still count.
+    void NoteRepeatedKeys() {
+        const std::size_t begin = keyLevels.back();
+        keyLevels.pop_back();
+        if (!repeatedKey && keyHashes.size() - begin > 1) {
+            const auto first = keyHashes.begin() + static_cast<std::ptrdiff_t>(begin);
+            std::sort(first, keyHashes.end());
+            repeatedKey = std::adjacent_find(first, keyHashes.end()) != keyHashes.end();
+        }
+        keyHashes.resize(begin);
     }
 
     Frame* Top() { return stack.empty() ? nullptr : &stack.back(); }
@@ -354,19 +382,36 @@ private:
     Box result;
     std::optional<std::string> syntaxError;
     std::exception_ptr conversionError;
+    // The keys of the open objects, each object's from its start on.
+    std::vector<std::size_t> keyHashes;
+    std::vector<std::size_t> keyLevels;
+    bool repeatedKey = false;
 };
+
+Box ReadTree(std::string_view text, const TypeInfo* type, const JsonStyle& style) {
+    Json tree;
+    try {
+        tree = Json::parse(text);
+    } catch (const Json::exception& error) {
+        throw Engine::FormatException(std::string("The text is not valid JSON: ") + error.what());
+    }
+    return JsonTreeReader(style).Value(tree, type);
+}
 
 } // namespace
 
 Box JsonEventReader::Read(std::string_view text, const TypeInfo* type, const JsonStyle& style) {
+    using Kestro::Skyrondel::Utility::Serialization::MaxJsonNesting;
+    if (Kestro::Skyrondel::Utility::Serialization::NestsDeeperThan(text))
+        throw Engine::FormatException("The text nests deeper than " + std::to_string(MaxJsonNesting) + " levels");
     {
         BoxBuilder builder(type, style);
-        if (FastJsonParser(text, builder).Parse()) return builder.Result();
+        if (FastJsonParser(text, builder).Parse()) return builder.RepeatedKey() ? ReadTree(text, type, style) : builder.Result();
     }
     // Whatever the quick parser declines, nlohmann reads (or refuses) in full.
     BoxBuilder builder(type, style);
-    Json::sax_parse(text.begin(), text.end(), &builder);
-    return builder.Result();
+    const bool wellFormed = Json::sax_parse(text.begin(), text.end(), &builder);
+    return wellFormed && builder.RepeatedKey() ? ReadTree(text, type, style) : builder.Result();
 }
 
 } // namespace Kestro::Modules::Serialization

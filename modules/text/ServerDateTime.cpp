@@ -51,8 +51,11 @@ std::optional<std::int64_t> LocalSeconds(const Fields& f) {
     parts.tm_min = f.minute;
     parts.tm_sec = f.second;
     parts.tm_isdst = -1;
+    // -1 is also the second before 1970 in UTC: a failure is told by mktime leaving the
+    // weekday it always fills in when it succeeds.
+    parts.tm_wday = -1;
     std::time_t time = std::mktime(&parts);
-    if (time == static_cast<std::time_t>(-1)) return std::nullopt;
+    if (time == static_cast<std::time_t>(-1) && parts.tm_wday == -1) return std::nullopt;
     return static_cast<std::int64_t>(time);
 }
 

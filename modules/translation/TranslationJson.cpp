@@ -1,5 +1,8 @@
 #include "modules/translation/TranslationJson.h"
 
+#include "core/extensions/StringExtensions.h"
+#include "core/serialization/JsonNesting.h"
+
 #include <nlohmann/json.hpp>
 
 namespace Kestro::Modules::Translation {
@@ -13,6 +16,10 @@ using Json = nlohmann::ordered_json;
 }
 
 Json Parse(std::string_view text) {
+    text = Kestro::Extensions::StringExtensions::WithoutByteOrderMark(text);
+    using Kestro::Skyrondel::Utility::Serialization::MaxJsonNesting;
+    if (Kestro::Skyrondel::Utility::Serialization::NestsDeeperThan(text))
+        Fail("The text nests deeper than " + std::to_string(MaxJsonNesting) + " levels.");
     try {
         return Json::parse(text);
     } catch (const Json::exception& error) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "core/compression/Gzip.h"
+#include "core/extensions/StringExtensions.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/Console.h"
 #include "engine/base/ResettableStatic.h"
@@ -98,6 +99,12 @@ void TranslationModule::OnRegister() {
 }
 
 void TranslationModule::LoadLanguageData() {
+    if (dataLoaded && currentLanguage && languageCode == LanguageToShow(DeviceLanguageCode())) {
+        // The same texts and language as the load before: tell the listeners that have come
+        // since, without reading, parsing and announcing the texts a second time.
+        if (!OnLanguageLoaded().Empty()) RaiseLanguageLoaded();
+        return;
+    }
     languageCode = DeviceLanguageCode();
     std::optional<AllLanguageData> parsed = ReadStoredTexts();
     if (!parsed) {
@@ -141,8 +148,10 @@ std::optional<AllLanguageData> TranslationModule::ReadStoredTexts() {
     }
 }
 
-void TranslationModule::CheckProjectLanguages() {
-    if (!AllData().Find(languageCode)) languageCode = "en";
+void TranslationModule::CheckProjectLanguages() { languageCode = LanguageToShow(languageCode); }
+
+std::string TranslationModule::LanguageToShow(const std::string& wanted) {
+    return AllData().Find(wanted) ? wanted : std::string("en");
 }
 
 void TranslationModule::LoadCurrentLanguage() {
@@ -248,8 +257,7 @@ std::string TranslationModule::Decompress(std::span<const std::uint8_t> data) co
     } catch (const Engine::FormatException&) {
         text.assign(reinterpret_cast<const char*>(data.data()), data.size());
     }
-    if (text.starts_with("\xEF\xBB\xBF")) text.erase(0, 3);
-    return text;
+    return std::string(Kestro::Extensions::StringExtensions::WithoutByteOrderMark(text));
 }
 
 void TranslationModule::RaiseLanguageLoaded() {

@@ -51,7 +51,8 @@ public:
     void Dispose() override {}
 
     // Chooses the device's language and loads the stored texts, else the built-in copy, then
-    // builds the table. With neither, the texts are downloaded.
+    // builds the table. With neither, the texts are downloaded. Called again with the texts
+    // and the language unchanged, it only tells the listeners that have come since.
     void LoadLanguageData();
     // "en" when the chosen language has no texts.
     void CheckProjectLanguages();
@@ -90,6 +91,8 @@ public:
     bool IsLoadingData() const { return loadingData; }
 
 private:
+    // The wanted language when the texts have it, else "en".
+    static std::string LanguageToShow(const std::string& wanted);
     static Engine::Routine GetLastModificationTimestamp(Engine::Ref<TranslationModule> self);
     static Engine::Routine GetAllTranslationData(Engine::Ref<TranslationModule> self);
     static Engine::Routine SaveAfterLoadingAndChecking(Engine::Ref<TranslationModule> self, std::int32_t stamp);

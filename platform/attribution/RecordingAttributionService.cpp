@@ -1,10 +1,13 @@
 #include "platform/attribution/RecordingAttributionService.h"
 
 #include "platform/DataDirectory.h"
+#include "platform/WriteFailures.h"
 #include "platform/PlatformLog.h"
 
 #include <nlohmann/json.hpp>
 
+#include <cerrno>
+#include <cstring>
 #include <fstream>
 
 namespace Platform {
@@ -55,7 +58,7 @@ void RecordingAttributionService::Record(const nlohmann::json& entry) const {
         std::ofstream out(file, std::ios::app | std::ios::binary);
         out << entry.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace) << '\n';
         out.flush();
-        if (!out) LogWarning("The attribution record '" + file.string() + "' could not be written");
+        if (!out) ReportWriteFailure(file, std::strerror(errno));
     } catch (const std::exception& error) {
         LogWarning(std::string("The attribution record could not be written: ") + error.what());
     }

@@ -2,8 +2,10 @@
 
 #include "engine/assets/Resources.h"
 #include "engine/base/WholeFile.h"
+#include "platform/DataDirectoryLock.h"
 #include "support/ConfigTestServer.h"
 #include "support/GameProcess.h"
+#include "support/RefusingAddress.h"
 #include "support/TemporaryDirectory.h"
 #include "support/TranslationTestServer.h"
 
@@ -11,6 +13,7 @@
 #include <fstream>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -23,12 +26,93 @@ int RunGame(const std::string& args, std::string& output) {
 
 bool Printed(const std::string& printed, const std::string& line) { return printed.find(line) != std::string::npos; }
 
+std::size_t Count(const std::string& printed, const std::string& line) {
+    std::size_t count = 0;
+    for (std::size_t at = printed.find(line); at != std::string::npos; at = printed.find(line, at + 1)) ++count;
+    return count;
+}
+
 TEST(Startup, OfflineTheGameStartsOnItsBuiltInCopies) {
     TestSupport::TemporaryDirectory directory;
     std::string printed;
     EXPECT_EQ(RunGame("--frames 20 --data-dir " + directory.Path().string(), printed), 0);
     EXPECT_TRUE(Printed(printed, "Could not download config")) << printed;
     EXPECT_TRUE(Printed(printed, "Scene 'Game' loaded")) << printed;
+    EXPECT_EQ(Count(printed, "Loading resource language data"), 1u) << printed;
+    EXPECT_EQ(Count(printed, "Language Loaded"), 1u) << printed;
+    EXPECT_TRUE(Printed(printed, " [ConfigModule] ")) << printed;
+    EXPECT_FALSE(Printed(printed, "<color=")) << "markup on a pipe: " << printed;
+    EXPECT_FALSE(Printed(printed, "Progress cannot be saved")) << printed;
+}
+
+// A full disk or a file size limit: nothing can be saved, yet the game plays.
+TEST(Startup, WithNothingWritableTheGameStillReachesTheGameScene) {
+    TestSupport::TemporaryDirectory directory;
+    std::string printed;
+    EXPECT_EQ(TestSupport::RunGame("--headless --frames 40 --data-dir " + directory.Path().string(), &printed,
+                                   "ulimit -f 0"),
+              0);
+    EXPECT_EQ(Count(printed, "Progress cannot be saved in this run"), 1u) << printed;
+    EXPECT_TRUE(Printed(printed, "Scene 'Game' loaded")) << printed;
+    EXPECT_EQ(Count(printed, "Could not save " + (directory.Path() / "sp").string()), 1u) << printed;
+    for (const auto& entry : fs::recursive_directory_iterator(directory.Path()))
+        EXPECT_EQ(entry.path().string().find(".new"), std::string::npos) << "left behind: " << entry.path();
+}
+
+TEST(Startup, StaleTemporaryFilesOfCutShortWritesAreRemoved) {
+    TestSupport::TemporaryDirectory directory;
+    std::ofstream(directory.Path() / "sp.new") << "half";
+    std::ofstream(directory.Path() / "preferences.json.new.a1B2c3") << "half";
+    std::string printed;
+    EXPECT_EQ(RunGame("--frames 5 --data-dir " + directory.Path().string(), printed), 0);
+    EXPECT_FALSE(fs::exists(directory.Path() / "sp.new"));
+    EXPECT_FALSE(fs::exists(directory.Path() / "preferences.json.new.a1B2c3"));
+}
+
+TEST(Startup, ASecondCopyOnTheSameDataDirectoryStopsWithStatusThreeTouchingNothing) {
+    TestSupport::TemporaryDirectory directory;
+    Platform::DataDirectoryLock running(directory.Path()); // as a first copy holds it
+    ASSERT_EQ(running.Result(), Platform::DataDirectoryLock::Outcome::Held);
+    std::string printed;
+    EXPECT_EQ(RunGame("--frames 20 --data-dir " + directory.Path().string(), printed), 3);
+    EXPECT_TRUE(Printed(printed, "another Skyrondel is already running with data directory " + directory.Path().string()))
+        << printed;
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(directory.Path())) names.push_back(entry.path().filename());
+    EXPECT_EQ(names, std::vector<std::string>{"skyrondel.lock"});
+}
+
+TEST(Startup, AHeadlessRunWhoseStartUpFailedExitsOneNamingTheCauseLast) {
+    TestSupport::TemporaryDirectory directory;
+    std::ofstream(directory.Path() / "settings.json") << R"({"StartupTimeoutSeconds": 0})";
+    std::string printed;
+    EXPECT_EQ(RunGame("--frames 20 --data-dir " + (directory.Path() / "data").string() + " --settings " +
+                          (directory.Path() / "settings.json").string(),
+                      printed),
+              1);
+    const std::string lines = "\n" + printed;
+    const std::string lastLine = lines.substr(lines.rfind('\n', lines.size() - 2) + 1);
+    EXPECT_TRUE(lastLine.starts_with("skyrondel: the game could not start: Start-up did not finish in time")) << printed;
+}
+
+TEST(Startup, APreferencesDirectoryIsMovedAsideAndTheGameSavesAgain) {
+    TestSupport::TemporaryDirectory directory;
+    fs::create_directories(directory.Path() / "preferences.json" / "in-the-way");
+    std::string printed;
+    EXPECT_EQ(RunGame("--frames 20 --data-dir " + directory.Path().string(), printed), 0) << printed;
+    EXPECT_TRUE(fs::is_directory(directory.Path() / "preferences.json.bad" / "in-the-way")) << printed;
+    EXPECT_TRUE(fs::is_regular_file(directory.Path() / "preferences.json")) << printed;
+}
+
+// Without a display SDL would fall back to drawing nowhere and the game would seem to hang.
+TEST(Startup, AWindowedRunWithoutADisplaySaysSoAndExitsOne) {
+    TestSupport::TemporaryDirectory directory;
+    std::string printed;
+    EXPECT_EQ(TestSupport::RunCommand(std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy ") +
+                                          SKYRONDEL_BINARY_PATH + " --frames 5 --data-dir " + directory.Path().string(),
+                                      &printed),
+              1);
+    EXPECT_TRUE(Printed(printed, "no display found: run with --headless, or set DISPLAY")) << printed;
 }
 
 TEST(Startup, ADamagedPreferenceFileIsKeptAsideAndTheGameStartsFresh) {
@@ -56,8 +140,9 @@ protected:
             << R"({"WebServerUrl": ")" << config.BaseUrl() << R"(", "ApiToken": ")" << ConfigTestServer::Token
             << R"(", "TranslationUrl": ")" << translations.Url() << R"(", "TranslationApiKey": "KEY"})";
     }
-    int Run(std::string& printed) {
-        return RunGame("--frames 300 --data-dir " + data.Path().string() + " --settings " +
+    int Run(std::string& printed) { return RunIn(data.Path(), printed); }
+    int RunIn(const fs::path& dataDirectory, std::string& printed) {
+        return RunGame("--frames 300 --data-dir " + dataDirectory.string() + " --settings " +
                            (settingsDirectory.Path() / "settings.json").string(),
                        printed);
     }
@@ -105,6 +190,48 @@ TEST_F(OnlineStartup, ABrokenDownloadedSheetGivesWayToTheBuiltInCopies) {
     EXPECT_FALSE(fs::exists(Sheets() / "skins")) << "the broken download is forgotten";
     const auto index = Engine::ReadWholeFile(CacheIndex());
     EXPECT_TRUE(!index || index->find("\"7\"") == std::string::npos) << *index;
+}
+
+// A stored sheet damaged on this machine: kept aside, and the version downloaded again.
+TEST_F(OnlineStartup, ADamagedStoredSheetIsKeptAndItsVersionDownloadedAgain) {
+    std::string printed;
+    ASSERT_EQ(Run(printed), 0) << printed;
+    std::ofstream(Sheets() / "colors", std::ios::trunc) << "[{\"Id\": 0,";
+    EXPECT_EQ(Run(printed), 0);
+    EXPECT_TRUE(Printed(printed, "colors cannot be read")) << printed;
+    EXPECT_TRUE(Printed(printed, "Downloading the config again")) << printed;
+    EXPECT_TRUE(Printed(printed, "generated 1 Levels")) << printed;
+    EXPECT_TRUE(Printed(printed, "Scene 'Game' loaded")) << printed;
+    EXPECT_EQ(Engine::ReadWholeFile(Sheets() / "colors.bad"), "[{\"Id\": 0,");
+    EXPECT_TRUE(fs::exists(Sheets() / "colors"));
+    EXPECT_EQ(config.SheetRequests(), 2);
+}
+
+// A backup restored elsewhere, a new home directory: the cache moves with the directory.
+TEST_F(OnlineStartup, AMovedDataDirectoryKeepsItsDownloadedConfiguration) {
+    std::string printed;
+    ASSERT_EQ(Run(printed), 0) << printed;
+    TestSupport::TemporaryDirectory elsewhere;
+    const fs::path moved = elsewhere.Path() / "restored";
+    fs::rename(data.Path(), moved);
+    EXPECT_EQ(RunIn(moved, printed), 0);
+    fs::rename(moved, data.Path()); // for the directory's own clean-up
+    EXPECT_FALSE(Printed(printed, "lies outside the sheet directory")) << printed;
+    EXPECT_TRUE(Printed(printed, "generated 1 Levels")) << printed;
+    EXPECT_EQ(config.SheetRequests(), 1);
+}
+
+// A download that fails plays the built-in copies, even with an earlier download stored.
+TEST_F(OnlineStartup, AFailedDownloadPlaysTheBuiltInCopiesEvenWithACachedOne) {
+    std::string printed;
+    ASSERT_EQ(Run(printed), 0) << printed;
+    TestSupport::RefusingAddress refusing;
+    std::ofstream(settingsDirectory.Path() / "settings.json", std::ios::trunc)
+        << R"({"WebServerUrl": ")" << refusing.BaseUrl() << R"(", "ApiToken": ")" << ConfigTestServer::Token << R"("})";
+    EXPECT_EQ(Run(printed), 0);
+    EXPECT_TRUE(Printed(printed, "Could not download config")) << printed;
+    EXPECT_TRUE(Printed(printed, "generated 5 Levels")) << printed;
+    EXPECT_TRUE(fs::exists(Sheets() / "level")) << "the stored download stays for a later start";
 }
 
 } // namespace

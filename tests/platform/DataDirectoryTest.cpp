@@ -5,6 +5,8 @@
 #include "engine/base/Exceptions.h"
 
 #include <fstream>
+#include <pwd.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 
 namespace {
@@ -33,6 +35,20 @@ TEST(DataDirectory, ResolvesInOrderOfPrecedence) {
         environment.Set("SKYRONDEL_DATA_DIR", c.dataDirVariable);
         environment.Set("XDG_DATA_HOME", c.xdg);
         EXPECT_EQ(DataDirectory::Resolve(c.option), c.expected) << c.what;
+    }
+}
+
+// A relative or empty HOME is as good as none: the password database knows the home.
+TEST(DataDirectory, ARelativeOrEmptyHomeIsIgnored) {
+    const passwd* entry = ::getpwuid(::getuid());
+    ASSERT_TRUE(entry && entry->pw_dir);
+    const std::filesystem::path expected = std::filesystem::path(entry->pw_dir) / ".local/share/kestro/skyrondel";
+    for (const char* home : {"relative/home", ""}) {
+        TestSupport::ScopedEnvironment environment;
+        environment.Set("HOME", home);
+        environment.Set("SKYRONDEL_DATA_DIR", std::nullopt);
+        environment.Set("XDG_DATA_HOME", std::nullopt);
+        EXPECT_EQ(DataDirectory::Resolve(std::nullopt), expected) << home;
     }
 }
 

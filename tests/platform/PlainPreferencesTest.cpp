@@ -2,8 +2,12 @@
 
 #include "support/TemporaryDirectory.h"
 #include "engine/base/Exceptions.h"
+#include "platform/AtomicFile.h"
 #include "platform/DataDirectory.h"
+#include "support/ConsoleCapture.h"
+#include "support/FileSizeLimit.h"
 
+#include <algorithm>
 #include <fstream>
 #include <gtest/gtest.h>
 
@@ -54,32 +58,54 @@ TEST_F(PlainPreferencesTest, InterruptedWriteLeavesTheOldContent) {
     std::ofstream(partial) << "{\"PlayerId\": {\"te";
     ExpectSample(PlainPreferences(file));
 
-    // The next write replaces the leftover.
+    // The next write does not use the leftover; the start of a run removes it.
     PlainPreferences preferences(file);
     preferences.SetInt("rated_game", 1);
     preferences.Save();
     EXPECT_EQ(PlainPreferences(file).GetInt("rated_game"), 1);
+    Platform::RemoveStaleTemporaryFiles(directory.Path());
     EXPECT_FALSE(std::filesystem::exists(partial));
+    EXPECT_TRUE(std::filesystem::exists(file));
 }
 
-TEST_F(PlainPreferencesTest, FailedWriteIsReportedAndLeavesTheOldContent) {
+TEST_F(PlainPreferencesTest, FailedWriteIsLoggedOnceAndLeavesTheOldContent) {
     SaveSample();
-    auto blocked = file;
-    blocked += ".new";
-    std::filesystem::create_directory(blocked); // the new file cannot be made
     PlainPreferences preferences(file);
     preferences.SetInt("lastTranslationModification", 1);
-    EXPECT_THROW(preferences.Save(), Engine::IOException);
+    std::string errors;
+    {
+        TestSupport::ReportedErrors reported;
+        TestSupport::FileSizeLimit full(16); // a disk about full: writes past 16 bytes fail
+        preferences.Save();
+        preferences.Save();
+        errors = reported.Text();
+    }
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+    EXPECT_EQ(errors.find("Could not save " + file.string()), 0u) << errors;
+    EXPECT_EQ(preferences.GetInt("lastTranslationModification"), 1) << "the values stay in memory";
     ExpectSample(PlainPreferences(file));
+}
+
+// A directory where the file belongs would make every save fail.
+TEST_F(PlainPreferencesTest, ADirectoryInPlaceOfTheFileIsMovedAside) {
+    std::filesystem::create_directories(file / "inside");
+    PlainPreferences preferences(file);
+    auto aside = file;
+    aside += ".bad";
+    EXPECT_TRUE(std::filesystem::is_directory(aside / "inside"));
+    preferences.SetInt("a", 1);
+    preferences.Save();
+    EXPECT_EQ(PlainPreferences(file).GetInt("a"), 1);
 }
 
 TEST_F(PlainPreferencesTest, DamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
     for (const char* damaged : {"{\"a\": {\"int\": ", "[1, 2]", "{\"a\": {\"int\": 99999999999}}", "{\"a\": 5}"}) {
+        auto aside = file;
+        aside += ".bad";
+        std::filesystem::remove(aside);
         std::ofstream(file, std::ios::trunc) << damaged;
         PlainPreferences preferences(file);
         EXPECT_FALSE(preferences.HasKey("a")) << damaged;
-        auto aside = file;
-        aside += ".bad";
         std::ifstream kept(aside);
         std::string content((std::istreambuf_iterator<char>(kept)), {});
         EXPECT_EQ(content, damaged);

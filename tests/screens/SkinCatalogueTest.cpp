@@ -66,6 +66,10 @@ TEST_F(SkinCatalogueTest, WhenTheStoredSkinIsGoneTheFirstBoughtOneIsEquipped) {
     Convert(sheet);
     EXPECT_EQ(Skin::Active(), ConfigManager::GetSkin(3));
     EXPECT_TRUE(log.Contains(Engine::ConsoleSeverity::Warning, "No skin is equipped; equipping boughtball"));
+    // The player's own skin may return with a later configuration.
+    EXPECT_EQ(SecurePrefs::Get("skin_equiped", 0), 9);
+    ConfigManager::GetSkin(2)->EquipSkin();
+    EXPECT_EQ(SecurePrefs::Get("skin_equiped", 0), 2);
 
     Restart();
     SecurePrefs::Set("skin_equiped", 9, true);

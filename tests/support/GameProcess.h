@@ -6,11 +6,10 @@
 
 namespace TestSupport {
 
-// Returns the exit status; what it printed goes to `output` when given.
-inline int RunGame(const std::string& args, std::string* output = nullptr) {
-    std::string command = std::string("SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy ") + SKYRONDEL_BINARY_PATH +
-                          " " + args + " 2>&1";
-    FILE* pipe = ::popen(command.c_str(), "r");
+// Runs a shell command line; returns its exit status (-1 when the shell died of a signal). What it
+// printed goes to `output` when given.
+inline int RunCommand(const std::string& command, std::string* output = nullptr) {
+    FILE* pipe = ::popen((command + " 2>&1").c_str(), "r");
     if (!pipe) return -1;
     char buffer[512];
     std::string printed;
@@ -18,6 +17,13 @@ inline int RunGame(const std::string& args, std::string* output = nullptr) {
     int status = ::pclose(pipe);
     if (output) *output = printed;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// `setup` runs in the same shell first (a `ulimit`, say).
+inline int RunGame(const std::string& args, std::string* output = nullptr, const std::string& setup = "") {
+    return RunCommand((setup.empty() ? "" : setup + "; ") + "SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy " +
+                          SKYRONDEL_BINARY_PATH + " " + args,
+                      output);
 }
 
 } // namespace TestSupport

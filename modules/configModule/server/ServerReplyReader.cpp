@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "core/extensions/StringExtensions.h"
 #include "engine/base/Exceptions.h"
 #include "engine/reflection/BoxTraits.h"
 #include "modules/serialization/ReflectedJson.h"
@@ -30,19 +31,22 @@ Record ReadRecord(const std::string& text) {
 
 } // namespace
 
-std::optional<std::vector<VersionMeta>> ServerReplyReader::VersionList(const std::string& reply) {
+std::optional<std::vector<VersionMeta>> ServerReplyReader::VersionList(const std::string& received) {
+    const std::string reply(Kestro::Extensions::StringExtensions::WithoutByteOrderMark(received));
     if (!ParsedJson(reply).is_array()) return std::nullopt;
     return ReadRecord<ServerMetaResponse>("{ \"Metas\": " + reply + "}").Metas;
 }
 
-ConfigServerResponse ServerReplyReader::Sheets(const std::string& reply) {
+ConfigServerResponse ServerReplyReader::Sheets(const std::string& received) {
+    const std::string reply(Kestro::Extensions::StringExtensions::WithoutByteOrderMark(received));
     auto parsed = ParsedJson(reply);
     if (!parsed.is_object() || !parsed.contains("configs") || !parsed["configs"].is_array())
         throw Engine::FormatException("The reply holds no `configs` list.");
     return ReadRecord<ConfigServerResponse>(reply);
 }
 
-ServerErrorResponse ServerReplyReader::Error(const std::string& reply) {
+ServerErrorResponse ServerReplyReader::Error(const std::string& received) {
+    const std::string reply(Kestro::Extensions::StringExtensions::WithoutByteOrderMark(received));
     if (!ParsedJson(reply).is_object())
         throw Engine::FormatException("Response was not in the correct format! Could not parse JSON. Data: " + reply);
     return ReadRecord<ServerErrorResponse>(reply);

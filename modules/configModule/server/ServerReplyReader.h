@@ -1,6 +1,6 @@
 #pragma once
-// Reads the configuration server's replies into their records. Every failure is an
-// Engine::FormatException whose text says what was wrong.
+// Reads the configuration server's replies into their records; a leading byte-order mark is
+// dropped first. Every failure is an Engine::FormatException whose text says what was wrong.
 #include <optional>
 #include <string>
 #include <vector>

@@ -13,9 +13,7 @@ namespace {
 namespace fs = std::filesystem;
 
 // Hidden and with a stem of its own, so the sheet look-up by name never takes it.
-fs::path StagedPath(const fs::path& directory, const SheetFile& file, std::size_t index) {
-    return directory / ("." + file.fileName + "." + std::to_string(index) + ".new");
-}
+fs::path StagedBeside(const fs::path& directory, const SheetFile& file) { return directory / ("." + file.fileName); }
 
 void RemoveAll(const std::vector<fs::path>& paths) {
     for (const auto& path : paths) {
@@ -30,8 +28,7 @@ void SheetFileWriter::WriteAll(const fs::path& directory, const std::vector<Shee
     std::vector<fs::path> staged;
     try {
         for (std::size_t i = 0; i < files.size(); ++i) {
-            staged.push_back(StagedPath(directory, files[i], i));
-            Platform::WriteFileDurably(staged.back(), files[i].content);
+            staged.push_back(Platform::WriteTemporaryFile(StagedBeside(directory, files[i]), files[i].content));
         }
     } catch (...) {
         RemoveAll(staged);

@@ -1,9 +1,11 @@
 #include "ConfigFixture.h"
 
+#include "config/playerdata/SecurePrefs.h"
 #include "config/variables/ConfigMapping.h"
 #include "engine/base/Exceptions.h"
 #include "engine/base/StaticReset.h"
 #include "engine/assets/Resources.h"
+#include "engine/base/WholeFile.h"
 #include "gameplay/palettes/ColorGroup.h"
 #include "screens/Skin.h"
 #include "support/ConfigSheets.h"
@@ -163,18 +165,113 @@ TEST_F(ConfigManagerTest, ADownloadedSkinThatCannotBeMadeFallsBackToTheBuiltInCo
     }
 }
 
+// Downloaded sheets that fail at one conversion step or another, refused by the check or
+// converted part-way: whatever was converted is taken back, the download is forgotten, and
+// the built-in copies are converted as on a clean start.
+TEST_F(ConfigManagerTest, ADownloadThatFailsAtAnyConversionStepLeavesTheBuiltInConfigAndNoCache) {
+    using Sheets = ConfigManager::Configs;
+    using Kestro::Skyrondel::Serialization::SecurePrefs;
+    const char* palette = R"({"Id": 1, "frame_top": [1,2,3], "frame_bottom": [1,2,3], "colors": [[1,2,3],[1,2,3],[1,2,3],[1,2,3],[1,2,3],[1,2,3]]})";
+    const struct {
+        const char* file;
+        std::string text;
+    } broken[] = {
+        {"level", R"([{"Id": 7, "MinDifficulty": 0, "MaxDifficulty": 1}, {"Id": 7, "MinDifficulty": 0, "MaxDifficulty": 1}])"},
+        // Reaches the skins step: two skins of one name cannot both be made.
+        {"skins", R"([{"id": 42, "cost": 0, "name": "twin"}, {"id": 43, "cost": 0, "name": "twin"}])"},
+        {"colors", std::string("[") + palette + "]"},
+        {"colors", std::string("[") + palette + "," + palette + "]"},
+        {"notifications", R"([{"id": 0, "title": "t", "delay": "5:00", "groupId": 0}])"},
+    };
+    for (const auto& sheet : broken) {
+        SCOPED_TRACE(sheet.text);
+        Engine::StaticReset::ResetAll();
+        TestSupport::LogCapture log;
+        SetUp();
+        Kestro::Modules::ConfigModule::VersionMeta version;
+        version.id = "7";
+        for (Sheets id : {Sheets::Levels, Sheets::Skins, Sheets::Colors, Sheets::Variables, Sheets::Notifications}) {
+            WriteSheet(ConfigManager::FileName(id), *Engine::Resources::Load(ConfigManager::ResourcePath(id)));
+            version.LocalFiles.push_back({ConfigManager::FileName(id), module->LocalFilePath, {}});
+        }
+        WriteSheet(sheet.file, sheet.text);
+        module->VersionCache->AddToCache(version.id, version, "");
+
+        EXPECT_NO_THROW(Handle(true));
+        EXPECT_TRUE(log.Contains(Engine::ConsoleSeverity::Error, "the built-in config is used instead"));
+        EXPECT_EQ(ConfigManager::GetAllLevels().size(), 5u);
+        EXPECT_EQ(ConfigManager::GetAllSkins().size(), ConfigManager::GetAllSkinData().size());
+        ASSERT_NE(Kestro::Skyrondel::ColorGroup::Current(), nullptr);
+        EXPECT_EQ(Kestro::Skyrondel::ColorGroup::Current()->Id(), 0);
+        EXPECT_GT(ConfigManager::GetNotificationGroupCount(), 0);
+        ASSERT_NE(Kestro::Skyrondel::UI::Skins::Skin::Active(), nullptr);
+        EXPECT_EQ(Kestro::Skyrondel::UI::Skins::Skin::Active()->Id(), 0);
+        EXPECT_FALSE(SecurePrefs::Has("skin_purchased_42"));
+        EXPECT_TRUE(module->VersionCache->GetCachedEntities().empty());
+        EXPECT_FALSE(std::filesystem::exists(module->GetLocalFilePath(sheet.file)));
+    }
+}
+
+// A stored sheet damaged on this machine: kept, named, and the version downloaded again
+// (here the download fails, so the built-in copies are used).
+TEST_F(ConfigManagerTest, ADamagedStoredSheetOfACachedVersionIsKeptAndDownloadedAgain) {
+    using Sheets = ConfigManager::Configs;
+    for (Sheets id : {Sheets::Levels, Sheets::Skins, Sheets::Colors, Sheets::Variables, Sheets::Notifications})
+        WriteSheet(ConfigManager::FileName(id), *Engine::Resources::Load(ConfigManager::ResourcePath(id)));
+    WriteSheet("colors", "[{\"Id\": 0, \"frame_top\": [1,");
+    module->SetConfigDownloadHandler(module->ConfigDownloadHandler().Combine(&ConfigManager::ConfigDownloadHandler));
+    Args cached;
+    cached.Success = true;
+    cached.File = Kestro::Modules::ConfigModule::DownloadType::VersionMeta;
+    module->FireDownloadEventHandler(cached);
+    TestSupport::StepFrames(3);
+
+    const std::string colors = module->GetLocalFilePath("colors");
+    EXPECT_EQ(Engine::ReadWholeFile(colors + ".bad"), "[{\"Id\": 0, \"frame_top\": [1,");
+    EXPECT_TRUE(log.Contains(Engine::ConsoleSeverity::Error, "The stored sheet " + colors + " cannot be read"));
+    EXPECT_TRUE(log.Contains(Engine::ConsoleSeverity::Info, "Downloading the config again"));
+    EXPECT_TRUE(log.Contains(Engine::ConsoleSeverity::Error, "Could not download config: Various"));
+    EXPECT_TRUE(ConfigManager::Done());
+    EXPECT_EQ(ConfigManager::GetAllLevels().size(), 5u);
+}
+
+// The game trims variable names when it creates them; the check must not refuse a name the
+// conversion accepts.
+TEST_F(ConfigManagerTest, ADownloadedVariableNameWithSpacesAroundIsAccepted) {
+    using Sheets = ConfigManager::Configs;
+    for (Sheets id : {Sheets::Levels, Sheets::Skins, Sheets::Colors, Sheets::Variables, Sheets::Notifications})
+        WriteSheet(ConfigManager::FileName(id), *Engine::Resources::Load(ConfigManager::ResourcePath(id)));
+    WriteSheet("level", R"([{"Id": 7, "Name": "Only", "MinDifficulty": 0, "MaxDifficulty": 100}])");
+    std::string variables = *Engine::Resources::Load(ConfigManager::ResourcePath(Sheets::Variables));
+    const auto at = variables.find("\"levels_finished\"");
+    ASSERT_NE(at, std::string::npos);
+    variables.replace(at, 17, "\" levels_finished \"");
+    WriteSheet("variables", variables);
+    Handle(true);
+    EXPECT_FALSE(log.Contains(Engine::ConsoleSeverity::Error, "the built-in config is used instead"));
+    EXPECT_EQ(ConfigManager::GetAllLevels().size(), 1u);
+}
+
+std::vector<std::string> madeExceptions;
+
 TEST_F(ConfigManagerTest, AConversionFailureStillSetsDoneAndIsRaisedWrapped) {
     // Two conversions in one run repeat every level id.
     Handle(false);
     module->GetSheets().clear();
+    madeExceptions.clear();
+    Engine::Exception::SetObserver([](const Engine::Exception& made) { madeExceptions.push_back(made.Message()); });
     try {
         Handle(false);
         FAIL() << "no error";
     } catch (const Engine::Exception& error) {
         EXPECT_EQ(error.Message(), "error while loading config from Resources");
         ASSERT_NE(error.Inner(), nullptr);
+        EXPECT_STREQ(error.Inner()->KindName(), "ArgumentException");
         EXPECT_NE(error.Inner()->Message().find("same key"), std::string::npos);
     }
+    Engine::Exception::SetObserver(nullptr);
+    // The failure and its wrapper, nothing made only to carry a text.
+    EXPECT_EQ(madeExceptions.size(), 2u);
     EXPECT_TRUE(ConfigManager::Done());
 }
 

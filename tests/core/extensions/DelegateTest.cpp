@@ -2,10 +2,21 @@
 #include "core/extensions/MethodExtension.h"
 #include "engine/base/Event.h"
 #include "engine/base/Exceptions.h"
+#include "engine/reflection/ModuleNames.h"
+#include "engine/reflection/TypeBuilder.h"
 
 #include <gtest/gtest.h>
 
+namespace DelegateTesting {
+struct Registered {
+    void Show() {}
+};
+} // namespace DelegateTesting
+
+ENGINE_REFLECT(DelegateTesting::Registered, "DelegateTesting.Registered", Engine::ModuleNames::Modules) {}
+
 namespace {
+using DelegateTesting::Registered;
 using Kestro::Skyrondel::Extensions::Delegate;
 using Kestro::Skyrondel::Utility::Extensions::MethodExtension;
 
@@ -47,6 +58,16 @@ TEST(MethodExtension, ClassMethodNameNamesClassMethodAndTarget) {
     Engine::Event<> event;
     event.Add(ENGINE_BIND(&prompt, Prompt, Hide));
     EXPECT_EQ(MethodExtension::ClassMethodName(event.Snapshot()->front()), "Prompt::Hide on Prompt");
+}
+
+// A registered class is named by its full name, however it was typed at the bind site.
+TEST(MethodExtension, ARegisteredClassIsNamedByItsFullName) {
+    Registered registered;
+    const std::string expected = "DelegateTesting.Registered::Show on DelegateTesting.Registered";
+    EXPECT_EQ(MethodExtension::ClassMethodName(Delegate(ENGINE_BIND(&registered, Registered, Show))), expected);
+    Engine::Event<> event;
+    event.Add(ENGINE_BIND(&registered, Registered, Show));
+    EXPECT_EQ(MethodExtension::ClassMethodName(event.Snapshot()->front()), expected);
 }
 
 } // namespace

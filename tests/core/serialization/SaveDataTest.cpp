@@ -12,6 +12,7 @@
 #include "platform/DataDirectory.h"
 #include "platform/Settings.h"
 #include "support/ConsoleCapture.h"
+#include "support/FileSizeLimit.h"
 #include "support/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
@@ -205,6 +206,19 @@ TEST_F(SaveDataFileTest, UnreadableFilesFailClearlyAndAreKeptAsideBeforeStarting
          [](const std::string& message, const std::string&) {
              EXPECT_TRUE(message.starts_with("Failed to load Kestro.Skyrondel.Tests.Sample")) << message;
          }},
+        {"nested past any use",
+         [](const std::string&) {
+             const std::string deep = "{\"Items\":{\"a\":" + std::string(100000, '[') + std::string(100000, ']') + "}}";
+             return SaveFileFrame::Build(Encoder::Encode(deep, FixtureKey, FixtureIv, 64));
+         },
+         [](const std::string& message, const std::string&) {
+             EXPECT_NE(message.find("\nReasonThe save text nests deeper than 512 levels"), std::string::npos) << message;
+         }},
+        {"number beyond the double range",
+         [](const std::string&) { return SaveFileFrame::Build(Encoder::Encode("{\"Count\":1e999}", FixtureKey, FixtureIv, 64)); },
+         [](const std::string& message, const std::string&) {
+             EXPECT_NE(message.find("\nReasonThe save text is not valid JSON"), std::string::npos) << message;
+         }},
         {"wrong member kind",
          [](const std::string&) {
              return SaveFileFrame::Build(Encoder::Encode("{\"Small\":300}", FixtureKey, FixtureIv, 64));
@@ -219,6 +233,7 @@ TEST_F(SaveDataFileTest, UnreadableFilesFailClearlyAndAreKeptAsideBeforeStarting
     for (const DamagedCase& c : cases) {
         SCOPED_TRACE(c.name);
         std::string damaged = c.damage(good);
+        std::filesystem::remove(PathOf("damaged.bad"));
         WriteBytes("damaged", damaged);
         std::string path = PathOf("damaged").string();
         std::string message;
@@ -247,6 +262,20 @@ TEST_F(SaveDataFileTest, UnreadableFilesFailClearlyAndAreKeptAsideBeforeStarting
         EXPECT_FALSE(std::filesystem::exists(path));
         EXPECT_EQ(FileBytes("damaged.bad"), damaged);
     }
+}
+
+// The first damaged copy may be the player's real data: later ones never replace it.
+TEST_F(SaveDataFileTest, KeptUnreadableCopiesAreNeverReplacedAndAtMostFiveAreKept) {
+    const std::vector<std::string> kept = {"sp.bad", "sp.bad.1", "sp.bad.2", "sp.bad.3", "sp.bad.4"};
+    for (int load = 0; load < 6; ++load) {
+        WriteBytes("sp", "damaged " + std::to_string(load));
+        TestSupport::ReportedErrors errors;
+        EXPECT_NE(Sample::LoadOrCreateFrom("sp", false), nullptr);
+        if (load < 5) EXPECT_NE(errors.Text().find(PathOf(kept[load]).string()), std::string::npos) << errors.Text();
+        else EXPECT_NE(errors.Text().find("is not kept"), std::string::npos) << errors.Text();
+    }
+    for (std::size_t copy = 0; copy < kept.size(); ++copy) EXPECT_EQ(FileBytes(kept[copy]), "damaged " + std::to_string(copy));
+    EXPECT_FALSE(std::filesystem::exists(PathOf("sp.bad.5")));
 }
 
 TEST_F(SaveDataFileTest, ARequiredMemberMustBePresentAndNotNull) {
@@ -290,16 +319,10 @@ TEST_F(SaveDataFileTest, AWriteThatFailsHalfWayKeepsThePreviousFile) {
     Sample after = Filled();
     for (int i = 0; i < 100; ++i) after.Items["key" + std::to_string(i)] = Engine::Box(std::int64_t{i});
 
-    // A full disk: writes past 64 bytes fail with EFBIG instead of a signal.
-    auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit oldLimit{};
-    ::getrlimit(RLIMIT_FSIZE, &oldLimit);
-    rlimit small = oldLimit;
-    small.rlim_cur = 64;
-    ::setrlimit(RLIMIT_FSIZE, &small);
-    EXPECT_THROW(after.SaveAs("atomic"), Engine::IOException);
-    ::setrlimit(RLIMIT_FSIZE, &oldLimit);
-    std::signal(SIGXFSZ, oldHandler);
+    {
+        TestSupport::FileSizeLimit full(64); // a full disk: writes past 64 bytes fail
+        EXPECT_THROW(after.SaveAs("atomic"), Engine::IOException);
+    }
 
     EXPECT_EQ(FileBytes("atomic"), previous);
     EXPECT_EQ(Sample::LoadFrom("atomic")->Name, "before");

@@ -4,6 +4,8 @@
 #include "framework/events/IterativeEvent.h"
 #include "framework/tasks/TaskManager.h"
 #include "engine/base/Exceptions.h"
+#include "engine/reflection/ModuleNames.h"
+#include "engine/reflection/TypeBuilder.h"
 #include "engine/time/Time.h"
 
 #include <gtest/gtest.h>
@@ -12,18 +14,24 @@
 #include <string>
 #include <vector>
 
-namespace {
-using Kestro::Skyrondel::Utility::Events::IterativeEvent;
-using Kestro::Skyrondel::Utility::Tasks::TaskManager;
-using Strings = std::vector<std::string>;
-
+namespace IterativeEventTesting {
 struct Listeners {
-    Strings calls;
+    std::vector<std::string> calls;
     void First() { calls.push_back("first"); }
     void Second() { calls.push_back("second"); }
     void Fail() { throw Engine::InvalidOperationException("listener broke"); }
     void Third() { calls.push_back("third"); }
 };
+} // namespace IterativeEventTesting
+
+// Registered, so the failure names it by its full name.
+ENGINE_REFLECT(IterativeEventTesting::Listeners, "IterativeEventTesting.Listeners", Engine::ModuleNames::Modules) {}
+
+namespace {
+using IterativeEventTesting::Listeners;
+using Kestro::Skyrondel::Utility::Events::IterativeEvent;
+using Kestro::Skyrondel::Utility::Tasks::TaskManager;
+using Strings = std::vector<std::string>;
 
 TEST(IterativeEvent, OnePerFrameRaiseCallsListenersInTheFramesAfterItsFirstStep) {
     auto event = std::make_shared<IterativeEvent>();
@@ -82,7 +90,7 @@ TEST(IterativeEvent, FailingListenerStopsTheRaiseWithItsSignatureAndReleasesTheW
             }
             ADD_FAILURE() << "no failure";
         } catch (const Engine::Exception& error) {
-            EXPECT_EQ(error.Message(), "Iteration of listeners failed at Listeners.Fail\nlistener broke");
+            EXPECT_EQ(error.Message(), "Iteration of listeners failed at IterativeEventTesting.Listeners.Fail\nlistener broke");
             ASSERT_TRUE(error.Inner());
             EXPECT_STREQ(error.Inner()->KindName(), "InvalidOperationException");
         }
@@ -129,7 +137,7 @@ TEST(IterativeEvent, TimedRaiseWritesEachListenersDuration) {
     auto routine = event.IterativeInvokeWithLog();
     while (routine.MoveNext()) {}
     EXPECT_EQ(target.calls, (Strings{"second"}));
-    EXPECT_EQ(console.Out().rfind("Listeners.Second took ", 0), 0u) << console.Out();
+    EXPECT_EQ(console.Out().rfind("IterativeEventTesting.Listeners.Second took ", 0), 0u) << console.Out();
     EXPECT_NE(console.Out().find(" ms\n"), std::string::npos);
 }
 

@@ -71,6 +71,9 @@ struct ThresholdCase {
     bool passes;
 };
 
+// How test lists show a case: its name, not its bytes.
+void PrintTo(const ThresholdCase& c, std::ostream* out) { *out << c.name; }
+
 class LogThresholds : public ::testing::TestWithParam<ThresholdCase> {};
 
 TEST_P(LogThresholds, PassOnlyStrictlyAboveTheRegionThreshold) {

@@ -154,7 +154,8 @@ TEST(Task, RoutineThatThrowsIsLoggedAbortedAndRaisesOnAbort) {
     EXPECT_TRUE(log.Contains(Engine::ConsoleSeverity::Exception, "routine broke"));
 }
 
-TEST(Task, TaskEndsWhenItsHostIsDeactivatedDisabledOrDestroyed) {
+// A waiter on OnEnd must not wait for ever on a task its host dropped.
+TEST(Task, ATaskDroppedByItsHostIsAbortedAndRaisesOnAbortAndOnEndOnce) {
     auto steps = std::make_shared<int>(0);
     for (const char* how : {"deactivate", "disable", "mark for destruction", "destroy now"}) {
         SCOPED_TRACE(how);
@@ -162,6 +163,10 @@ TEST(Task, TaskEndsWhenItsHostIsDeactivatedDisabledOrDestroyed) {
         auto* object = Engine::GameObject::Create("Host");
         auto* host = object->AddComponent<Engine::Behaviour>();
         auto task = Task::Start(Counting(steps, 10), host);
+        int aborted = 0, ended = 0, finished = 0;
+        task->OnAbort().Add([&] { ++aborted; });
+        task->OnFinish().Add([&] { ++finished; });
+        task->AddOnEnd([&] { ++ended; });
         StepFrames(1);
         EXPECT_FALSE(task->IsEnded());
         if (way == "destroy now") Engine::Object::DestroyImmediate(object);
@@ -169,7 +174,11 @@ TEST(Task, TaskEndsWhenItsHostIsDeactivatedDisabledOrDestroyed) {
         else if (way == "disable") host->SetEnabled(false);
         else object->SetActive(false);
         EXPECT_TRUE(task->IsEnded());
-        EXPECT_TRUE(task->IsRunning());
+        EXPECT_EQ(task->GetState(), Task::State::Aborted);
+        StepFrames(2);
+        EXPECT_EQ(aborted, 1);
+        EXPECT_EQ(ended, 1);
+        EXPECT_EQ(finished, 0);
     }
 }
 

@@ -58,6 +58,18 @@ TEST_F(FileCacheTest, EntriesAreNamedByStableKeyHashesAndIndexed) {
     EXPECT_TRUE(later->HasCached("https://a.example/x.png", FileCache::HashData("first")));
 }
 
+TEST(FileCacheHash, ATextIsHashedAsItsAsciiBytes) {
+    // SHA-256 of "abc": the same as the bytes for an ASCII text.
+    const std::string abc = "ba7816bf8f01cfea414140de5dae2223b00361a396177a9cb410ff61f20015ad";
+    EXPECT_EQ(FileCache::HashData("abc"), abc);
+    EXPECT_EQ(FileCache::HashData(std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>("abc"), 3)), abc);
+    // "\xC3\xA4" (one character) and "\xF0\x9F\x98\x80" (two UTF-16 units) become "?" and "??".
+    EXPECT_EQ(FileCache::HashData("a\xC3\xA4"), FileCache::HashData("a?"));
+    EXPECT_EQ(FileCache::HashData("\xF0\x9F\x98\x80"), FileCache::HashData("??"));
+    EXPECT_NE(FileCache::HashData("a\xC3\xA4"), FileCache::HashData(std::span<const std::uint8_t>(
+                                                      reinterpret_cast<const std::uint8_t*>("a\xC3\xA4"), 3)));
+}
+
 TEST_F(FileCacheTest, IndexFileHasThePlainShape) {
     cache->AddToCache("k", "bytes", "");
     auto index = Engine::ReadWholeFile(cache->PathToCacheConfig());

@@ -9,6 +9,7 @@
 #include <regex>
 
 #include "support/ConfigTestServer.h"
+#include "support/FileSizeLimit.h"
 #include "support/RefusingAddress.h"
 #include "engine/assets/Resources.h"
 #include "engine/base/WholeFile.h"
@@ -121,8 +122,8 @@ TEST_F(ConfigDownloadTest, FullDownloadWritesTheSheetsAndTheCacheRecord) {
     EXPECT_EQ(cached->version, "1.0.3");
     ASSERT_EQ(cached->LocalFiles.size(), 5u);
     for (const auto& file : cached->LocalFiles) {
-        EXPECT_EQ(file.Path, module->LocalFilePath);
-        EXPECT_EQ(file.Creation, CachedFile::LocalWriteTime(file.Path + file.Name));
+        EXPECT_EQ(file.Path, "Config/") << "relative to the data directory, which may move";
+        EXPECT_EQ(file.Creation, CachedFile::LocalWriteTime(module->LocalFilePath + file.Name));
     }
     EXPECT_TRUE(module->ValidateConfig());
 }
@@ -205,13 +206,15 @@ TEST_F(ConfigDownloadTest, EveryFailureReachesTheEventOnceAndKeepsTheOldSheets) 
 
 TEST_F(ConfigDownloadTest, AFailedWriteLeavesTheOldSheetsAndReportsVarious) {
     std::ofstream(SheetDirectory() / "level") << "old";
-    // The staged file of the last sheet cannot be made: a directory stands in its place.
-    fs::create_directories(SheetDirectory() / ".variables.4.new" / "in-the-way");
-    ConfigServerHandlerArgs result = Download();
+    ConfigServerHandlerArgs result;
+    {
+        TestSupport::FileSizeLimit full(0); // no staged sheet can be written
+        result = Download();
+    }
     EXPECT_FALSE(result.Success);
     EXPECT_EQ(result.Reasons, ServerFailReasons::Various);
     EXPECT_EQ(SheetText("level"), "old");
-    EXPECT_EQ(SheetDirectoryNames(), (std::vector<std::string>{".variables.4.new", "level"}));
+    EXPECT_EQ(SheetDirectoryNames(), (std::vector<std::string>{"level"}));
     EXPECT_FALSE(module->VersionCache->HasCached("7"));
 }
 

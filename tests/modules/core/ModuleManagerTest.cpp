@@ -92,6 +92,16 @@ TEST_F(ModuleManagerTest, UnregisterDisposesOnceAndUnknownTypesAreIgnored) {
     EXPECT_EQ(calls, (std::vector<std::string>{"plain.OnRegister", "plain.Dispose"}));
 }
 
+TEST_F(ModuleManagerTest, AModuleIsStillRegisteredWhileItDisposes) {
+    struct Looking : CountingModule {
+        void Dispose() override { calls.push_back(ModuleManager::GetModule<Looking>() == this ? "found" : "gone"); }
+    };
+    ModuleManager::RegisterModule<Looking>();
+    ModuleManager::UnregisterModule<Looking>();
+    EXPECT_EQ(calls, (std::vector<std::string>{"plain.OnRegister", "found"}));
+    EXPECT_EQ(ModuleManager::GetModule<Looking>(), nullptr);
+}
+
 TEST_F(ModuleManagerTest, FinishLoadingGoesInRegistrationOrderAndUnregisterAllInReverse) {
     ModuleManager::RegisterModule<CountingModule>();
     ModuleManager::RegisterModule<OtherModule>();

@@ -91,6 +91,12 @@ TEST(JsonEventReaderTest, ReadsWhatTheParsedTreeReads) {
         R"({"Item": {"$type": 5}})",
         R"({"size": 1, "Size": 2, "SIZE": 3})",                                                // folded names
         R"({"Size": 1, "Size": 2})",
+        R"({"Numbers": 1, "Numbers": []})",                                                    // repeated keys: the last wins
+        R"({"Numbers": [], "Numbers": 1})",
+        R"({"Item": {"$type": "EventReaderTesting.Circle", "$type": "EventReaderTesting.Shape", "Radius": 2}})",
+        R"({"Item": {"$type": "EventReaderTesting.Shape", "$type": "EventReaderTesting.Circle", "Radius": 2}})",
+        R"({"Item": {"$type": "EventReaderTesting.Holder", "$type": "EventReaderTesting.Circle"}})",
+        R"([{"Size": "x", "Size": 1}])",
         R"({"Other": {"a": [1, {"b": "\u00e9"}], "$type": "x"}, "Size": 5, "numbers": [7]})", // skipped members
         R"({"Item": {"$type": "EventReaderTesting.Circle", "Name": "caf\u00e9 \"x\" \/ \t"}})",
         "{\"Item\": {\"Name\": \"caf\xC3\xA9\"}}",
@@ -127,6 +133,15 @@ TEST(JsonEventReaderTest, ReadsWhatTheParsedTreeReads) {
             style);
         EXPECT_EQ(Outcome([&] { return JsonEventReader::Read(text, type, style); }, style), viaTree) << text;
     }
+}
+
+TEST(JsonEventReaderTest, TextNestedTooDeeplyIsRefusedAsNotJson) {
+    const JsonStyle style = JsonStyle::Plain();
+    const Engine::TypeInfo* type = Engine::TypeOf<EventReaderTesting::Holder>();
+    EXPECT_NO_THROW(JsonEventReader::Read("{\"Other\": " + Nested(500) + "}", type, style));
+    EXPECT_THROW(JsonEventReader::Read("{\"Other\": " + Nested(100000) + "}", type, style), Engine::FormatException);
+    // Brackets inside strings are text.
+    EXPECT_NO_THROW(JsonEventReader::Read("{\"Name\": \"" + std::string(1000, '[') + "\\\"\"}", type, style));
 }
 
 TEST(JsonEventReaderTest, FoldedAndRepeatedNamesSetTheMemberInKeyOrder) {

@@ -38,6 +38,12 @@ TEST_F(ServerDateTimeTest, ReadsTheServerForms) {
     for (const auto& [text, expected] : cases) EXPECT_EQ(ServerDateTime::Parse(text), expected) << text;
 }
 
+TEST_F(ServerDateTimeTest, TheLocalSecondBeforeTheEpochIsADate) {
+    environment.Set("TZ", "UTC");
+    tzset();
+    EXPECT_EQ(ServerDateTime::Parse("1969-12-31 23:59:59"), -1);
+}
+
 TEST_F(ServerDateTimeTest, AnythingElseIsNoDate) {
     for (const char* bad : {"", "2026-03-05", "2026-03-05 13:00", "05.03.2026 13:00:00", "2026-3-5 13:00:00",
              "2026-02-30 10:00:00", "2026-03-05 24:00:00", "2026-03-05 13:00:00Z", "2026-03-05T13:00:00+25:00",

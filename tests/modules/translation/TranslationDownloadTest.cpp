@@ -13,6 +13,13 @@
 #include "modules/translation/ModificationStamp.h"
 #include "modules/translation/TranslationJson.h"
 
+namespace TestSupport {
+// How test lists show the parameter.
+void PrintTo(TranslationTestServer::Reply reply, std::ostream* out) {
+    *out << (reply == TranslationTestServer::Reply::Gzip ? "gzip" : "plain");
+}
+} // namespace TestSupport
+
 namespace {
 
 using namespace Kestro::Modules::Translation;
@@ -82,7 +89,8 @@ TEST_P(NewerTextsTest, AreDownloadedStoredAndAnnounced) {
               R"({"content":{"en":{"play":"Start","quit":"Quit"}},"last_modified":null,"lastLanguageCode":"en"})");
 }
 
-INSTANTIATE_TEST_SUITE_P(GzipOrPlain, NewerTextsTest, ::testing::Values(Reply::Gzip, Reply::Plain));
+INSTANTIATE_TEST_SUITE_P(GzipOrPlain, NewerTextsTest, ::testing::Values(Reply::Gzip, Reply::Plain),
+                         [](const auto& info) { return std::string(info.param == Reply::Gzip ? "Gzip" : "Plain"); });
 
 TEST_F(TranslationDownloadTest, EmptyReplyKeepsTheTextsButStoresTheStamp) {
     server.SetReply(Reply::Empty);
