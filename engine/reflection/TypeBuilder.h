@@ -257,6 +257,19 @@ public:
             });
     }
 
+    // An instance event, reached through the object's accessor of an Engine::Event member;
+    // scene descriptions bind its listeners by name.
+    template <class Owner, class... Args>
+    TypeBuilder& InstanceEvent(std::string name, Event<Args...>& (Owner::*accessor)()) {
+        static_assert(std::is_base_of_v<Owner, T>, "the accessor is a member of the type or a base");
+        return AddEvent<Args...>(std::move(name), true,
+            [accessor](void* target, EventInfo::Handler handler) {
+                return (static_cast<T*>(target)->*accessor)().Add(Forward<Args...>(std::move(handler)));
+            },
+            [accessor](void* target, EventToken token) { return (static_cast<T*>(target)->*accessor)().Remove(token); },
+            false);
+    }
+
     // Modifiers of the member just added.
     TypeBuilder& NonPublic() { return SetVisibility(Visibility::Private); }
     TypeBuilder& Protected() { return SetVisibility(Visibility::Protected); }
@@ -368,8 +381,9 @@ private:
     }
 
     template <class... Args>
-    TypeBuilder& AddEvent(std::string name, bool multicast, EventInfo::Adder adder, EventInfo::Remover remover) {
-        return Add(type.events, std::make_unique<EventInfo>(std::move(name), &type, true, multicast,
+    TypeBuilder& AddEvent(std::string name, bool multicast, EventInfo::Adder adder, EventInfo::Remover remover,
+                          bool isStatic = true) {
+        return Add(type.events, std::make_unique<EventInfo>(std::move(name), &type, isStatic, multicast,
             std::vector<const TypeInfo*>{TypeOf<std::remove_cvref_t<Args>>()...}, std::move(adder), std::move(remover)));
     }
 
