@@ -2,12 +2,14 @@
 
 #include "config/moduleManagement/ModuleLoader.h"
 #include "engine/assets/Resources.h"
+#include "engine/input/SdlPointerSource.h"
 #include "engine/render/DrawPipeline.h"
 #include "engine/render/Renderer.h"
 #include "engine/runtime/FramePacer.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
 #include "platform/PlainPreferences.h"
 #include "platform/Settings.h"
 
@@ -19,7 +21,8 @@
 
 namespace App {
 
-Application::Application(Options o) : options(std::move(o)) {}
+Application::Application(Options o, std::optional<Engine::InputScript> script)
+    : options(std::move(o)), input(std::move(script)) {}
 
 Application::~Application() {
     Engine::DrawPipeline::Uninstall(); // it refers to the renderer
@@ -64,6 +67,9 @@ bool Application::PumpEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) return false;
+        int width = 0, height = 0;
+        SDL_GetWindowSize(window, &width, &height);
+        if (Engine::SdlPointerSource::Handle(event, {static_cast<float>(width), static_cast<float>(height)})) continue;
         if (event.type != SDL_WINDOWEVENT) continue;
         switch (event.window.event) {
         case SDL_WINDOWEVENT_MINIMIZED: Engine::Runtime::ApplicationPause(true); break;
@@ -88,10 +94,17 @@ int Application::Run() {
     Engine::Runtime::SetTargetFrameRate(TargetFrameRate);
     const std::string firstScene = Platform::Settings::Current().Text("FirstScene");
     Engine::SceneManager::LoadScene(firstScene);
+    Engine::Time::UseWallClock(true);
     Engine::FramePacer pacer;
     for (long frame = 0; !options.frames || frame < *options.frames; ++frame) {
         if (window && !PumpEvents()) break;
-        Engine::Runtime::Step(pacer.WaitForNextFrame(Engine::Runtime::TargetFrameRate()));
+        if (input) input->QueueFrame(frame + 1);
+        float delta = HeadlessFrameSeconds;
+        if (!options.unpaced) {
+            const float waited = pacer.WaitForNextFrame(Engine::Runtime::TargetFrameRate());
+            if (!options.headless) delta = waited;
+        }
+        Engine::Runtime::Step(delta);
         // The loader has said why; without a first scene there is nothing to run.
         if (frame == 0 && Engine::SceneManager::ActiveScene().Name() != firstScene) {
             std::cerr << "skyrondel: the first scene '" << firstScene << "' could not be started\n";

@@ -1,7 +1,9 @@
 #pragma once
 #include "app/Options.h"
+#include "engine/input/InputScript.h"
 
 #include <memory>
+#include <optional>
 
 struct SDL_Window;
 
@@ -12,11 +14,14 @@ class Renderer;
 namespace App {
 
 // Owns the window (or none, headless) and drives the engine's frame loop, paced at the
-// target frame rate; window events become the application's pause, focus and quit. Frames
-// are drawn into the window, or headless into a software surface when a screenshot is wanted.
+// target frame rate; window events become the application's pause, focus and quit, mouse
+// and finger events the engine's pointer input. Frames are drawn into the window, or
+// headless into a software surface when a screenshot is wanted. Headless frames advance
+// the game clocks by exactly 1/60 s each, paced unless asked otherwise, so that a run with
+// the same seed and input repeats itself.
 class Application {
 public:
-    explicit Application(Options options);
+    explicit Application(Options options, std::optional<Engine::InputScript> input = std::nullopt);
     ~Application();
     Application(const Application&) = delete;
     Application& operator=(const Application&) = delete;
@@ -30,6 +35,7 @@ public:
     static constexpr int WindowWidth = 540;
     static constexpr int WindowHeight = 960;
     static constexpr int TargetFrameRate = 60; // until the game sets its own
+    static constexpr float HeadlessFrameSeconds = 1.0f / 60;
 
 private:
     bool OpenWindow();
@@ -37,6 +43,7 @@ private:
     bool PumpEvents(); // false once the window was closed
 
     Options options;
+    std::optional<Engine::InputScript> input;
     SDL_Window* window = nullptr;
     std::unique_ptr<Engine::Renderer> renderer;
 };

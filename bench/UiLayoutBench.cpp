@@ -1,6 +1,7 @@
 // The layout phase over 200 UI graphics (20 panels of 10 images under one canvas): fitting,
 // marks and the overlay list. Once warmed up an unchanged UI must allocate nothing per
 // frame; the allocations_per_frame counter shows it (aim: 0).
+#include "AllocationCounter.h"
 #include "engine/base/StaticReset.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
@@ -10,23 +11,6 @@
 #include "engine/ui/OverlayList.h"
 
 #include <benchmark/benchmark.h>
-
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-// Counts every allocation of the benchmark program; the memory itself comes from malloc.
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size ? size : 1)) return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept { std::free(memory); }
-void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
 
 namespace {
 
@@ -53,14 +37,14 @@ void LayoutOfTwoHundredGraphics(benchmark::State& state) {
         }
     }
     for (int warm = 0; warm < 3; ++warm) Engine::LayoutPhase::Run();
-    const long before = allocations.load();
+    const long long before = Bench::AllocationCount();
     for (auto _ : state) {
         Engine::LayoutPhase::Run();
         benchmark::DoNotOptimize(Engine::OverlayList::Items().data());
     }
     state.counters["graphics"] = static_cast<double>(Engine::OverlayList::Items().size());
     state.counters["allocations_per_frame"] =
-        static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
+        static_cast<double>(Bench::AllocationCount() - before) / static_cast<double>(state.iterations());
     Engine::StaticReset::ResetAll();
 }
 BENCHMARK(LayoutOfTwoHundredGraphics);

@@ -1,8 +1,9 @@
 #include "engine/input/InputPhase.h"
 
+#include "engine/input/Input.h"
+
 namespace Engine::InputPhase {
 
-// No pointer events are queued yet: nothing to deliver.
-void Run() {}
+void Run() { Input::ProcessQueued(); }
 
 } // namespace Engine::InputPhase

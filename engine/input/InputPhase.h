@@ -1,7 +1,7 @@
 #pragma once
-// The frame's input: delivers the pointer events queued for this frame.
 namespace Engine::InputPhase {
 
+// Delivers the pointer events queued for this frame.
 void Run();
 
 } // namespace Engine::InputPhase

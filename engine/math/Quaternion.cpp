@@ -30,6 +30,15 @@ Quaternion Quaternion::Euler(Vector3 degrees) {
     return qy * qx * qz;
 }
 
+Quaternion Quaternion::LerpUnclamped(Quaternion a, Quaternion b, float t) {
+    float side = a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w < 0 ? -1.0f : 1.0f;
+    Quaternion blend(a.x + (side * b.x - a.x) * t, a.y + (side * b.y - a.y) * t, a.z + (side * b.z - a.z) * t,
+                     a.w + (side * b.w - a.w) * t);
+    float length = std::sqrt(blend.x * blend.x + blend.y * blend.y + blend.z * blend.z + blend.w * blend.w);
+    if (length == 0) return Identity();
+    return {blend.x / length, blend.y / length, blend.z / length, blend.w / length};
+}
+
 Vector3 Quaternion::EulerAngles() const {
     // Inverse of Euler's y * x * z order.
     float sinX = 2.0f * (w * x - y * z);

@@ -20,6 +20,9 @@ struct Quaternion {
     static Quaternion AngleAxis(float degrees, Vector3 axis);
     static Quaternion Inverse(Quaternion q) { return {-q.x, -q.y, -q.z, q.w}; }
 
+    // The blend of a and b at t, not clamped, normalised; b is flipped onto a's side.
+    static Quaternion LerpUnclamped(Quaternion a, Quaternion b, float t);
+
     // Angles in [0, 360) degrees.
     Vector3 EulerAngles() const;
 

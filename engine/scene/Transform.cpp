@@ -78,6 +78,16 @@ Vector3 Transform::LossyScale() const {
     return parent ? Vector3::Scale(parent->LossyScale(), localScale) : localScale;
 }
 
+void Transform::Translate(Vector3 translation, Space relativeTo) {
+    SetPosition(Position() + (relativeTo == Space::Self ? TransformDirection(translation) : translation));
+}
+
+void Transform::Rotate(Vector3 eulerDegrees, Space relativeTo) {
+    Quaternion turn = Quaternion::Euler(eulerDegrees);
+    if (relativeTo == Space::Self) SetLocalRotation(localRotation * turn);
+    else SetRotation(turn * Rotation());
+}
+
 Transform* Transform::Parent() const {
     GameObject* parent = GetGameObject()->Parent();
     return parent ? &parent->GetTransform() : nullptr;

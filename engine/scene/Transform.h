@@ -9,6 +9,7 @@
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Space.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -45,6 +46,12 @@ public:
     Vector3 TransformDirection(Vector3 local) const { return Rotation() * local; }
     Vector3 Up() const { return Rotation() * Vector3(0, 1, 0); }
     Vector3 Right() const { return Rotation() * Vector3(1, 0, 0); }
+    // A local vector in world space, scale included (a point's offset, not a position).
+    Vector3 TransformVector(Vector3 local) const { return TransformPoint(local) - TransformPoint(Vector3::Zero()); }
+    // Self moves along the object's own axes (its rotation, not its scale).
+    void Translate(Vector3 translation, Space relativeTo = Space::Self);
+    // Euler degrees about the object's own axes (Self) or the world's.
+    void Rotate(Vector3 eulerDegrees, Space relativeTo = Space::Self);
 
     Transform* Parent() const;
     // With worldPositionStays the world position, rotation and scale are kept; otherwise

@@ -4,6 +4,7 @@
 #include "engine/base/ResettableStatic.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace Engine {
@@ -11,7 +12,7 @@ namespace {
 struct Clocks {
     float deltaTime = 0;
     float unscaledDeltaTime = 0;
-    float fixedDeltaTime = 0.02f;
+    float fixedDeltaTime = 1.0f / 60;
     float timeScale = 1;
     double gameTime = 0;
     double realtime = 0;
@@ -19,6 +20,9 @@ struct Clocks {
     double fixedTime = 0;
     std::int64_t frameCount = 0;
     bool inFixedStep = false;
+    bool wallClock = false;
+    std::chrono::steady_clock::time_point wallStart;
+    double wallBase = 0; // real time when the wall clock took over
 };
 
 Clocks& State() {
@@ -58,7 +62,10 @@ double Time::RealtimeExact() { return State().realtime; }
 void Time::BeginFrame(float unscaledDelta) {
     auto& c = State();
     float delta = std::isfinite(unscaledDelta) ? std::max(unscaledDelta, 0.0f) : 0.0f;
-    c.realtime += delta;
+    if (c.wallClock)
+        c.realtime = c.wallBase + std::chrono::duration<double>(std::chrono::steady_clock::now() - c.wallStart).count();
+    else
+        c.realtime += delta;
     c.unscaledDeltaTime = std::min(delta, MaximumDeltaTime);
     c.deltaTime = c.unscaledDeltaTime * c.timeScale;
     c.gameTime += c.deltaTime;
@@ -75,6 +82,14 @@ bool Time::BeginFixedStepIfDue() {
 }
 
 void Time::EndFixedStep() { State().inFixedStep = false; }
+
+void Time::UseWallClock(bool on) {
+    auto& c = State();
+    if (on == c.wallClock) return;
+    c.wallClock = on;
+    c.wallBase = c.realtime;
+    c.wallStart = std::chrono::steady_clock::now();
+}
 
 void Time::RestartLevelClock() { State().levelStart = State().gameTime; }
 

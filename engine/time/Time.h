@@ -32,6 +32,11 @@ public:
     static double GameTimeExact();
     static double RealtimeExact();
 
+    // Real time from the system's steady clock instead of the sum of the frame deltas. The
+    // application turns it on, so fixed headless frames still meet real waits; tests leave
+    // it off and drive real time through the deltas.
+    static void UseWallClock(bool on);
+
     // Driven by the runtime only.
     static void BeginFrame(float unscaledDelta);
     static bool BeginFixedStepIfDue();

@@ -107,12 +107,12 @@ TEST(Runtime, FixedStepsSeeTheFixedDeltaAndFollowScaledTime) {
         }
     };
     auto fixed = GameObject::Create("A")->AddComponent<Fixed>();
-    TestSupport::StepFrames(8, 0.0625f); // 0.5 s at 0.02 s per step
-    EXPECT_EQ(fixed->steps, 25);
-    EXPECT_FLOAT_EQ(fixed->seenDelta, 0.02f);
+    TestSupport::StepFrames(8, 0.0625f); // 0.5 s at 1/60 s per step
+    EXPECT_EQ(fixed->steps, 30);
+    EXPECT_FLOAT_EQ(fixed->seenDelta, 1.0f / 60);
     Time::SetTimeScale(0);
     TestSupport::StepFrames(4, 0.0625f);
-    EXPECT_EQ(fixed->steps, 25);
+    EXPECT_EQ(fixed->steps, 30);
 }
 
 TEST(Runtime, ASceneLoadRequestedInFrameFIsAppliedAtTheStartOfFrameFPlusOne) {

@@ -1,0 +1,40 @@
+#pragma once
+// The pointers of this frame. Events queued by the window pump (or a replay) take effect in
+// the frame's input step: a press begins a pointer, a move while pressed drags it, a
+// release ends it (and clicks); an ended pointer is gone from the next frame on.
+#include "engine/input/PointerEvent.h"
+
+#include <vector>
+
+namespace Engine {
+
+enum class PointerPhase { Began, Moved, Stationary, Ended };
+
+struct Pointer {
+    int id = 0;
+    Vector2 position;
+    Vector2 delta; // moved this frame
+    Vector2 pressPosition;
+    PointerPhase phase = PointerPhase::Began;
+};
+
+class Input {
+public:
+    static constexpr float CanvasWidth = 540;
+    static constexpr float CanvasHeight = 960;
+
+    // Null when the pointer is not down (and was not released this frame).
+    static const Pointer* GetPointer(int id);
+    static const std::vector<Pointer>& Pointers();
+    // Touch fingers down or released this frame; the mouse does not count.
+    static int TouchCount();
+
+    static void Enqueue(const PointerEvent& event);
+    static void AddListener(IPointerListener& listener);
+    static void RemoveListener(IPointerListener& listener);
+
+    // The input step: applies the queued events and tells the listeners.
+    static void ProcessQueued();
+};
+
+} // namespace Engine

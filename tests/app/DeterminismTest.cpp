@@ -1,0 +1,54 @@
+#include "support/GameProcess.h"
+#include "support/TemporaryDirectory.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <regex>
+#include <string>
+
+namespace {
+
+std::string WithoutTimeStamps(const std::string& log) {
+    static const std::regex stamp(R"(\d{1,2}:\d{2}:\d{2}([.,]\d+)?)");
+    return std::regex_replace(log, stamp, "<time>");
+}
+
+TEST(Determinism, TwoHeadlessRunsWithTheSameSeedAndInputLogTheSame) {
+    TestSupport::TemporaryDirectory directory;
+    const auto input = directory.Path() / "input.json";
+    std::ofstream(input) << R"([{"frame": 5, "pointer": 0, "type": "down", "x": 270, "y": 800},
+        {"frame": 6, "pointer": 0, "type": "move", "x": 200, "y": 700},
+        {"frame": 8, "pointer": 0, "type": "up", "x": 200, "y": 700}])";
+    for (const char* pacing : {"", " --unpaced"}) {
+        SCOPED_TRACE(*pacing ? "unpaced" : "paced");
+        std::string logs[2];
+        for (int run = 0; run < 2; ++run) {
+            // Fresh, equal data directory contents for each run.
+            const auto dataDir = directory.Path() / ("data" + std::to_string(run) + pacing);
+            ASSERT_EQ(TestSupport::RunGame("--headless --frames 40 --seed 1234 --input " + input.string() +
+                                               " --data-dir " + dataDir.string() + pacing,
+                                           &logs[run]),
+                      0)
+                << logs[run];
+        }
+        EXPECT_NE(logs[0].find("Random seed 1234"), std::string::npos) << logs[0];
+        EXPECT_EQ(WithoutTimeStamps(logs[0]), WithoutTimeStamps(logs[1]));
+    }
+}
+
+TEST(Determinism, ABadInputFileIsRefusedBeforeTheGameStarts) {
+    TestSupport::TemporaryDirectory directory;
+    const auto input = directory.Path() / "input.json";
+    std::ofstream(input) << R"([{"frame": 2, "pointer": 0, "type": "down", "x": 1, "y": 1},
+        {"frame": 1, "pointer": 0, "type": "up", "x": 1, "y": 1}])";
+    std::string printed;
+    EXPECT_EQ(TestSupport::RunGame("--headless --frames 5 --input " + input.string() + " --data-dir " +
+                                       (directory.Path() / "data").string(),
+                                   &printed),
+              2);
+    EXPECT_NE(printed.find("entry 2: frame 1 comes after frame 2"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("Scene 'Loading' loaded"), std::string::npos) << printed;
+}
+
+} // namespace
