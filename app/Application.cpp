@@ -9,7 +9,9 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/render/Viewport.h"
 #include "engine/time/Time.h"
+#include "engine/ui/EventSystem.h"
 #include "platform/PlainPreferences.h"
 #include "platform/Settings.h"
 
@@ -63,10 +65,38 @@ bool Application::OpenRenderer() {
     return !options.screenshot || renderer != nullptr;
 }
 
+namespace {
+// Typed text and the editing keys go to the UI's selected input field, the wheel to the
+// scroll view under the mouse.
+bool HandleUiInput(const SDL_Event& event) {
+    if (event.type == SDL_MOUSEWHEEL) {
+        int x = 0, y = 0;
+        SDL_GetMouseState(&x, &y);
+        const Engine::Vector2 at = Engine::Viewport::Current().WindowToScreen({static_cast<float>(x), static_cast<float>(y)});
+        Engine::EventSystem::Scroll(at, {event.wheel.preciseX, event.wheel.preciseY});
+        return true;
+    }
+    if (event.type == SDL_TEXTINPUT) {
+        Engine::EventSystem::TextInput(event.text.text);
+        return true;
+    }
+    if (event.type != SDL_KEYDOWN) return false;
+    switch (event.key.keysym.sym) {
+    case SDLK_BACKSPACE: Engine::EventSystem::Key(Engine::UiKey::Backspace); break;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: Engine::EventSystem::Key(Engine::UiKey::Return); break;
+    case SDLK_ESCAPE: Engine::EventSystem::Key(Engine::UiKey::Escape); break;
+    default: break;
+    }
+    return true;
+}
+} // namespace
+
 bool Application::PumpEvents() {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         if (event.type == SDL_QUIT) return false;
+        if (HandleUiInput(event)) continue;
         int width = 0, height = 0;
         SDL_GetWindowSize(window, &width, &height);
         if (Engine::SdlPointerSource::Handle(event, {static_cast<float>(width), static_cast<float>(height)})) continue;

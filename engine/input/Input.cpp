@@ -20,6 +20,14 @@ State& Shared() {
     return *state;
 }
 
+// Set once by the UI when the program starts; not part of the state a reset clears.
+Input::UiFilter& Filter() {
+    static Input::UiFilter filter = nullptr;
+    return filter;
+}
+
+bool TakenByUi(const PointerEvent& event) { return Filter() && Filter()(event); }
+
 Pointer* Find(int id) {
     auto& pointers = Shared().pointers;
     auto found = std::find_if(pointers.begin(), pointers.end(), [id](const Pointer& p) { return p.id == id; });
@@ -47,7 +55,8 @@ void Apply(const PointerEvent& event) {
         if (pressed) return; // a second press of a held pointer changes nothing
         if (!pointer) pointer = &pointers.emplace_back();
         *pointer = {event.pointerId, event.position, {}, event.position, PointerPhase::Began};
-        Tell(*pointer, {}, [](IPointerListener& l, const PointerEventData& d) { l.OnPointerDown(d); });
+        pointer->overUi = TakenByUi(event);
+        if (!pointer->overUi) Tell(*pointer, {}, [](IPointerListener& l, const PointerEventData& d) { l.OnPointerDown(d); });
         break;
     case PointerAction::Move: {
         if (!pressed) return; // hovering is no drag
@@ -55,7 +64,8 @@ void Apply(const PointerEvent& event) {
         pointer->position = event.position;
         pointer->delta += delta;
         if (pointer->phase != PointerPhase::Began) pointer->phase = PointerPhase::Moved;
-        Tell(*pointer, delta, [](IPointerListener& l, const PointerEventData& d) { l.OnDrag(d); });
+        TakenByUi(event);
+        if (!pointer->overUi) Tell(*pointer, delta, [](IPointerListener& l, const PointerEventData& d) { l.OnDrag(d); });
         break;
     }
     case PointerAction::Up: {
@@ -65,6 +75,8 @@ void Apply(const PointerEvent& event) {
         pointer->delta += delta;
         pointer->phase = PointerPhase::Ended;
         const Pointer released = *pointer;
+        TakenByUi(event);
+        if (released.overUi) break;
         Tell(released, delta, [](IPointerListener& l, const PointerEventData& d) { l.OnPointerUp(d); });
         Tell(released, delta, [](IPointerListener& l, const PointerEventData& d) { l.OnPointerClick(d); });
         break;
@@ -94,6 +106,8 @@ void Input::RemoveListener(IPointerListener& listener) {
     auto& listeners = Shared().listeners;
     listeners.erase(std::remove(listeners.begin(), listeners.end(), &listener), listeners.end());
 }
+
+void Input::SetUiFilter(UiFilter filter) { Filter() = filter; }
 
 void Input::ProcessQueued() {
     auto& state = Shared();

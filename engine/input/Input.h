@@ -16,6 +16,7 @@ struct Pointer {
     Vector2 delta; // moved this frame
     Vector2 pressPosition;
     PointerPhase phase = PointerPhase::Began;
+    bool overUi = false; // pressed on the UI: the listeners do not hear of it
 };
 
 class Input {
@@ -32,6 +33,10 @@ public:
     static void Enqueue(const PointerEvent& event);
     static void AddListener(IPointerListener& listener);
     static void RemoveListener(IPointerListener& listener);
+    // The UI sees every event before the listeners; when it takes a press (a press on a UI
+    // target), that pointer's drag, release and click do not reach the listeners either.
+    using UiFilter = bool (*)(const PointerEvent& event);
+    static void SetUiFilter(UiFilter filter);
 
     // The input step: applies the queued events and tells the listeners.
     static void ProcessQueued();

@@ -9,6 +9,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/OverlayList.h"
 
@@ -19,9 +20,13 @@
 namespace Engine::DrawPipeline {
 namespace {
 
+// A world renderer, or the UI of a camera-space canvas, which sorts among them.
 struct Sorted {
-    const WorldRenderer* renderer;
+    int layer;
+    int order;
     std::size_t sequence; // hierarchy order, the tie-break
+    const WorldRenderer* renderer;
+    const OverlayList::CanvasRange* canvas;
 };
 
 struct PipelineState {
@@ -42,9 +47,27 @@ void CollectWorld(const GameObject& object, PipelineState& state) {
         if (auto* camera = dynamic_cast<const Camera*>(component.get()); camera && camera->IsActiveAndEnabled())
             state.cameras.push_back(camera);
         else if (auto* drawn = dynamic_cast<const WorldRenderer*>(component.get()); drawn && drawn->IsActiveAndEnabled())
-            state.world.push_back({drawn, state.world.size()});
+            state.world.push_back({drawn->sortingLayer, drawn->sortingOrder, state.world.size(), drawn, nullptr});
     }
     for (const auto& child : object.Children()) CollectWorld(*child, state);
+}
+
+void DrawItems(Renderer& renderer, std::size_t begin, std::size_t end) {
+    for (std::size_t i = begin; i < end && i < OverlayList::Items().size(); ++i) {
+        const OverlayItem item = OverlayList::Items()[i];
+        const Graphic* graphic = item.graphic.Get();
+        if (!graphic) continue;
+        if (item.clipped) renderer.PushClip(item.clip);
+        Console::Guard([&] { graphic->Draw(renderer, item); });
+        if (item.clipped) renderer.PopClip();
+    }
+}
+
+// Screen-overlay canvases cover the world; camera-space ones were drawn in its pass.
+void DrawOverlay(Renderer& renderer) {
+    for (const auto& range : OverlayList::Canvases())
+        if (const Canvas* canvas = range.canvas.Get(); canvas && !canvas->InCameraSpace())
+            DrawItems(renderer, range.begin, range.end);
 }
 
 void DrawWorld(PipelineState& state) {
@@ -53,9 +76,11 @@ void DrawWorld(PipelineState& state) {
     SceneManager::ForEachLoadedScene([&state](Scene& scene) {
         for (const auto& root : scene.Roots()) CollectWorld(*root, state);
     });
+    for (const auto& range : OverlayList::Canvases())
+        if (const Canvas* canvas = range.canvas.Get(); canvas && canvas->InCameraSpace())
+            state.world.push_back({canvas->sortingLayer, canvas->sortingOrder, state.world.size(), nullptr, &range});
     std::sort(state.world.begin(), state.world.end(), [](const Sorted& a, const Sorted& b) {
-        return std::tie(a.renderer->sortingLayer, a.renderer->sortingOrder, a.sequence) <
-               std::tie(b.renderer->sortingLayer, b.renderer->sortingOrder, b.sequence);
+        return std::tie(a.layer, a.order, a.sequence) < std::tie(b.layer, b.order, b.sequence);
     });
     // Draw callbacks are game code: the walks hold indices, and a piece destroyed by an
     // earlier one (its memory stays until the end of the frame) is skipped.
@@ -63,20 +88,14 @@ void DrawWorld(PipelineState& state) {
         if (state.cameras[c]->IsDestroyed()) continue;
         const WorldView view{&Viewport::Current(), state.cameras[c]->View()};
         for (std::size_t i = 0; i < state.world.size(); ++i) {
+            if (const OverlayList::CanvasRange* range = state.world[i].canvas) {
+                const Canvas* canvas = range->canvas.Get();
+                if (canvas && canvas->worldCamera.Refers(state.cameras[c])) DrawItems(*state.renderer, range->begin, range->end);
+                continue;
+            }
             const WorldRenderer* drawn = state.world[i].renderer;
             if (!drawn->IsDestroyed()) Console::Guard([&] { drawn->DrawWorld(*state.renderer, view); });
         }
-    }
-}
-
-void DrawOverlay(Renderer& renderer) {
-    for (std::size_t i = 0; i < OverlayList::Items().size(); ++i) {
-        const OverlayItem item = OverlayList::Items()[i];
-        const Graphic* graphic = item.graphic.Get();
-        if (!graphic) continue;
-        if (item.clipped) renderer.PushClip(item.clip);
-        Console::Guard([&] { graphic->Draw(renderer, item); });
-        if (item.clipped) renderer.PopClip();
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/base/Console.h"
 #include "engine/render/FontCache.h"
+#include "engine/render/GlyphAtlas.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextCache.h"
 #include "engine/render/TextureCache.h"
@@ -44,7 +45,8 @@ float PlaceInBand(int band, float available, float used) {
 
 Renderer::Renderer(SDL_Renderer* target, SDL_Surface* headlessSurface)
     : renderer(target), surface(headlessSurface), textures(std::make_unique<TextureCache>(target)),
-      texts(std::make_unique<TextCache>(target)), fonts(std::make_unique<FontCache>()) {
+      texts(std::make_unique<TextCache>(target)), fonts(std::make_unique<FontCache>()),
+      glyphs(std::make_unique<GlyphAtlas>(target)) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
@@ -52,6 +54,7 @@ Renderer::~Renderer() {
     textures.reset();
     texts.reset();
     fonts.reset();
+    glyphs.reset();
     SDL_DestroyRenderer(renderer);
     if (surface) SDL_FreeSurface(surface);
     if (lastFrame) SDL_FreeSurface(lastFrame);

@@ -28,6 +28,7 @@ struct SDL_Vertex;
 namespace Engine {
 
 class FontCache;
+class GlyphAtlas;
 class Sprite;
 class TextCache;
 class TextureCache;
@@ -76,6 +77,7 @@ public:
     TextureCache& Textures() { return *textures; }
     TextCache& Texts() { return *texts; }
     FontCache& Fonts() { return *fonts; }
+    GlyphAtlas& Glyphs() { return *glyphs; }
 
 private:
     struct ClipArea {
@@ -94,6 +96,7 @@ private:
     std::unique_ptr<TextureCache> textures;
     std::unique_ptr<TextCache> texts;
     std::unique_ptr<FontCache> fonts;
+    std::unique_ptr<GlyphAtlas> glyphs;
     std::vector<ClipArea> clips;
     std::vector<SDL_Vertex> vertexBuffer; // reused between calls
 };

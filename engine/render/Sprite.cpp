@@ -2,6 +2,8 @@
 
 #include "engine/assets/AssetLoaders.h"
 
+#include <SDL_image.h>
+
 namespace Engine {
 namespace {
 
@@ -18,6 +20,18 @@ namespace {
 
 std::shared_ptr<Sprite> Sprite::FromTexture(const Texture2D& texture, std::string name) {
     return std::shared_ptr<Sprite>(new Sprite(std::move(name), std::make_shared<const Texture2D>(texture)));
+}
+
+Vector2 Sprite::NativeSize() const {
+    if (sized) return nativeSize;
+    sized = true;
+    if (pixels) {
+        nativeSize = {static_cast<float>(pixels->Width()), static_cast<float>(pixels->Height())};
+    } else if (SDL_Surface* surface = IMG_Load(file.string().c_str())) {
+        nativeSize = {static_cast<float>(surface->w), static_cast<float>(surface->h)};
+        SDL_FreeSurface(surface);
+    }
+    return nativeSize;
 }
 
 } // namespace Engine

@@ -3,6 +3,7 @@
 // drawn at), or pixels in memory made into a sprite through FromTexture (downloaded
 // images). Images and renderers draw it through the renderer's texture cache. The
 // catalogue loads file sprites like any other asset; the file must exist and be readable.
+#include "engine/math/Vector2.h"
 #include "engine/render/Texture2D.h"
 #include "engine/base/Object.h"
 
@@ -11,6 +12,14 @@
 #include <string>
 
 namespace Engine {
+
+// Edges of a picture that a sliced image keeps unstretched, in the picture's pixels.
+struct SpriteBorder {
+    float left = 0;
+    float bottom = 0;
+    float right = 0;
+    float top = 0;
+};
 
 class Sprite : public Object {
 public:
@@ -22,12 +31,19 @@ public:
     const std::filesystem::path& File() const { return file; }
     // Null for a sprite read from a file.
     const Texture2D* Pixels() const { return pixels.get(); }
+    // The picture's own size in pixels (an SVG's as drawn at its stated size); read from
+    // the file once. Zero when the file cannot be read.
+    Vector2 NativeSize() const;
+
+    SpriteBorder border;
 
 private:
     Sprite(std::string name, std::shared_ptr<const Texture2D> texture) : Object(std::move(name)), pixels(std::move(texture)) {}
 
     std::filesystem::path file;
     std::shared_ptr<const Texture2D> pixels;
+    mutable bool sized = false;
+    mutable Vector2 nativeSize;
 };
 
 } // namespace Engine

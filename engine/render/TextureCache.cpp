@@ -78,6 +78,7 @@ TextureHandle TextureCache::Load(const Sprite& sprite, int pixelWidth, int pixel
         return {};
     }
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    ++loads;
     return handle;
 }
 

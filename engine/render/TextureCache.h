@@ -31,6 +31,8 @@ public:
     // A white pixel, stretched for plain colour fills.
     TextureHandle White();
     std::size_t Count() const { return textures.size(); }
+    // How many pictures were read or rasterised so far (an SVG counts once per size).
+    std::uint64_t Loads() const { return loads; }
 
     static bool IsVectorImage(const std::string& path);
 
@@ -46,6 +48,7 @@ private:
     std::map<Key, TextureHandle, std::less<>> textures;
     std::set<std::string> unreadable;
     TextureHandle white;
+    std::uint64_t loads = 0;
 };
 
 } // namespace Engine

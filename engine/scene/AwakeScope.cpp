@@ -2,6 +2,7 @@
 
 #include "engine/base/ResettableStatic.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 
 namespace Engine {
@@ -33,7 +34,10 @@ void AwakeScope::Release() {
     auto waiting = std::move(state.waiting);
     state.waiting.clear();
     for (auto& ref : waiting) {
-        if (Behaviour* behaviour = ref.Get()) behaviour->RunAwake();
+        // Behaviours of inactive objects wait for their first activation.
+        Behaviour* behaviour = ref.Get();
+        if (behaviour && behaviour->GetGameObject() && behaviour->GetGameObject()->ActiveInHierarchy())
+            behaviour->RunAwake();
         if (Behaviour* behaviour = ref.Get()) behaviour->RefreshEnabledState();
     }
 }

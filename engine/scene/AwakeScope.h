@@ -1,6 +1,7 @@
 #pragma once
 // While a scope is open, components added to objects wait for their Awake; Release runs
-// Awake and, for active and enabled ones, OnEnable, in the order they were added. So a
+// Awake (for those on objects active in the hierarchy; the rest wake at their object's first
+// activation) and, for active and enabled ones, OnEnable, in the order they were added. So a
 // scene or template is complete before any of its code runs. A scope closed without
 // Release (a failed build) drops the waiting list.
 #include <vector>

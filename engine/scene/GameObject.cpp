@@ -70,9 +70,18 @@ void GameObject::RefreshActiveInHierarchy() {
     bool now = activeSelf && (!parent || parent->activeInHierarchy);
     if (now == activeInHierarchy) return;
     activeInHierarchy = now;
+    // An object built inactive creates its behaviours when it first becomes active.
     ForEachBehaviour([now](Behaviour& behaviour) {
-        if (now) behaviour.RefreshEnabledState();
-        else behaviour.RunDisable();
+        if (!now) {
+            behaviour.RunDisable();
+            return;
+        }
+        if (behaviour.HasAwoken()) behaviour.RefreshEnabledState();
+        else if (AwakeScope::IsOpen()) AwakeScope::Defer(&behaviour);
+        else {
+            behaviour.RunAwake();
+            behaviour.RefreshEnabledState();
+        }
     });
     auto snapshot = children;
     for (const auto& child : snapshot)
@@ -93,7 +102,7 @@ Component* GameObject::AddComponent(std::shared_ptr<Component> component) {
         BehaviourRegistry::Add(behaviour);
         if (AwakeScope::IsOpen()) {
             AwakeScope::Defer(behaviour);
-        } else {
+        } else if (activeInHierarchy) {
             behaviour->RunAwake();
             behaviour->RefreshEnabledState();
         }
@@ -155,6 +164,7 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
     }
 
     transform->MarkWorldChanged();
+    if (RectTransform* rect = GetRectTransform()) rect->ParentChanged();
     if (worldPositionStays) {
         transform->SetPosition(position);
         transform->SetRotation(rotation);
@@ -187,6 +197,7 @@ void GameObject::SetSiblingIndex(int index) {
         Scene* home = scene;
         home->InsertRoot(home->TakeRoot(this), target);
     }
+    if (parent) parent->ForEachBehaviour([](Behaviour& b) { b.OnTransformChildrenChanged(); });
 }
 
 GameObject* GameObject::FindChild(std::string_view path) const {

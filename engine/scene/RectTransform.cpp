@@ -83,6 +83,10 @@ std::array<Vector3, 4> RectTransform::GetWorldCorners() const {
             TransformPoint({max.x, min.y, 0})};
 }
 
+void RectTransform::ParentChanged() {
+    if (!(anchorMin == anchorMax)) DimensionsChanged();
+}
+
 void RectTransform::DimensionsChanged() {
     GameObject* object = GetGameObject();
     if (!object) return;

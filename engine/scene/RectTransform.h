@@ -38,6 +38,9 @@ public:
     // World corners: bottom-left, top-left, top-right, bottom-right.
     std::array<Vector3, 4> GetWorldCorners() const;
 
+    // A new parent: a rectangle stretched between anchors takes its size from it.
+    void ParentChanged();
+
     // Whether a size change waits for the layout phase; the phase clears it.
     bool IsMarkedForLayout() const { return markedForLayout; }
     void ClearLayoutMark() { markedForLayout = false; }

@@ -3,6 +3,9 @@
 #include "engine/reflection/TypeBuilder.h"
 
 #include "engine/base/Console.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Viewport.h"
+#include "engine/scene/RefReflection.h"
 #include "engine/base/Exceptions.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
@@ -13,7 +16,18 @@
 ENGINE_REFLECT(Engine::Canvas, "Engine.Canvas", Engine::ModuleNames::Engine) {
     type.Base<Engine::Behaviour>()
         .Property("referenceResolution", &Engine::Canvas::ReferenceResolution, &Engine::Canvas::SetReferenceResolution)
-        .Property("matchWidthOrHeight", &Engine::Canvas::MatchWidthOrHeight, &Engine::Canvas::SetMatchWidthOrHeight);
+        .Property("matchWidthOrHeight", &Engine::Canvas::MatchWidthOrHeight, &Engine::Canvas::SetMatchWidthOrHeight)
+        .Field("renderMode", &Engine::Canvas::renderMode)
+        .Field("worldCamera", &Engine::Canvas::worldCamera)
+        .Field("planeDistance", &Engine::Canvas::planeDistance)
+        .Field("sortingLayer", &Engine::Canvas::sortingLayer)
+        .Field("sortingOrder", &Engine::Canvas::sortingOrder)
+        .Field("letterbox", &Engine::Canvas::letterbox);
+}
+
+ENGINE_REFLECT(Engine::RenderMode, "Engine.RenderMode", Engine::ModuleNames::Engine) {
+    type.Value("ScreenSpaceOverlay", Engine::RenderMode::ScreenSpaceOverlay)
+        .Value("ScreenSpaceCamera", Engine::RenderMode::ScreenSpaceCamera);
 }
 
 namespace Engine {
@@ -48,16 +62,43 @@ Canvas* Canvas::ActiveOn(const GameObject& object) {
     return nullptr;
 }
 
+bool Canvas::InCameraSpace() const { return renderMode == RenderMode::ScreenSpaceCamera && worldCamera.Exists(); }
+
 void Canvas::FitToScreen(int width, int height) {
     RectTransform* rect = GetGameObject()->GetRectTransform();
     if (!rect || width < 1 || height < 1) return;
     Vector2 screen(static_cast<float>(width), static_cast<float>(height));
-    scaleFactor = ComputeScaleFactor(screen, referenceResolution, matchWidthOrHeight);
+    Vector2 size;
+    if (letterbox) {
+        scaleFactor = std::min(screen.x / referenceResolution.x, screen.y / referenceResolution.y);
+        size = referenceResolution;
+    } else {
+        scaleFactor = ComputeScaleFactor(screen, referenceResolution, matchWidthOrHeight);
+        size = screen / scaleFactor;
+    }
     rect->SetPivot({0.5f, 0.5f});
-    rect->SetSizeDelta(screen / scaleFactor);
-    rect->SetLocalScale({scaleFactor, scaleFactor, 1});
+    rect->SetSizeDelta(size);
     rect->SetLocalRotation({});
+    if (const Camera* camera = InCameraSpace() ? worldCamera.Get() : nullptr) {
+        const float unitsPerCanvasUnit = 2 * camera->orthographicSize / screen.y * scaleFactor;
+        const Vector3 at = camera->GetTransform().Position();
+        rect->SetLocalScale({unitsPerCanvasUnit, unitsPerCanvasUnit, unitsPerCanvasUnit});
+        rect->SetLocalPosition({at.x, at.y, at.z + planeDistance});
+        return;
+    }
+    rect->SetLocalScale({scaleFactor, scaleFactor, 1});
     rect->SetLocalPosition({screen.x / 2, screen.y / 2, 0});
+}
+
+Vector3 Canvas::WorldToScreen(Vector3 world) const {
+    if (const Camera* camera = InCameraSpace() ? worldCamera.Get() : nullptr) return camera->WorldToScreenPoint(world);
+    return world;
+}
+
+Vector3 Canvas::ScreenToWorld(Vector2 screen) const {
+    if (const Camera* camera = InCameraSpace() ? worldCamera.Get() : nullptr)
+        return camera->ScreenToWorldPoint({screen.x, screen.y, planeDistance});
+    return {screen.x, screen.y, 0};
 }
 
 } // namespace Engine

@@ -1,15 +1,28 @@
 #pragma once
-// A screen-overlay canvas: the root of a UI tree, laid out in units of a reference
-// resolution and scaled to fill the screen. The scale follows the screen's width, its
-// height, or a blend of both (matchWidthOrHeight 0 = width, 1 = height, blended on a log
-// scale so that halfway between a wider and a taller screen is the geometric mean). Once
-// fitted, the canvas's world space is the screen in pixels, origin at the bottom left.
+// A canvas: the root of a UI tree, laid out in units of a reference resolution and
+// scaled to the screen. Letterboxed (the default), the canvas is the reference size
+// scaled as large as fits and centred, so the layout is the same on every screen and bars
+// fill the rest. Otherwise the scale follows the screen's width, its height, or a blend
+// of both (matchWidthOrHeight 0 = width, 1 = height, blended on a log scale so that
+// halfway between a wider and a taller screen is the geometric mean) and the canvas
+// covers the screen.
+// A screen-overlay canvas's world space is the screen in pixels, origin at the bottom
+// left. A camera-space canvas stands in the world planeDistance in front of its camera,
+// scaled so that it covers what the camera shows, so its UI has world positions.
+// Canvases draw in the order of sortingOrder (lower first), then hierarchy order; a
+// camera-space canvas is drawn in its camera's world pass, sorted among the world's
+// renderers by sortingLayer and sortingOrder, and overlay canvases cover the world.
 #include "engine/math/Vector2.h"
+#include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
 
 namespace Engine {
 
+class Camera;
 class GameObject;
+
+enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
 
 class Canvas : public Behaviour {
 public:
@@ -31,7 +44,20 @@ public:
     // The object's active, enabled canvas when it has a rect transform to lay out; else null.
     static Canvas* ActiveOn(const GameObject& object);
 
+    // A camera-space canvas without a live camera is laid out as an overlay.
+    bool InCameraSpace() const;
+    // Between the canvas's world space and screen pixels.
+    Vector3 WorldToScreen(Vector3 world) const;
+    Vector3 ScreenToWorld(Vector2 screen) const;
+
     void Awake() override;
+
+    RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
+    Ref<Camera> worldCamera;
+    float planeDistance = 100;
+    int sortingLayer = 0; // camera-space canvases sort with the world's renderers by these two
+    int sortingOrder = 0;
+    bool letterbox = true;
 
 private:
     Vector2 referenceResolution = DefaultReferenceResolution;

@@ -2,7 +2,8 @@
 // A UI element that draws itself over its rect transform's rectangle, tinted or filled
 // with its colour. Graphics draw only under an active canvas, in hierarchy order, so
 // later siblings and children cover earlier ones; the same order, walked backwards, is
-// what the pointer hits.
+// what the pointer hits. A graphic that is not a raycast target lets the pointer through.
+// Widgets tint a graphic by their state (pressed, disabled) without touching its colour.
 #include "engine/math/Rect.h"
 #include "engine/render/Color.h"
 #include "engine/scene/Behaviour.h"
@@ -16,12 +17,28 @@ class Graphic : public Behaviour {
 public:
     Engine::Color Color() const { return color; }
     void SetColor(Engine::Color value) { color = value; }
+    bool RaycastTarget() const { return raycastTarget; }
+    void SetRaycastTarget(bool value) { raycastTarget = value; }
+    Engine::Color TransitionTint() const { return tint; }
+    void SetTransitionTint(Engine::Color value) { tint = value; }
+
+    // Colour times tint times the alpha of the canvas groups above.
+    Engine::Color DrawColor(float alpha) const;
 
     // Draws the item (its rectangle in output pixels, turn, alpha and the canvas scale).
     virtual void Draw(Renderer& renderer, const OverlayItem& item) const = 0;
 
+    void OnEnable() override;
+    void OnDisable() override;
+
+protected:
+    // Asks the layout around this graphic to be rebuilt (its size may have changed).
+    void MarkLayout();
+
 private:
     Engine::Color color = Engine::Color::White();
+    Engine::Color tint = Engine::Color::White();
+    bool raycastTarget = true;
 };
 
 } // namespace Engine

@@ -9,6 +9,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/LayoutRebuilder.h"
 #include "engine/ui/OverlayList.h"
 
 #include <vector>
@@ -31,10 +32,12 @@ std::vector<Ref<RectTransform>>& Delivering() {
     return *taken;
 }
 
+// Layouts rebuilt and size changes delivered in rounds: each may cause the other.
 // Callbacks may change sizes again, so they walk an owned copy of the marks.
-void DeliverDimensionChanges() {
+void SettleLayout() {
     auto& taken = Delivering();
-    for (int round = 0; round < MaxRounds && !LayoutMarks::Empty(); ++round) {
+    for (int round = 0; round < MaxRounds && (LayoutRebuilder::AnyMarked() || !LayoutMarks::Empty()); ++round) {
+        LayoutRebuilder::RebuildMarked();
         LayoutMarks::TakeAll(taken);
         for (std::size_t i = 0; i < taken.size(); ++i) {
             RectTransform* rect = taken[i].Get();
@@ -55,7 +58,7 @@ void Run() {
     SceneManager::ForEachLoadedScene([&](Scene& scene) {
         for (const auto& root : scene.Roots()) FitCanvases(*root, output);
     });
-    DeliverDimensionChanges();
+    SettleLayout();
     OverlayList::Rebuild();
 }
 

@@ -27,13 +27,37 @@ std::vector<OverlayItem>& Storage() {
     return *items;
 }
 
+struct CanvasRoot {
+    const GameObject* object;
+    const Canvas* canvas;
+    int sortingOrder;
+};
+
+std::vector<CanvasRange>& Ranges() {
+    static ResettableStatic<std::vector<CanvasRange>> ranges([](std::vector<CanvasRange>& list) { list.clear(); });
+    return *ranges;
+}
+
+std::vector<CanvasRoot>& Roots() {
+    static ResettableStatic<std::vector<CanvasRoot>> roots([](std::vector<CanvasRoot>& list) { list.clear(); });
+    return *roots;
+}
+
 // What the objects above pass down to their descendants.
 struct Inherited {
     const Canvas* canvas = nullptr;
     float alpha = 1;
     bool clipped = false;
+    bool blocksRaycasts = true;
     Rect clip;
 };
+
+// The rectangle's corners in screen pixels: a camera-space canvas goes through its camera.
+std::array<Vector3, 4> ScreenCorners(const RectTransform& rect, const Canvas& canvas) {
+    auto corners = rect.GetWorldCorners();
+    for (auto& corner : corners) corner = canvas.WorldToScreen(corner);
+    return corners;
+}
 
 // Upright bounds in output pixels of a rect transform under a fitted canvas, whose world
 // space is the screen in pixels with y up.
@@ -54,8 +78,8 @@ Rect Intersection(const Rect& a, const Rect& b) {
     return {left, top, std::max(0.0f, right - left), std::max(0.0f, bottom - top)};
 }
 
-void PlaceItem(const RectTransform& rect, const Viewport& viewport, OverlayItem& item) {
-    const auto corners = rect.GetWorldCorners();
+void PlaceItem(const RectTransform& rect, const Canvas& canvas, const Viewport& viewport, OverlayItem& item) {
+    const auto corners = ScreenCorners(rect, canvas);
     const Vector2 right = Vector2(corners[3]) - Vector2(corners[0]);
     const Vector2 up = Vector2(corners[1]) - Vector2(corners[0]);
     const Vector2 pivot = rect.Pivot();
@@ -67,7 +91,7 @@ void PlaceItem(const RectTransform& rect, const Viewport& viewport, OverlayItem&
         return;
     }
     const float width = right.Magnitude(), height = up.Magnitude();
-    const Vector2 at = viewport.ScreenToOutput(Vector2(rect.TransformPoint({})));
+    const Vector2 at = viewport.ScreenToOutput(Vector2(canvas.WorldToScreen(rect.TransformPoint({}))));
     item.rect = {at.x - item.pivot.x * width, at.y - item.pivot.y * height, width, height};
     item.angle = angle;
 }
@@ -84,9 +108,16 @@ void Collect(const GameObject& object, Inherited passed, const Viewport& viewpor
     const RectTransform* rect = object.GetRectTransform();
     if (!passed.canvas) passed.canvas = Canvas::ActiveOn(object);
     if (passed.canvas && rect) {
-        if (const CanvasGroup* group = EnabledComponent<CanvasGroup>(object)) passed.alpha *= group->Alpha();
+        if (const CanvasGroup* group = EnabledComponent<CanvasGroup>(object)) {
+            if (group->IgnoreParentGroups()) {
+                passed.alpha = 1;
+                passed.blocksRaycasts = true;
+            }
+            passed.alpha *= group->Alpha();
+            passed.blocksRaycasts = passed.blocksRaycasts && group->BlocksRaycasts();
+        }
         if (EnabledComponent<RectMask2D>(object)) {
-            const Rect bounds = OutputBounds(rect->GetWorldCorners(), viewport.OutputSize().y);
+            const Rect bounds = OutputBounds(ScreenCorners(*rect, *passed.canvas), viewport.OutputSize().y);
             passed.clip = passed.clipped ? Intersection(passed.clip, bounds) : bounds;
             passed.clipped = true;
         }
@@ -96,7 +127,8 @@ void Collect(const GameObject& object, Inherited passed, const Viewport& viewpor
             auto* graphic = dynamic_cast<Graphic*>(component.get());
             if (!graphic || !graphic->IsActiveAndEnabled()) continue;
             if (!placed) {
-                PlaceItem(*rect, viewport, item);
+                PlaceItem(*rect, *passed.canvas, viewport, item);
+                item.blocksRaycasts = passed.blocksRaycasts;
                 item.clipped = passed.clipped;
                 item.clip = passed.clip;
                 item.alpha = passed.alpha;
@@ -112,16 +144,57 @@ void Collect(const GameObject& object, Inherited passed, const Viewport& viewpor
 
 } // namespace
 
+namespace {
+void FindCanvasRoots(const GameObject& object, std::vector<CanvasRoot>& roots) {
+    if (!object.ActiveInHierarchy()) return;
+    if (const Canvas* canvas = Canvas::ActiveOn(object)) {
+        roots.push_back({&object, canvas, canvas->sortingOrder});
+        return;
+    }
+    for (const auto& child : object.Children()) FindCanvasRoots(*child, roots);
+}
+} // namespace
+
 void Rebuild() {
     auto& items = Storage();
     items.clear();
-    const Viewport& viewport = Viewport::Current();
+    auto& roots = Roots();
+    roots.clear();
     SceneManager::ForEachLoadedScene([&](Scene& scene) {
-        for (const auto& root : scene.Roots()) Collect(*root, {}, viewport, items);
+        for (const auto& root : scene.Roots()) FindCanvasRoots(*root, roots);
     });
+    // Few canvases: an insertion sort keeps hierarchy order among equals and needs no buffer.
+    for (std::size_t i = 1; i < roots.size(); ++i)
+        for (std::size_t j = i; j > 0 && roots[j].sortingOrder < roots[j - 1].sortingOrder; --j)
+            std::swap(roots[j], roots[j - 1]);
+    const Viewport& viewport = Viewport::Current();
+    auto& ranges = Ranges();
+    ranges.clear();
+    for (const CanvasRoot& root : roots) {
+        const std::size_t begin = items.size();
+        Collect(*root.object, {}, viewport, items);
+        ranges.push_back({const_cast<Canvas*>(root.canvas), begin, items.size()});
+    }
+    roots.clear();
 }
 
 std::span<const OverlayItem> Items() { return Storage(); }
+
+std::span<const CanvasRange> Canvases() { return Ranges(); }
+
+Vector2 PointInItem(const OverlayItem& item, Vector2 share) {
+    return TurnWithItem(item, {item.rect.x + share.x * item.rect.width, item.rect.y + share.y * item.rect.height});
+}
+
+Vector2 TurnWithItem(const OverlayItem& item, Vector2 upright) {
+    if (item.angle == 0) return upright;
+    const Vector2 pivot(item.rect.x + item.pivot.x * item.rect.width, item.rect.y + item.pivot.y * item.rect.height);
+    const float radians = item.angle / RadiansToDegrees;
+    const float c = std::cos(radians), s = std::sin(radians);
+    const Vector2 d = upright - pivot;
+    // Counter-clockwise on the screen is clockwise on the y-down output.
+    return {pivot.x + d.x * c + d.y * s, pivot.y - d.x * s + d.y * c};
+}
 
 bool Covers(const OverlayItem& item, Vector2 output) {
     if (item.clipped && !item.clip.Contains(output)) return false;
@@ -142,7 +215,9 @@ void Raycast(Vector2 screen, std::vector<Ref<Graphic>>& hits) {
     const Vector2 output = Viewport::Current().ScreenToOutput(screen);
     const auto items = Items();
     for (std::size_t i = items.size(); i-- > 0;)
-        if (items[i].graphic.Exists() && Covers(items[i], output)) hits.push_back(items[i].graphic);
+        if (const Graphic* graphic = items[i].graphic.Get();
+            graphic && items[i].blocksRaycasts && graphic->RaycastTarget() && Covers(items[i], output))
+            hits.push_back(items[i].graphic);
 }
 
 } // namespace Engine::OverlayList

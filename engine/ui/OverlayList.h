@@ -1,7 +1,8 @@
 #pragma once
-// The screen-overlay UI as one flat list, in drawing order: every active graphic under an
-// active canvas of the loaded scenes (the active scene first, then the persistent one),
-// depth first, each object's graphics before its children's. Each item carries its
+// The UI as one flat list, in drawing order: the outermost active canvases of the loaded
+// scenes by sortingOrder (then the active scene first, then the persistent one, each in
+// hierarchy order), and in each every active graphic, depth first, each object's
+// graphics before its children's. Each item carries its
 // rectangle in output pixels, its turn, the clip of the masks above it and the alpha of
 // the canvas groups above it. The layout phase rebuilds it, drawing walks it forwards,
 // and the pointer walks it backwards, so what is drawn on top is what is hit first.
@@ -27,16 +28,33 @@ struct OverlayItem {
     Rect clip; // output pixels, when clipped
     float alpha = 1;
     float scaleFactor = 1; // the canvas's units to pixels
+    bool blocksRaycasts = true; // false under a canvas group that lets the pointer through
 };
 
+class Canvas;
+
 namespace OverlayList {
+// The items of one outermost canvas: [begin, end) of Items().
+struct CanvasRange {
+    Ref<Canvas> canvas;
+    std::size_t begin = 0;
+    std::size_t end = 0;
+};
+std::span<const CanvasRange> Canvases();
+
 // Fits nothing: the canvases must be fitted already. Reuses its storage, so once warmed
 // up a rebuild of an unchanged UI allocates nothing.
 void Rebuild();
 std::span<const OverlayItem> Items();
 // The graphics under a point in screen pixels (origin bottom left), topmost first, into
-// `hits` (cleared first): inside the item's turned rectangle and inside its clip.
+// `hits` (cleared first): raycast targets not under a group that lets the pointer
+// through, whose turned rectangle and clip hold the point.
 void Raycast(Vector2 screen, std::vector<Ref<Graphic>>& hits);
+// A point given as a share of the item's rectangle (0, 0 its top left; 1, 1 its bottom
+// right; beyond them outside it) in output pixels, turned with the item.
+Vector2 PointInItem(const OverlayItem& item, Vector2 share);
+// An output point of the upright item turned with it about its pivot.
+Vector2 TurnWithItem(const OverlayItem& item, Vector2 upright);
 // Whether the item covers the point in output pixels.
 bool Covers(const OverlayItem& item, Vector2 output);
 } // namespace OverlayList

@@ -14,6 +14,8 @@
 #include "support/SurfacePixels.h"
 
 #include <SDL_image.h>
+#include "support/UiBuilder.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -27,17 +29,7 @@ using TestSupport::PixelAt;
 
 const std::string DataDir = std::string(SKYRONDEL_TEST_DATA_DIR) + "/render/";
 
-GameObject* UiObject(GameObject* parent, const std::string& name, Vector2 anchorMin, Vector2 anchorMax,
-                     Vector2 anchoredPosition, Vector2 sizeDelta) {
-    GameObject* object = GameObject::Create(name, GameObject::TransformKind::Rect);
-    if (parent) object->SetParent(parent, false);
-    auto* rect = object->GetRectTransform();
-    rect->SetAnchorMin(anchorMin);
-    rect->SetAnchorMax(anchorMax);
-    rect->SetAnchoredPosition(anchoredPosition);
-    rect->SetSizeDelta(sizeDelta);
-    return object;
-}
+using TestSupport::UiObject;
 
 GameObject* Stretched(GameObject* parent, const std::string& name) {
     return UiObject(parent, name, {0, 0}, {1, 1}, {0, 0}, {0, 0});
@@ -155,13 +147,24 @@ TEST(DrawPipeline, EachCameraDrawsTheWorldBySortingLayerThenOrderThenHierarchyAn
     auto* off = GameObject::Create("off")->AddComponent<NotedWorld>();
     off->journal = &journal;
     off->SetEnabled(false);
-    for (float x : {1.0f, 2.0f}) GameObject::Create("Camera")->AddComponent<Engine::Camera>()->GetTransform().SetPosition({x, 0, 0});
+    Engine::Camera* second = nullptr;
+    for (float x : {1.0f, 2.0f}) {
+        second = GameObject::Create("Camera")->AddComponent<Engine::Camera>();
+        second->GetTransform().SetPosition({x, 0, 0});
+    }
     Stretched(CanvasRoot(), "ui")->AddComponent<NotedGraphic>()->journal = &journal;
+    // A camera-space canvas sorts among the second camera's renderers.
+    GameObject* inWorld = CanvasRoot();
+    auto* canvas = inWorld->GetComponent<Engine::Canvas>();
+    canvas->renderMode = Engine::RenderMode::ScreenSpaceCamera;
+    canvas->worldCamera = second;
+    canvas->sortingOrder = 5;
+    Stretched(inWorld, "world-ui")->AddComponent<NotedGraphic>()->journal = &journal;
 
     auto renderer = Engine::Renderer::CreateHeadless(54, 96);
     DrawOneFrame(*renderer);
     EXPECT_EQ(journal.entries, (std::vector<std::string>{"first@1", "tieA@1", "tieB@1", "late@1", "first@2", "tieA@2",
-                                                         "tieB@2", "late@2", "ui"}));
+                                                         "tieB@2", "world-ui", "late@2", "ui"}));
 }
 
 TEST(DrawPipeline, MasksClipAndTurnedRectanglesDrawTurned) {

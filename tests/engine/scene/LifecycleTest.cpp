@@ -54,16 +54,22 @@ TEST(Lifecycle, FrameCallbacksRunInCreationOrderOnlyForActiveEnabledBehaviours) 
     EXPECT_EQ(*journal, (Strings{"C.OnEnable"}));
 }
 
-TEST(Lifecycle, InactiveObjectAwakesAtCreationButStartsOnlyOnceActive) {
+TEST(Lifecycle, InactiveObjectAwakesAtItsFirstActivationOnly) {
     auto journal = TestSupport::MakeJournal();
+    GameObject* parent = GameObject::Create("P");
+    parent->SetActive(false);
     GameObject* object = GameObject::Create("A");
-    object->SetActive(false);
+    object->SetParent(parent);
     AddRecorder(object, journal);
     Engine::Runtime::Step(0.01f);
-    EXPECT_EQ(*journal, (Strings{"A.Awake"}));
-    object->SetActive(true);
+    EXPECT_EQ(*journal, Strings{}) << "built inactive: nothing runs yet";
+    parent->SetActive(true);
     Engine::Runtime::Step(0.01f);
     EXPECT_EQ(*journal, (Strings{"A.Awake", "A.OnEnable", "A.Start", "A.Update", "A.LateUpdate"}));
+    journal->clear();
+    parent->SetActive(false);
+    parent->SetActive(true);
+    EXPECT_EQ(*journal, (Strings{"A.OnDisable", "A.OnEnable"})) << "Awake runs once";
 }
 
 TEST(Lifecycle, DestroyTakesEffectAtTheEndOfTheFrameAndDestroyImmediateAtOnce) {
@@ -210,3 +216,47 @@ TEST(Lifecycle, OnlyBehavioursThatOverrideAFrameCallbackAreWalkedForIt) {
 }
 
 } // namespace
+
+namespace {
+// Hides its own object from inside a routine step or its Update, while others go on.
+struct SelfHiding : Engine::Behaviour {
+    TestSupport::Journal journal;
+    bool inUpdate = false;
+    void Start() override {
+        if (!inUpdate) StartRoutine(Steps());
+    }
+    Engine::Routine Steps() {
+        journal->push_back(GetGameObject()->Name() + ".step1");
+        co_yield nullptr;
+        journal->push_back(GetGameObject()->Name() + ".step2");
+        GetGameObject()->SetActive(false);
+        journal->push_back(GetGameObject()->Name() + ".hidden");
+        co_yield nullptr;
+        journal->push_back(GetGameObject()->Name() + ".never");
+    }
+    void Update() override {
+        if (!inUpdate) return;
+        journal->push_back(GetGameObject()->Name() + ".update");
+        GetGameObject()->SetActive(false);
+    }
+};
+} // namespace
+
+TEST(Lifecycle, ABehaviourMayDeactivateItsObjectInsideARoutineStepOrAnUpdate) {
+    auto journal = TestSupport::MakeJournal();
+    GameObject* routine = GameObject::Create("R");
+    routine->AddComponent<SelfHiding>()->journal = journal;
+    GameObject* updater = GameObject::Create("U");
+    auto* hiding = updater->AddComponent<SelfHiding>();
+    hiding->journal = journal;
+    hiding->inUpdate = true;
+    AddRecorder(GameObject::Create("Later"), journal)->recordFrames = true;
+    Engine::Runtime::Step(0.01f);
+    journal->clear();
+    for (int i = 0; i < 3; ++i) Engine::Runtime::Step(0.01f);
+    EXPECT_EQ(*journal, (Strings{"Later.Update", "R.step2", "R.hidden", "Later.LateUpdate", "Later.Update",
+                                 "Later.LateUpdate", "Later.Update", "Later.LateUpdate"}));
+    EXPECT_FALSE(routine->ActiveSelf());
+    EXPECT_FALSE(updater->ActiveSelf());
+    EXPECT_EQ(routine->GetComponent<SelfHiding>()->RunningRoutineCount(), 0u);
+}

@@ -74,7 +74,8 @@ TEST_F(SceneLoading, BuildsObjectsSetsFieldsAndResolvesReferencesBeforeAnyAwake)
     EXPECT_TRUE(log.Contains(Engine::ConsoleSeverity::Info, "Scene 'Basic' loaded"));
     EXPECT_EQ(SceneManager::ActiveScene().Name(), "Basic");
     // Every reference was set when the first Awake ran, in description order.
-    EXPECT_EQ(AwakeLog(), (Strings{"Root partner=Root/Child", "Root/Child partner=Root", "Other partner=none"}));
+    // "Other" is built inactive: it wakes at its first activation.
+    EXPECT_EQ(AwakeLog(), (Strings{"Root partner=Root/Child", "Root/Child partner=Root"}));
 
     GameObject* root = GameObject::Find("Root");
     ASSERT_NE(root, nullptr);
@@ -179,7 +180,7 @@ TEST(ObjectCopy, CopiesTheTreeAndItsFieldsAndPointsInnerReferencesAtTheCopy) {
     EXPECT_EQ(copied->partner->GetGameObject(), copy->GetChild(0));
     EXPECT_FALSE(copy->GetChild(0)->ActiveSelf());
     EXPECT_EQ(copy->GetTransform().Position(), (Engine::Vector3{7, 0, 0}));
-    EXPECT_EQ(AwakeLog(), (Strings{"Original partner=Original/Child", "Original/Child partner=none"}));
+    EXPECT_EQ(AwakeLog(), Strings{"Original partner=Original/Child"}) << "the inactive child waits for its activation";
 
     struct Unregistered : Engine::Behaviour {};
     original->AddComponent<Unregistered>();

@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 
 #include "engine/base/Exceptions.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "support/EngineFixture.h"
@@ -74,3 +75,37 @@ TEST(Canvas, WarnsWhenItsObjectHasNoRectTransform) {
 }
 
 } // namespace
+
+TEST(Canvas, LetterboxedTheReferenceFitsCentredAndCameraSpacePlacesTheUiInTheWorld) {
+    GameObject* root = GameObject::Create("Canvas", GameObject::TransformKind::Rect);
+    auto* canvas = root->AddComponent<Canvas>();
+    GameObject* corner = GameObject::Create("Corner", GameObject::TransformKind::Rect);
+    corner->SetParent(root, false);
+    corner->GetRectTransform()->SetAnchorMin({1, 1});
+    corner->GetRectTransform()->SetAnchorMax({1, 1});
+    corner->GetRectTransform()->SetSizeDelta({0, 0});
+
+    canvas->FitToScreen(1080, 1000); // wider than tall: bars left and right
+    const float scale = 1000.0f / 960;
+    EXPECT_FLOAT_EQ(canvas->ScaleFactor(), scale);
+    EXPECT_EQ(root->GetRectTransform()->GetRect().Size(), Vector2(540, 960));
+    EXPECT_NEAR(corner->GetTransform().Position().x, 540 + 270 * scale, 1e-2f);
+    EXPECT_NEAR(corner->GetTransform().Position().y, 1000, 1e-2f);
+
+    GameObject* eye = GameObject::Create("Camera");
+    eye->GetTransform().SetPosition({1, 2, -10});
+    auto* camera = eye->AddComponent<Engine::Camera>();
+    camera->orthographicSize = 4.8f;
+    canvas->renderMode = Engine::RenderMode::ScreenSpaceCamera;
+    canvas->worldCamera = camera;
+    canvas->FitToScreen(540, 960);
+    // 9.6 world units over 960 canvas units.
+    EXPECT_NEAR(root->GetTransform().LossyScale().x, 0.01f, 1e-6f);
+    const Engine::Vector3 world = corner->GetTransform().Position();
+    EXPECT_NEAR(world.x, 1 + 2.7f, 1e-4f);
+    EXPECT_NEAR(world.y, 2 + 4.8f, 1e-4f);
+    EXPECT_NEAR(world.z, 90, 1e-4f);
+    const Engine::Vector3 screen = canvas->WorldToScreen(world);
+    EXPECT_NEAR(screen.x, 540, 1e-2f);
+    EXPECT_NEAR(screen.y, 960, 1e-2f);
+}

@@ -36,7 +36,9 @@ TEST(SingletonBehaviour, AReadBeforeAwakeFindsAnActiveOneBySearch) {
     struct Early : SingletonBehaviour<Early> {};
     GameObject* inactive = GameObject::Create("Inactive");
     inactive->SetActive(false);
-    Early* early = inactive->AddComponent<Early>(); // registered by its Awake even while inactive
+    Early* early = inactive->AddComponent<Early>();
+    EXPECT_EQ(Early::Instance(), nullptr) << "not awake (nor found) while inactive";
+    inactive->SetActive(true);
     EXPECT_EQ(Early::Instance(), early);
     Engine::Object::DestroyImmediate(inactive);
     GameObject* later = GameObject::Create("Later");

@@ -1,0 +1,82 @@
+#include "engine/ui/Selectable.h"
+
+#include "engine/reflection/ModuleNames.h"
+#include "engine/reflection/TypeBuilder.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RefReflection.h"
+#include "engine/ui/CanvasGroup.h"
+
+ENGINE_REFLECT(Engine::ColorBlock, "Engine.ColorBlock", Engine::ModuleNames::Engine) {
+    type.Struct()
+        .Field("normalColor", &Engine::ColorBlock::normalColor)
+        .Field("highlightedColor", &Engine::ColorBlock::highlightedColor)
+        .Field("pressedColor", &Engine::ColorBlock::pressedColor)
+        .Field("disabledColor", &Engine::ColorBlock::disabledColor);
+}
+
+ENGINE_REFLECT(Engine::Selectable, "Engine.Selectable", Engine::ModuleNames::Engine) {
+    type.Base<Engine::Behaviour>()
+        .Property("interactable", &Engine::Selectable::Interactable, &Engine::Selectable::SetInteractable)
+        .Field("targetGraphic", &Engine::Selectable::targetGraphic)
+        .Field("colors", &Engine::Selectable::colors);
+}
+
+namespace Engine {
+
+void Selectable::Awake() {
+    if (!targetGraphic) targetGraphic = GetComponent<Graphic>();
+}
+
+void Selectable::SetInteractable(bool value) {
+    interactable = value;
+    ApplyTransition();
+}
+
+bool Selectable::IsInteractable() const {
+    return interactable && IsActiveAndEnabled() && CanvasGroup::AllowInteraction(*GetGameObject());
+}
+
+Selectable::State Selectable::CurrentState() const {
+    if (!IsInteractable()) return State::Disabled;
+    if (pressed) return State::Pressed;
+    if (hovered) return State::Highlighted;
+    return State::Normal;
+}
+
+void Selectable::ApplyTransition() {
+    Graphic* graphic = targetGraphic.Get();
+    if (!graphic) return;
+    switch (CurrentState()) {
+    case State::Normal: graphic->SetTransitionTint(colors.normalColor); break;
+    case State::Highlighted: graphic->SetTransitionTint(colors.highlightedColor); break;
+    case State::Pressed: graphic->SetTransitionTint(colors.pressedColor); break;
+    case State::Disabled: graphic->SetTransitionTint(colors.disabledColor); break;
+    }
+}
+
+void Selectable::OnDisable() {
+    pressed = hovered = false;
+    if (Graphic* graphic = targetGraphic.Get()) graphic->SetTransitionTint(colors.normalColor);
+}
+
+void Selectable::OnPointerDown(UiEventData&) {
+    pressed = true;
+    ApplyTransition();
+}
+
+void Selectable::OnPointerUp(UiEventData&) {
+    pressed = false;
+    ApplyTransition();
+}
+
+void Selectable::OnPointerEnter(UiEventData&) {
+    hovered = true;
+    ApplyTransition();
+}
+
+void Selectable::OnPointerExit(UiEventData&) {
+    hovered = false;
+    ApplyTransition();
+}
+
+} // namespace Engine

@@ -1,0 +1,50 @@
+#pragma once
+// An on/off switch: a click flips isOn and raises onValueChanged; its graphic (a check
+// mark) shows while on. In a group, turning one on turns the others off, and unless the
+// group allows it the one that is on cannot be switched off.
+#include "engine/base/Event.h"
+#include "engine/ui/Selectable.h"
+
+#include <vector>
+
+namespace Engine {
+
+class Toggle;
+
+class ToggleGroup : public Behaviour {
+public:
+    bool allowSwitchOff = false;
+
+    bool AnyTogglesOn() const;
+    void Register(Toggle& toggle);
+    void Unregister(Toggle& toggle);
+    // Turns the other toggles of the group off.
+    void NotifyToggleOn(Toggle& toggle);
+
+private:
+    std::vector<Ref<Toggle>> toggles;
+};
+
+class Toggle : public Selectable, public IPointerClickHandler {
+public:
+    Ref<Graphic> graphic;
+    Ref<ToggleGroup> group;
+
+    bool IsOn() const { return isOn; }
+    void SetIsOn(bool value) { Set(value, true); }
+    void SetIsOnWithoutNotify(bool value) { Set(value, false); }
+    Event<bool>& OnValueChanged() { return onValueChanged; }
+
+    void Awake() override;
+    void OnDestroy() override;
+    void OnPointerClick(UiEventData& data) override;
+
+private:
+    void Set(bool value, bool notify);
+    void ShowGraphic();
+
+    bool isOn = true;
+    Event<bool> onValueChanged;
+};
+
+} // namespace Engine
