@@ -5,6 +5,7 @@
 #include "engine/base/Console.h"
 #include "engine/base/ResettableStatic.h"
 #include "engine/base/WholeFile.h"
+#include "engine/scene/SceneLoader.h"
 
 #include <map>
 #include <system_error>
@@ -55,6 +56,15 @@ std::optional<std::filesystem::path> FindFile(const std::string& path, const Ass
 }
 
 } // namespace
+
+// Scene descriptions name their assets by resource path.
+[[maybe_unused]] static const bool sceneAssetsInstalled = [] {
+    SceneLoader::SetAssetLookup([](const std::string& path, std::type_index type) -> std::optional<Object*> {
+        if (!AssetLoaders::Find(type)) return std::nullopt;
+        return Resources::Load(path, type);
+    });
+    return true;
+}();
 
 const std::filesystem::path& Resources::AssetsDirectory() {
     static const std::filesystem::path directory = FindAssetsDirectory();

@@ -25,6 +25,9 @@ public:
         return static_cast<T*>(LoadObject(path, typeid(T)));
     }
 
+    // The same for a type known at run time (a scene field's).
+    static Object* Load(const std::string& path, std::type_index type) { return LoadObject(path, type); }
+
     // The same, completing on a later frame; a missing resource is reported and completes
     // without an asset.
     template <class T>

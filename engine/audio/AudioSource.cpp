@@ -10,6 +10,7 @@ ENGINE_REFLECT(Engine::AudioSource, "Engine.AudioSource", Engine::ModuleNames::E
         .Property(
             "clip", [](const Engine::AudioSource& source) { return Engine::Ref<Engine::AudioClip>(source.Clip()); },
             [](Engine::AudioSource& source, Engine::Ref<Engine::AudioClip> clip) { source.SetClip(clip.Get()); })
+        .Property("playOnAwake", &Engine::AudioSource::PlayOnAwake, &Engine::AudioSource::SetPlayOnAwake)
         .Property("loop", &Engine::AudioSource::Loop, &Engine::AudioSource::SetLoop)
         .Property("mute", &Engine::AudioSource::Mute, &Engine::AudioSource::SetMute)
         .Property("volume", &Engine::AudioSource::Volume, &Engine::AudioSource::SetVolume)
@@ -20,6 +21,10 @@ ENGINE_REFLECT(Engine::AudioSource, "Engine.AudioSource", Engine::ModuleNames::E
 namespace Engine {
 
 AudioSource::~AudioSource() { Stop(); }
+
+void AudioSource::OnEnable() {
+    if (playOnAwake) Play();
+}
 
 void AudioSource::SetMute(bool value) {
     mute = value;

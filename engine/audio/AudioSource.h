@@ -1,5 +1,6 @@
 #pragma once
-// A component that plays a clip. Muted, it goes on playing at no volume, so it is heard
+// A component that plays a clip; one that plays on awake starts its clip each time it is
+// enabled (the music). Muted, it goes on playing at no volume, so it is heard
 // again when unmuted mid-sound. It stops when disabled or destroyed, and plays nothing while
 // disabled or inactive. The distance range is kept for scene descriptions; the game mixes
 // in 2D, so it does not change the volume.
@@ -16,6 +17,8 @@ public:
 
     AudioClip* Clip() const { return clip.Get(); }
     void SetClip(AudioClip* value) { clip = value; }
+    bool PlayOnAwake() const { return playOnAwake; }
+    void SetPlayOnAwake(bool value) { playOnAwake = value; }
     bool Loop() const { return loop; }
     void SetLoop(bool value) { loop = value; }
     bool Mute() const { return mute; }
@@ -33,12 +36,14 @@ public:
     void Stop();
     bool IsPlaying() const;
 
+    void OnEnable() override;
     void OnDisable() override { Stop(); }
 
 private:
     float HeardVolume() const { return mute ? 0.0f : volume; }
 
     Ref<AudioClip> clip;
+    bool playOnAwake = false;
     bool loop = false;
     bool mute = false;
     float volume = 1;

@@ -81,6 +81,8 @@ ENGINE_EXCEPTION_KIND(NotImplementedException, Exception, "The method or operati
 ENGINE_EXCEPTION_KIND(NullReferenceException, Exception, "Object reference not set to an instance of an object.")
 ENGINE_EXCEPTION_KIND(IndexOutOfRangeException, Exception, "Index was outside the bounds of the array.")
 ENGINE_EXCEPTION_KIND(MissingMemberException, Exception, "Attempted to access a missing member.")
+// An object lacks a component that another one on it needs.
+ENGINE_EXCEPTION_KIND(MissingComponentException, Exception, "A component the object needs is missing.")
 ENGINE_EXCEPTION_KIND(CryptographicException, Exception, "Error occurred during a cryptographic operation.")
 ENGINE_EXCEPTION_KIND(DivideByZeroException, Exception, "Attempted to divide by zero.")
 ENGINE_EXCEPTION_KIND(IOException, Exception, "I/O error occurred.")

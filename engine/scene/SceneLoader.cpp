@@ -4,24 +4,43 @@
 #include "engine/math/MathReflection.h"
 #include "engine/reflection/BoxJson.h"
 #include "engine/reflection/TypeBuilder.h"
+#include "engine/reflection/TypeRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/Scene.h"
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <fstream>
+#include <span>
 #include <sstream>
+#include <typeindex>
 
 namespace Engine {
 namespace {
 using Json = nlohmann::json;
+
+SceneLoader::AssetLookup& InstalledAssetLookup() {
+    static SceneLoader::AssetLookup lookup;
+    return lookup;
+}
 
 // A reference field waiting for every object to exist.
 struct PendingReference {
     Box component;
     const MemberInfo* member;
     std::string targetPath;
+    std::string where;
+};
+
+// Listeners of a component's event, bound once every object exists.
+struct PendingEvent {
+    Box component;
+    const TypeInfo* type;
+    std::string name;
+    Json listeners;
     std::string where;
 };
 
@@ -66,6 +85,7 @@ public:
             if (!AssignReference(pending, *target))
                 Fail(pending.where, "'" + pending.targetPath + "' has no " + pending.member->ValueType()->FullName());
         }
+        for (const PendingEvent& event : events) BindEvent(event);
     }
 
 private:
@@ -143,6 +163,11 @@ private:
             if (!fields->is_object()) Fail(where, "'fields' must be a JSON object");
             for (const auto& [name, value] : fields->items()) SetField(*type, box, name, value, where);
         }
+        if (auto listed = entry.find("events"); listed != entry.end()) {
+            if (!listed->is_object()) Fail(where, "'events' must be a JSON object");
+            for (const auto& [name, listeners] : listed->items())
+                events.push_back({box, type, name, listeners, where + "', event '" + name});
+        }
         object.AddComponent(component);
         if (auto enabled = entry.find("enabled"); enabled != entry.end()) {
             if (!enabled->is_boolean()) Fail(where + "', field 'enabled", "must be true or false");
@@ -161,10 +186,77 @@ private:
             return;
         }
         try {
-            member->SetValue(component, BoxFromJson(value, member->ValueType()));
+            member->SetValue(component, ReadValue(value, member->ValueType()));
         } catch (const std::exception& error) {
             Fail(where, error.what());
         }
+    }
+
+    // Asset types read resource paths; everything else reads as JSON.
+    static Box ReadValue(const Json& value, const TypeInfo* type) {
+        const auto& lookup = InstalledAssetLookup();
+        if (type && lookup) {
+            if (value.is_string()) {
+                if (auto asset = lookup(value.get<std::string>(), type->CppType())) {
+                    if (!*asset) throw IOException("no resource '" + value.get<std::string>() + "'");
+                    return Box::EngineObject((*asset)->shared_from_this());
+                }
+            } else if (value.is_array() && type->Kind() == TypeKind::List && type->ElementType()) {
+                std::vector<Box> items;
+                for (const Json& item : value) items.push_back(ReadValue(item, type->ElementType()));
+                return Box::List(std::move(items), type);
+            }
+        }
+        return BoxFromJson(value, type);
+    }
+
+    // Each listener names an object by path and a method of one of its components:
+    // [{"ref": "Canvas/Audio", "method": "SetAllowMusic"}]. The method takes the event's
+    // arguments or none; a static one is called without its object.
+    void BindEvent(const PendingEvent& pending) {
+        const auto any = BindingFlags::Instance | BindingFlags::Public | BindingFlags::NonPublic;
+        const EventInfo* event = pending.type->GetEvent(pending.name, any);
+        if (!event || event->IsStatic()) Fail(pending.where, "unknown event");
+        if (!pending.listeners.is_array()) Fail(pending.where, "the listeners must be a list");
+        for (const Json& listener : pending.listeners) {
+            if (!listener.is_object() || !listener.contains("ref") || !listener["ref"].is_string() ||
+                !listener.contains("method") || !listener["method"].is_string())
+                Fail(pending.where, "a listener names an object by \"ref\" and its \"method\"");
+            const std::string path = listener["ref"].get<std::string>();
+            const std::string name = listener["method"].get<std::string>();
+            GameObject* target = FindByPath(path);
+            if (!target) Fail(pending.where, "no object at '" + path + "'");
+            auto [component, method] = FindListener(*target, name, event->ParameterTypes(), pending.where);
+            if (!method) Fail(pending.where, "'" + path + "' has no component with a method '" + name + "' for it");
+            Ref<Component> alive(component);
+            const std::size_t count = method->ParameterCount();
+            event->AddHandler(pending.component, [alive, method, count](std::span<const Box> arguments) {
+                Component* listening = alive.Get();
+                if (!listening) return;
+                method->Invoke(method->IsStatic() ? Box() : Box::EngineObject(listening->shared_from_this()),
+                               arguments.first(std::min(count, arguments.size())));
+            });
+        }
+    }
+
+    std::pair<Component*, const MethodInfo*> FindListener(GameObject& target, const std::string& name,
+                                                          const std::vector<const TypeInfo*>& arguments,
+                                                          const std::string& where) const {
+        const auto flags = BindingFlags::Instance | BindingFlags::Static | BindingFlags::Public;
+        for (const auto& component : target.Components()) {
+            const TypeInfo* type = TypeRegistry::Instance().Find(std::type_index(typeid(*component)));
+            if (!type) continue;
+            const MethodInfo* method = nullptr;
+            try {
+                method = type->GetMethod(name, flags);
+            } catch (const std::exception& error) {
+                Fail(where, error.what());
+            }
+            if (!method) continue;
+            const auto& parameters = method->ParameterTypes();
+            if (parameters.empty() || parameters == arguments) return {component.get(), method};
+        }
+        return {nullptr, nullptr};
     }
 
     GameObject* FindByPath(const std::string& path) const {
@@ -195,10 +287,13 @@ private:
     Scene& scene;
     std::string source;
     std::vector<PendingReference> pending;
+    std::vector<PendingEvent> events;
 };
 
 [[maybe_unused]] const bool mathTypes = MathTypesRegistered();
 } // namespace
+
+void SceneLoader::SetAssetLookup(AssetLookup lookup) { InstalledAssetLookup() = std::move(lookup); }
 
 Json SceneLoader::ReadJsonFile(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);

@@ -4,6 +4,7 @@
 // destruction, and the pool contract the play field uses to clear itself.
 #include "config/levels/ElementData.h"
 #include "engine/base/Event.h"
+#include "engine/render/Color.h"
 #include "engine/scene/Behaviour.h"
 
 namespace Kestro::Skyrondel::PlayerManagement {
@@ -14,6 +15,9 @@ namespace Kestro::Skyrondel::Elements {
 
 class Element : public Engine::Behaviour {
 public:
+    // The look of diamond-carrying elements, whatever the palette.
+    static constexpr Engine::Color GOLD_COLOR{1, 1, 0, 1};
+
     // A lock counter, not a flag: writing false takes one lock, writing true gives one back,
     // and reading is true only while no lock is held. A release without a lock counts as one
     // the other way and blocks as well, so every holder must pair its writes.

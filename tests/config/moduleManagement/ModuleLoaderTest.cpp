@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/ui/Text.h"
 #include "engine/render/DrawPipeline.h"
 #include "modules/configModule/ConfigModule.h"
 #include "modules/moduleManagement/TranslationManager.h"
@@ -18,6 +19,7 @@
 #include "support/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include <algorithm>
 #include <cstdlib>
@@ -73,6 +75,22 @@ TEST_F(ModuleLoaderTest, TheLoadingSceneStartsTheServicesAndLoadsTheGameScene) {
     EXPECT_EQ(Engine::FindObjectsOfType<ModuleLoader>().size(), 1u);
 }
 
+TEST_F(ModuleLoaderTest, TheLoadingSceneShowsASplashLineOfEightInEachLanguage) {
+    const auto texts = nlohmann::json::parse(Engine::Resources::Load("LanguageData/translationData").value());
+    for (const char* language : {"en", "de"})
+        for (int i = 1; i <= 8; ++i) {
+            const std::string key = std::string("splash_text_0") + std::to_string(i);
+            EXPECT_TRUE(texts["content"][language].contains(key)) << language << " " << key;
+        }
+
+    Engine::SceneManager::LoadScene("Loading");
+    TestSupport::StepFrames(1);
+    const std::string line = Engine::GameObject::Find("SplashText")->GetComponent<Engine::Text>()->GetText();
+    EXPECT_FALSE(line.empty());
+    EXPECT_EQ(line.find("splash_text"), std::string::npos) << line;
+    EXPECT_EQ(Engine::GameObject::Find("LoadingText")->GetComponent<Engine::Text>()->GetText(), "Loading...");
+}
+
 TEST_F(ModuleLoaderTest, TheLoadingSceneShowsItsLabelLightAndCentredOnADarkBackground) {
     auto renderer = Engine::Renderer::CreateHeadless(540, 960);
     renderer->SetKeepLastFrame(true);
@@ -85,12 +103,15 @@ TEST_F(ModuleLoaderTest, TheLoadingSceneShowsItsLabelLightAndCentredOnADarkBackg
     const TestSupport::Pixel background = TestSupport::PixelAt(frame, 0, 0);
     EXPECT_LT(std::max({background.r, background.g, background.b}), 80) << background;
     EXPECT_NE(background, (TestSupport::Pixel{0, 0, 0, 255})) << "the panel, not the renderer's clear colour";
-    // All ink is the label, inside its band (rows 432 to 528) and centred; the error is hidden.
+    // All ink is the splash line and the label, inside their bands (rows 326 to 528) and
+    // centred; the error is hidden.
     const SDL_Rect ink = TestSupport::InkBounds(frame, background);
     ASSERT_GT(ink.w, 0);
-    EXPECT_GE(ink.y, 432);
+    EXPECT_GE(ink.y, 326);
+    EXPECT_LT(ink.y, 432) << "the splash line shows above the label";
     EXPECT_LE(ink.y + ink.h, 528);
-    EXPECT_LE(std::abs(2 * ink.x + ink.w - 540), 8) << "ink from x " << ink.x << ", " << ink.w << " wide";
+    // Glyph edges of a long splash line may sit a few pixels off its centre.
+    EXPECT_LE(std::abs(2 * ink.x + ink.w - 540), 12) << "ink from x " << ink.x << ", " << ink.w << " wide";
     int light = 0;
     for (int y = ink.y; y < ink.y + ink.h; ++y)
         for (int x = ink.x; x < ink.x + ink.w; ++x) {
