@@ -35,7 +35,8 @@ namespace OverlayList {
 void Rebuild();
 std::span<const OverlayItem> Items();
 // The graphics under a point in screen pixels (origin bottom left), topmost first, into
-// `hits` (cleared first): inside the item's turned rectangle and inside its clip.
+// `hits` (cleared first): inside the item's turned rectangle and inside its clip. A pointer
+// position converts with Viewport::PointerToScreen.
 void Raycast(Vector2 screen, std::vector<Ref<Graphic>>& hits);
 // Whether the item covers the point in output pixels.
 bool Covers(const OverlayItem& item, Vector2 output);
