@@ -2,9 +2,37 @@
 
 #include "engine/reflection/ModuleNames.h"
 #include "engine/reflection/TypeBuilder.h"
+#include "engine/render/MaterialFile.h"
+#include "engine/render/SortingLayer.h"
 
+// A scene gives the layer by name and the shared material as the resource path of a ".mat" file.
 ENGINE_REFLECT(Engine::WorldRenderer, "Engine.WorldRenderer", Engine::ModuleNames::Engine) {
+    using Engine::WorldRenderer;
     type.Base<Engine::Behaviour>()
-        .Field("sortingLayer", &Engine::WorldRenderer::sortingLayer)
-        .Field("sortingOrder", &Engine::WorldRenderer::sortingOrder);
+        .Field("sortingLayer", &WorldRenderer::sortingLayer)
+        .Field("sortingOrder", &WorldRenderer::sortingOrder)
+        .Property("sortingLayerName", &WorldRenderer::SortingLayerName, &WorldRenderer::SetSortingLayerName)
+        .Property(
+            "material",
+            [](const WorldRenderer& r) { return r.SharedMaterial() ? r.SharedMaterial()->Name() : std::string(); },
+            [](WorldRenderer& r, std::string path) { r.SetSharedMaterial(Engine::LoadSharedMaterial(path)); });
 }
+
+namespace Engine {
+
+void WorldRenderer::SetSortingLayerName(std::string name) {
+    sortingLayer = SortingLayer::ValueOf(name);
+    sortingLayerName = std::move(name);
+}
+
+void WorldRenderer::SetSharedMaterial(std::shared_ptr<Material> material) {
+    sharedMaterial = std::move(material);
+    ownMaterial.reset();
+}
+
+Material& WorldRenderer::GetMaterial() {
+    if (!ownMaterial) ownMaterial = sharedMaterial ? sharedMaterial->Copy() : std::make_shared<Material>();
+    return *ownMaterial;
+}
+
+} // namespace Engine

@@ -2,8 +2,17 @@
 // Something drawn in the world, seen through each camera: sprites, lines, trails,
 // particles. Each camera draws the active ones by sorting layer, then order in layer
 // (lower first), and keeps the hierarchy order between equals.
+//
+// Materials: a renderer draws with its shared material until its own material is asked
+// for (`GetMaterial`): the first call copies the shared one, later calls return that copy,
+// so writing a property changes this renderer only. Setting a shared material drops the
+// copy.
+#include "engine/render/Material.h"
 #include "engine/render/Viewport.h"
 #include "engine/scene/Behaviour.h"
+
+#include <memory>
+#include <string>
 
 namespace Engine {
 
@@ -20,10 +29,28 @@ struct WorldView {
 
 class WorldRenderer : public Behaviour {
 public:
+    // The value of the sorting layer (see SortingLayer); 0 is "Default".
     int sortingLayer = 0;
     int sortingOrder = 0;
 
     virtual void DrawWorld(Renderer& renderer, const WorldView& view) const = 0;
+
+    const std::string& SortingLayerName() const { return sortingLayerName; }
+    // Sets the layer by name; throws ArgumentException for a layer that does not exist.
+    void SetSortingLayerName(std::string name);
+
+    Material* SharedMaterial() const { return sharedMaterial.get(); }
+    void SetSharedMaterial(std::shared_ptr<Material> material);
+    // The renderer's own copy, made on the first call (from a plain material when none is shared).
+    Material& GetMaterial();
+    bool HasOwnMaterial() const { return ownMaterial != nullptr; }
+    // What drawing uses: the own copy, else the shared material; null when neither.
+    Material* DrawnMaterial() const { return ownMaterial ? ownMaterial.get() : sharedMaterial.get(); }
+
+private:
+    std::string sortingLayerName{"Default"};
+    std::shared_ptr<Material> sharedMaterial;
+    std::shared_ptr<Material> ownMaterial;
 };
 
 } // namespace Engine
