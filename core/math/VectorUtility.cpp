@@ -68,11 +68,9 @@ Vector3 VectorUtility::AnchorOffsetToLocal(Vector3 offset) {
 Vector3 VectorUtility::AnchorOffsetToWorld(Vector3 offset) { return LocalToWorld(AnchorOffsetToLocal(offset)); }
 Vector3 VectorUtility::WorldToAnchorOffset(Vector3 world) { return LocalToAnchorOffset(WorldToLocal(world)); }
 
+// The camera reads pointer positions as they come.
 Vector3 VectorUtility::PointerWorldPos(const Engine::PointerEventData& pointer) {
-    const Engine::Vector2 output = Engine::Viewport::Current().OutputSize();
-    const Engine::Vector2 screen{pointer.position.x * output.x / Engine::Input::CanvasWidth,
-                                 (Engine::Input::CanvasHeight - pointer.position.y) * output.y / Engine::Input::CanvasHeight};
-    return PointerWorldPos(Vector3(screen.x, screen.y, 0));
+    return PointerWorldPos(Vector3(pointer.position.x, pointer.position.y, 0));
 }
 
 Vector3 VectorUtility::PointerWorldPos(Vector3 screen) { return Cam().ScreenToWorldPoint(screen); }

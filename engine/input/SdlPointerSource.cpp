@@ -2,6 +2,7 @@
 
 #include "engine/base/ResettableStatic.h"
 #include "engine/input/Input.h"
+#include "engine/render/Viewport.h"
 
 #include <SDL.h>
 
@@ -32,10 +33,7 @@ void Queue(int id, PointerAction action, Vector2 windowPoint, Vector2 windowSize
 } // namespace
 
 Vector2 WindowToCanvas(Vector2 windowPoint, Vector2 windowSize) {
-    if (!(windowSize.x > 0 && windowSize.y > 0)) return windowPoint;
-    const float scale = std::min(windowSize.x / Input::CanvasWidth, windowSize.y / Input::CanvasHeight);
-    const Vector2 bars{(windowSize.x - Input::CanvasWidth * scale) / 2, (windowSize.y - Input::CanvasHeight * scale) / 2};
-    return (windowPoint - bars) / scale;
+    return Viewport::WindowToPointer(windowPoint, windowSize);
 }
 
 bool Handle(const SDL_Event& event, Vector2 windowSize) {

@@ -1,9 +1,9 @@
 #include "engine/math/Matrix4x4.h"
 
+#include "engine/math/SafeDivide.h"
+
 namespace Engine {
 namespace {
-float SafeInverse(float s) { return s == 0 ? 0 : 1 / s; }
-
 // The rotation's 3x3 matrix, columns scaled by `scale`.
 Matrix4x4 RotationScaled(Quaternion q, Vector3 scale) {
     const float xx = q.x * q.x, yy = q.y * q.y, zz = q.z * q.z;
@@ -34,7 +34,7 @@ Matrix4x4 Matrix4x4::TRS(Vector3 position, Quaternion rotation, Vector3 scale) {
 Matrix4x4 Matrix4x4::InverseTRS(Vector3 position, Quaternion rotation, Vector3 scale) {
     // (T R S)^-1 = S^-1 R^T T^-1: the transposed rotation with its rows scaled.
     Matrix4x4 rotate = RotationScaled(rotation, Vector3::One());
-    const float inverse[3] = {SafeInverse(scale.x), SafeInverse(scale.y), SafeInverse(scale.z)};
+    const float inverse[3] = {SafeDivide(1, scale.x), SafeDivide(1, scale.y), SafeDivide(1, scale.z)};
     Matrix4x4 r;
     for (int row = 0; row < 3; ++row)
         for (int column = 0; column < 3; ++column) r.m[row][column] = rotate.m[column][row] * inverse[row];

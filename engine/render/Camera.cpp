@@ -23,8 +23,17 @@ namespace Engine {
 
 CameraView Camera::View() const { return {GetTransform().Position(), orthographicSize}; }
 
-Vector3 Camera::ScreenToWorldPoint(Vector3 screen) const { return Viewport::Current().ScreenToWorld(screen, View()); }
+Vector3 Camera::ScreenToWorldPoint(Vector3 pointer) const {
+    const Viewport& viewport = Viewport::Current();
+    const Vector2 screen = viewport.PointerToScreen(Vector2(pointer));
+    return viewport.ScreenToWorld({screen.x, screen.y, pointer.z}, View());
+}
 
-Vector3 Camera::WorldToScreenPoint(Vector3 world) const { return Viewport::Current().WorldToScreen(world, View()); }
+Vector3 Camera::WorldToScreenPoint(Vector3 world) const {
+    const Viewport& viewport = Viewport::Current();
+    const Vector3 screen = viewport.WorldToScreen(world, View());
+    const Vector2 pointer = viewport.ScreenToPointer(Vector2(screen));
+    return {pointer.x, pointer.y, screen.z};
+}
 
 } // namespace Engine

@@ -18,9 +18,9 @@ public:
     // Null when no active camera carries the tag.
     static Camera* Main();
 
-    // Screen pixels (origin bottom left; z the distance in front of the camera) to world
-    // units, and back.
-    Vector3 ScreenToWorldPoint(Vector3 screen) const;
+    // Pointer positions (the portrait canvas's units, origin top left, y down, as `Input`
+    // reports them; z the distance in front of the camera) to world units, and back.
+    Vector3 ScreenToWorldPoint(Vector3 pointer) const;
     Vector3 WorldToScreenPoint(Vector3 world) const;
     CameraView View() const;
 };

@@ -26,6 +26,23 @@ Vector2 Viewport::ScreenToWindow(Vector2 screen) const {
     return {output.x * windowSize.x / outputSize.x, output.y * windowSize.y / outputSize.y};
 }
 
+float Viewport::PointerScale(Vector2 windowSize) {
+    return std::min(windowSize.x / DefaultSize.x, windowSize.y / DefaultSize.y);
+}
+
+Vector2 Viewport::PointerOrigin(Vector2 windowSize) {
+    return (windowSize - DefaultSize * PointerScale(windowSize)) / 2;
+}
+
+Vector2 Viewport::WindowToPointer(Vector2 window, Vector2 windowSize) {
+    if (!(windowSize.x > 0 && windowSize.y > 0)) return window;
+    return (window - PointerOrigin(windowSize)) / PointerScale(windowSize);
+}
+
+Vector2 Viewport::PointerToWindow(Vector2 pointer) const {
+    return PointerOrigin(windowSize) + pointer * PointerScale(windowSize);
+}
+
 Vector2 Viewport::ScreenToCanvas(Vector2 screen, float scaleFactor) {
     return scaleFactor == 0 ? Vector2() : screen / scaleFactor;
 }

@@ -3,8 +3,11 @@
 // - window coordinates: the window's points, origin at the top left, y down (what the
 //   window system reports for the mouse); under high-DPI a point covers several pixels;
 // - output pixels: the renderer's pixels, origin at the top left, y down (what drawing uses);
-// - screen pixels: the same pixels from the bottom left, y up (pointer positions, cameras,
-//   and the world space of a fitted canvas);
+// - screen pixels: the same pixels from the bottom left, y up (the overlay raycast, the
+//   world pass, and the world space of a fitted canvas);
+// - pointer positions: units of the portrait canvas (DefaultSize) fitted whole into the
+//   window and centred, the letterbox bars outside it, origin top left, y down (what the
+//   input service reports and what the camera conversions take);
 // - canvas units: screen pixels divided by the canvas's scale factor;
 // - world units: what an orthographic camera shows, orthographicSize from its centre to
 //   the top edge of the screen.
@@ -36,15 +39,25 @@ public:
     Vector2 ScreenToWindow(Vector2 screen) const;
     Vector2 ScreenToOutput(Vector2 screen) const { return {screen.x, outputSize.y - screen.y}; }
     Vector2 OutputToScreen(Vector2 output) const { return {output.x, outputSize.y - output.y}; }
+    // A window point as a pointer position, for a window of `windowSize` points.
+    static Vector2 WindowToPointer(Vector2 window, Vector2 windowSize);
+    Vector2 PointerToWindow(Vector2 pointer) const;
+    Vector2 PointerToScreen(Vector2 pointer) const { return WindowToScreen(PointerToWindow(pointer)); }
+    Vector2 ScreenToPointer(Vector2 screen) const { return WindowToPointer(ScreenToWindow(screen), windowSize); }
     static Vector2 ScreenToCanvas(Vector2 screen, float scaleFactor);
     static Vector2 CanvasToScreen(Vector2 canvas, float scaleFactor) { return canvas * scaleFactor; }
-    // z passes through as the distance in front of the camera.
+    // Screen pixels to world units and back; z passes through as the distance in front of
+    // the camera.
     Vector3 ScreenToWorld(Vector3 screen, const CameraView& camera) const;
     Vector3 WorldToScreen(Vector3 world, const CameraView& camera) const;
     // Screen pixels per world unit for the camera.
     float PixelsPerUnit(const CameraView& camera) const;
 
 private:
+    // The portrait canvas's scale (window points per unit) and its top left in the window.
+    static float PointerScale(Vector2 windowSize);
+    static Vector2 PointerOrigin(Vector2 windowSize);
+
     Vector2 windowSize = DefaultSize;
     Vector2 outputSize = DefaultSize;
 };

@@ -11,8 +11,8 @@
 //   6. AssetRequests::DeliverCompleted          asset loads that finished
 //   7. FrameServices::Run(HttpPolling)          HTTP transfers move on
 //   8. BehaviourRegistry::RunUpdate
-//   9. RoutineScheduler::RunRoutinePhase
-//  10. FrameServices::Run(Timers)               timers (and tweens)
+//   9. RoutineScheduler::RunRoutinePhase       routines, tweens among them
+//  10. FrameServices::Run(Timers)               timers
 //  11. BehaviourRegistry::RunLateUpdate
 //  12. LayoutPhase::Run                         always, headless too
 //  13. DrawPipeline::DrawFrame                  nothing when no renderer is installed

@@ -90,14 +90,21 @@ void Canvas::FitToScreen(int width, int height) {
     rect->SetLocalPosition({screen.x / 2, screen.y / 2, 0});
 }
 
+// The camera speaks pointer positions; canvases speak screen pixels.
 Vector3 Canvas::WorldToScreen(Vector3 world) const {
-    if (const Camera* camera = InCameraSpace() ? worldCamera.Get() : nullptr) return camera->WorldToScreenPoint(world);
+    if (const Camera* camera = InCameraSpace() ? worldCamera.Get() : nullptr) {
+        const Vector3 pointer = camera->WorldToScreenPoint(world);
+        const Vector2 screen = Viewport::Current().PointerToScreen({pointer.x, pointer.y});
+        return {screen.x, screen.y, pointer.z};
+    }
     return world;
 }
 
 Vector3 Canvas::ScreenToWorld(Vector2 screen) const {
-    if (const Camera* camera = InCameraSpace() ? worldCamera.Get() : nullptr)
-        return camera->ScreenToWorldPoint({screen.x, screen.y, planeDistance});
+    if (const Camera* camera = InCameraSpace() ? worldCamera.Get() : nullptr) {
+        const Vector2 pointer = Viewport::Current().ScreenToPointer(screen);
+        return camera->ScreenToWorldPoint({pointer.x, pointer.y, planeDistance});
+    }
     return {screen.x, screen.y, 0};
 }
 

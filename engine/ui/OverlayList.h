@@ -48,7 +48,8 @@ void Rebuild();
 std::span<const OverlayItem> Items();
 // The graphics under a point in screen pixels (origin bottom left), topmost first, into
 // `hits` (cleared first): raycast targets not under a group that lets the pointer
-// through, whose turned rectangle and clip hold the point.
+// through, whose turned rectangle and clip hold the point. A pointer position converts
+// with Viewport::PointerToScreen.
 void Raycast(Vector2 screen, std::vector<Ref<Graphic>>& hits);
 // A point given as a share of the item's rectangle (0, 0 its top left; 1, 1 its bottom
 // right; beyond them outside it) in output pixels, turned with the item.

@@ -2,12 +2,17 @@
 #include "support/RecordingBehaviour.h"
 
 #include "engine/base/Exceptions.h"
+#include "engine/input/Input.h"
+#include "engine/physics/BoxCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/runtime/FrameService.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
+#include "engine/ui/LayoutPhase.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +72,41 @@ TEST(Runtime, OneFrameRunsItsPhasesInTheFixedOrder) {
                                  "Timers", "A.LateUpdate", "EndOfFrame", "A.OnDisable", "A.OnDestroy",
                                  // the next frame: no fixed step is due
                                  "HttpPolling", "Routines", "Timers"}));
+}
+
+// The engine's own phases between the behaviours' walks: contacts inside their fixed step,
+// pointer events before Update, layout after LateUpdate.
+TEST(Runtime, PhysicsInputAndLayoutRunInTheirPlacesOfTheFrame) {
+    auto journal = TestSupport::MakeJournal();
+    struct Phased : TestSupport::RecordingBehaviour {
+        void OnTriggerEnter2D(Engine::Collider2D&) override { Note("TriggerEnter"); }
+        void Update() override {
+            RecordingBehaviour::Update();
+            GetGameObject()->GetRectTransform()->SetSizeDelta({30, 40});
+        }
+    };
+    struct Listener : Engine::IPointerListener {
+        TestSupport::Journal journal;
+        void OnPointerDown(const Engine::PointerEventData&) override { journal->push_back("PointerDown"); }
+    } listener;
+    listener.journal = journal;
+    Engine::Input::AddListener(listener);
+    Time::SetFixedDeltaTime(1.0f / 60);
+    GameObject* sensor = GameObject::Create("A", GameObject::TransformKind::Rect);
+    sensor->AddComponent<Engine::BoxCollider2D>()->SetTrigger(true);
+    auto* behaviour = sensor->AddComponent<Phased>();
+    behaviour->journal = journal;
+    behaviour->recordFixedSteps = true;
+    GameObject* mover = GameObject::Create("K");
+    mover->AddComponent<Engine::Rigidbody2D>()->SetBodyType(Engine::RigidbodyType2D::Kinematic);
+    mover->AddComponent<Engine::BoxCollider2D>();
+    Engine::LayoutPhase::Run(); // the new rectangle's own mark
+    journal->clear();
+    Engine::Input::Enqueue({0, Engine::PointerAction::Down, {10, 10}});
+    Runtime::Step(1.0f / 60);
+    EXPECT_EQ(*journal, (Strings{"A.Start", "A.FixedUpdate", "A.TriggerEnter", "PointerDown", "A.Update", "A.LateUpdate",
+                                 "A.DimensionsChange"}));
+    Engine::Input::RemoveListener(listener);
 }
 
 TEST(Runtime, AFrameSlotHasOneOwner) {
