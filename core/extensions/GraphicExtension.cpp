@@ -1,11 +1,11 @@
 #include "core/extensions/GraphicExtension.h"
 
+#include "core/kestro/extensions/ColorExtensions.h"
 #include "engine/scene/Ref.h"
 #include "engine/time/Time.h"
 
 namespace Kestro::Skyrondel::Extensions {
 namespace {
-Engine::Color WithAlpha(Engine::Color colour, float alpha) { return {colour.r, colour.g, colour.b, alpha}; }
 
 Engine::Routine Fading(Engine::Ref<Engine::Graphic> graphic, Engine::Color start, Engine::Color end, float fadeTime) {
     if (!graphic) co_return;
@@ -20,14 +20,14 @@ Engine::Routine Fading(Engine::Ref<Engine::Graphic> graphic, Engine::Color start
 }
 } // namespace
 
-void GraphicExtension::SetAlpha(Engine::Graphic& graphic, float alpha) { graphic.SetColor(WithAlpha(graphic.Color(), alpha)); }
+void GraphicExtension::SetAlpha(Engine::Graphic& graphic, float alpha) { graphic.SetColor(Kestro::Extensions::ColorExtensions::SetA(graphic.Color(), alpha)); }
 
 Engine::RoutineHandle GraphicExtension::Fade(Engine::Graphic& graphic, float alpha, float fadeTime) {
-    return Fade(graphic, graphic.Color(), WithAlpha(graphic.Color(), alpha), fadeTime);
+    return Fade(graphic, graphic.Color(), Kestro::Extensions::ColorExtensions::SetA(graphic.Color(), alpha), fadeTime);
 }
 
 Engine::RoutineHandle GraphicExtension::Fade(Engine::Graphic& graphic, float startAlpha, float endAlpha, float fadeTime) {
-    return Fade(graphic, WithAlpha(graphic.Color(), startAlpha), WithAlpha(graphic.Color(), endAlpha), fadeTime);
+    return Fade(graphic, Kestro::Extensions::ColorExtensions::SetA(graphic.Color(), startAlpha), Kestro::Extensions::ColorExtensions::SetA(graphic.Color(), endAlpha), fadeTime);
 }
 
 Engine::RoutineHandle GraphicExtension::Fade(Engine::Graphic& graphic, Engine::Color to, float fadeTime) {

@@ -1,11 +1,11 @@
 #include "core/extensions/SpriteRendererExtension.h"
 
+#include "core/kestro/extensions/ColorExtensions.h"
 #include "engine/scene/Ref.h"
 #include "engine/time/Time.h"
 
 namespace Kestro::Skyrondel::Extensions {
 namespace {
-Engine::Color WithAlpha(Engine::Color colour, float alpha) { return {colour.r, colour.g, colour.b, alpha}; }
 
 Engine::Routine Fading(Engine::Ref<Engine::SpriteRenderer> renderer, Engine::Color start, Engine::Color end, float fadeTime) {
     if (!renderer) co_return;
@@ -23,15 +23,15 @@ Engine::Routine Fading(Engine::Ref<Engine::SpriteRenderer> renderer, Engine::Col
 } // namespace
 
 void SpriteRendererExtension::SetAlpha(Engine::SpriteRenderer& renderer, float alpha) {
-    renderer.SetColor(WithAlpha(renderer.Color(), alpha));
+    renderer.SetColor(Kestro::Extensions::ColorExtensions::SetA(renderer.Color(), alpha));
 }
 
 Engine::Routine SpriteRendererExtension::Fade(Engine::SpriteRenderer& renderer, float alpha, float fadeTime) {
-    return FadeRoutine(renderer, renderer.Color(), WithAlpha(renderer.Color(), alpha), fadeTime);
+    return FadeRoutine(renderer, renderer.Color(), Kestro::Extensions::ColorExtensions::SetA(renderer.Color(), alpha), fadeTime);
 }
 
 Engine::Routine SpriteRendererExtension::Fade(Engine::SpriteRenderer& renderer, float startAlpha, float endAlpha, float fadeTime) {
-    return FadeRoutine(renderer, WithAlpha(renderer.Color(), startAlpha), WithAlpha(renderer.Color(), endAlpha), fadeTime);
+    return FadeRoutine(renderer, Kestro::Extensions::ColorExtensions::SetA(renderer.Color(), startAlpha), Kestro::Extensions::ColorExtensions::SetA(renderer.Color(), endAlpha), fadeTime);
 }
 
 Engine::Routine SpriteRendererExtension::Fade(Engine::SpriteRenderer& renderer, Engine::Color to, float fadeTime) {
