@@ -1,8 +1,13 @@
 #pragma once
-// A one-line text entry: pressing it selects it and starts the system's text input;
-// typed text is appended (up to characterLimit characters when above 0), backspace
-// removes the last character, return or escape ends the edit, and so does selecting
-// something else. The text shows in textComponent; the placeholder shows while it is empty.
+// A one-line text entry: pressing it selects it, starts the system's text input and puts
+// the caret at the character gap nearest the press; dragging selects from there. Typed
+// text replaces the selection or goes in at the caret (as much as characterLimit leaves
+// room for, when above 0); backspace and delete remove the selection or the character
+// before or after the caret; left, right, home and end move the caret, with shift
+// extending the selection. Return or escape ends the edit, and so does selecting
+// something else. The text shows, as it is (no markup), in textComponent with a
+// blinking caret or the selection drawn over it; the placeholder shows while it is empty.
+// Caret and selection count characters (code points), not bytes.
 #include "engine/base/Event.h"
 #include "engine/ui/Selectable.h"
 
@@ -10,13 +15,15 @@
 
 namespace Engine {
 
+class InputCaret;
 class Text;
 
-class InputField : public Selectable, public ISelectHandler, public IKeyboardHandler {
+class InputField : public Selectable, public IDragHandler, public ISelectHandler, public IKeyboardHandler {
 public:
     Ref<Text> textComponent;
     Ref<Graphic> placeholder;
     int characterLimit = 0;
+    Color selectionColor{0.66f, 0.81f, 1, 0.75f};
 
     const std::string& GetText() const { return text; }
     // Cut to the character limit; raises onValueChanged when the text changed.
@@ -26,20 +33,41 @@ public:
     Event<const std::string&>& OnValueChanged() { return onValueChanged; }
     Event<const std::string&>& OnEndEdit() { return onEndEdit; }
 
-    void Awake() override { Selectable::Awake(); Show(); }
+    // The caret's gap (0 before the first character) and the selection's other end; the
+    // selection is the characters between them.
+    int CaretPosition() const { return caret; }
+    int SelectionAnchor() const { return anchor; }
+    // Clamped to the text; `extend` keeps the anchor (selects), else it moves along.
+    void MoveCaret(int position, bool extend);
+    bool HasSelection() const { return caret != anchor; }
+    // Whether the blinking caret is lit now (real time, lit right after it moved).
+    bool CaretLit() const;
+
+    void Awake() override;
     void OnDisable() override;
+    void OnPointerDown(UiEventData& data) override;
+    void OnDrag(UiEventData& data) override;
     void OnSelect() override;
     void OnDeselect() override;
     void OnTextInput(const char* utf8) override;
-    void OnKey(UiKey key) override;
+    void OnKey(UiKey key, bool shift) override;
 
 private:
     void Set(std::string value, bool notify);
+    // Replaces characters [from, to) with `inserted` (cut to fit the limit); the caret
+    // stands after the insertion.
+    void Replace(int from, int to, std::string_view inserted);
+    void DeleteSelectionOr(int from, int to);
     void Show();
     void EndEdit();
+    int CaretIndexAt(Vector2 screen) const;
 
     std::string text;
+    int caret = 0;
+    int anchor = 0;
+    double caretMoved = 0; // real time, restarts the blink
     bool focused = false;
+    Ref<InputCaret> caretGraphic;
     Event<const std::string&> onValueChanged;
     Event<const std::string&> onEndEdit;
 };

@@ -1,0 +1,27 @@
+#pragma once
+// What an input field draws over its text while it has the focus: the selection's bands,
+// or else the blinking caret in the text's colour. The field adds it to its text's object,
+// so it shares the text's rectangle; it lets the pointer through.
+#include "engine/scene/Ref.h"
+#include "engine/ui/Graphic.h"
+#include "engine/ui/QuadBatch.h"
+
+namespace Engine {
+
+class InputField;
+
+class InputCaret : public Graphic {
+public:
+    static constexpr float Width = 2; // canvas units
+
+    InputCaret() { SetRaycastTarget(false); }
+
+    Ref<InputField> field;
+
+    void Draw(Renderer& renderer, const OverlayItem& item) const override;
+
+private:
+    mutable QuadBatch bands; // reused between drawings
+};
+
+} // namespace Engine
