@@ -133,7 +133,10 @@ void InputField::OnSelect() {
     SystemTextInput(true);
     Text* shown = textComponent.Get();
     if (!caretGraphic && shown) {
-        caretGraphic = shown->GetGameObject()->AddComponent<InputCaret>();
+        // A copy of a field's objects brings the caret along.
+        GameObject* object = shown->GetGameObject();
+        caretGraphic = object->GetComponent<InputCaret>();
+        if (!caretGraphic) caretGraphic = object->AddComponent<InputCaret>();
         caretGraphic->field = this;
     }
 }
