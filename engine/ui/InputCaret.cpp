@@ -23,16 +23,28 @@ namespace Engine {
 
 void InputCaret::Draw(Renderer& renderer, const OverlayItem& item) const {
     const InputField* owner = field.Get();
-    const Text* text = GetGameObject()->GetComponent<Text>();
-    if (!owner || !owner->IsFocused() || !text) return;
+    const Text* text = owner ? owner->textComponent.Get() : nullptr;
+    const RectTransform* own = GetGameObject()->GetRectTransform();
+    const RectTransform* textRect = text ? text->GetGameObject()->GetRectTransform() : nullptr;
+    if (!owner || !owner->IsFocused() || !own || !textRect || !text->IsActiveAndEnabled()) return;
     if (!owner->HasSelection() && !owner->CaretLit()) return;
     const TextInfo& info = text->GetTextInfo();
-    const Rect local = GetGameObject()->GetRectTransform()->GetRect();
+    const Rect local = textRect->GetRect();
+    const Rect ownLocal = own->GetRect();
+    // Text-local points through the world onto this rectangle, then to output pixels.
+    const auto toOutput = [&](float x, float y) {
+        const Vector3 world = textRect->TransformPoint({x, y, 0});
+        const Vector3 mine = own->InverseTransformPoint(world);
+        return OverlayList::LocalToOutput(item, ownLocal, {mine.x, mine.y});
+    };
+    // Where the text slid to keep the caret in view; bands stay inside the text's rectangle.
+    const float shift = owner->KeepCaretInView(info, local);
     const auto addBand = [&](float left, float right, float bottom, float top, Engine::Color color) {
-        const Vector2 corners[4] = {OverlayList::LocalToOutput(item, local, {left, top}),
-                                    OverlayList::LocalToOutput(item, local, {right, top}),
-                                    OverlayList::LocalToOutput(item, local, {right, bottom}),
-                                    OverlayList::LocalToOutput(item, local, {left, bottom})};
+        left = std::max(left - shift, local.x - Width / 2);
+        right = std::min(right - shift, local.x + local.width + Width / 2);
+        if (right <= left) return;
+        const Vector2 corners[4] = {toOutput(left, top), toOutput(right, top), toOutput(right, bottom),
+                                    toOutput(left, bottom)};
         const Vector2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
         bands.AddQuad(corners, uvs, color);
     };

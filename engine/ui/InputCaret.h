@@ -1,7 +1,8 @@
 #pragma once
-// What an input field draws over its text while it has the focus: the selection's bands,
-// or else the blinking caret in the text's colour. The field adds it to its text's object,
-// so it shares the text's rectangle; it lets the pointer through.
+// What an input field draws under its text while it has the focus: the selection's bands,
+// or else the blinking caret in the text's colour. The field adds it to its own object,
+// so it draws after the field's background and before the text (a child); it lets the
+// pointer through.
 #include "engine/scene/Ref.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/QuadBatch.h"
@@ -12,7 +13,7 @@ class InputField;
 
 class InputCaret : public Graphic {
 public:
-    static constexpr float Width = 2; // canvas units
+    static constexpr float Width = 2; // the text's local units
 
     InputCaret() { SetRaycastTarget(false); }
 

@@ -100,21 +100,55 @@ bool InputField::CaretLit() const {
     return std::fmod(Time::RealtimeExact() - caretMoved, 2 * CaretBlinkSeconds) < CaretBlinkSeconds;
 }
 
+float InputField::KeepCaretInView(const TextInfo& info, const Rect& box) const {
+    if (info.lines.empty()) return scroll = 0;
+    const TextCaret::Place at = TextCaret::At(info, caret);
+    const LineInfo& line = info.lines[static_cast<std::size_t>(at.line)];
+    const float left = box.x, right = box.x + box.width;
+    if (line.penEnd - line.penStart <= box.width) return scroll = 0;
+    if (at.x - scroll > right) scroll = at.x - right;
+    if (at.x - scroll < left) scroll = at.x - left;
+    // No empty room beside the text while more of it could show.
+    return scroll = std::clamp(scroll, line.penStart - left, line.penEnd - right);
+}
+
 void InputField::Show() {
     if (Text* shown = textComponent.Get()) {
         // What was typed shows as it is: a typed "<b>" is no markup, and the caret's
-        // character gaps are the text's own.
+        // character gaps are the text's own. One line: it slides instead of wrapping.
         if (shown->RichText()) shown->SetRichText(false);
+        if (shown->Wrap()) shown->SetWrap(false);
         shown->SetText(text);
+        if (!modified.Refers(shown)) SlideText(*shown);
     }
     if (Graphic* hint = placeholder.Get()) hint->SetEnabled(text.empty());
+}
+
+void InputField::SlideText(Text& shown) {
+    modified = &shown;
+    shown.AddMeshModifier([field = Ref<InputField>(this), label = Ref<Text>(&shown)](const TextInfo& info, TextMesh& mesh) {
+        const InputField* owner = field.Get();
+        const Text* drawn = label.Get();
+        if (!owner || !drawn || !owner->modified.Refers(drawn)) return;
+        const Rect box = drawn->GetGameObject()->GetRectTransform()->GetRect();
+        const float shift = owner->KeepCaretInView(info, box);
+        // A character partly outside the rectangle is left out, as a whole.
+        constexpr float Slack = 0.5f;
+        std::erase_if(mesh.quads, [&](TextMesh::Quad& quad) {
+            for (Vector2* corner : {&quad.topLeft, &quad.topRight, &quad.bottomRight, &quad.bottomLeft}) corner->x -= shift;
+            return std::min(quad.topLeft.x, quad.bottomLeft.x) < box.x - Slack ||
+                   std::max(quad.topRight.x, quad.bottomRight.x) > box.x + box.width + Slack;
+        });
+    });
 }
 
 int InputField::CaretIndexAt(Vector2 screen) const {
     const Text* shown = textComponent.Get();
     const RectTransform* rect = shown ? shown->GetGameObject()->GetRectTransform() : nullptr;
     if (!rect) return CharacterCount(text);
-    return TextCaret::IndexAt(shown->GetTextInfo(), ScreenPoint::ToLocal(*rect, screen));
+    const TextInfo& info = shown->GetTextInfo();
+    const Vector2 local = ScreenPoint::ToLocal(*rect, screen);
+    return TextCaret::IndexAt(info, {local.x + KeepCaretInView(info, rect->GetRect()), local.y});
 }
 
 void InputField::OnPointerDown(UiEventData& data) {
@@ -131,10 +165,9 @@ void InputField::OnSelect() {
     focused = true;
     caretMoved = Time::RealtimeExact();
     SystemTextInput(true);
-    Text* shown = textComponent.Get();
-    if (!caretGraphic && shown) {
-        // A copy of a field's objects brings the caret along.
-        GameObject* object = shown->GetGameObject();
+    if (!caretGraphic) {
+        // A copy of a field's object brings the caret along.
+        GameObject* object = GetGameObject();
         caretGraphic = object->GetComponent<InputCaret>();
         if (!caretGraphic) caretGraphic = object->AddComponent<InputCaret>();
         caretGraphic->field = this;

@@ -5,10 +5,13 @@
 // room for, when above 0); backspace and delete remove the selection or the character
 // before or after the caret; left, right, home and end move the caret, with shift
 // extending the selection. Return or escape ends the edit, and so does selecting
-// something else. The text shows, as it is (no markup), in textComponent with a
-// blinking caret or the selection drawn over it; the placeholder shows while it is empty.
+// something else. The text shows, as it is (no markup) and on one line, in
+// textComponent with a blinking caret or the selection drawn over it; a text wider than
+// its rectangle slides sideways to keep the caret in view, and the characters that do
+// not fit are not drawn. The placeholder shows while the text is empty.
 // Caret and selection count characters (code points), not bytes.
 #include "engine/base/Event.h"
+#include "engine/math/Rect.h"
 #include "engine/ui/Selectable.h"
 
 #include <string>
@@ -17,6 +20,7 @@ namespace Engine {
 
 class InputCaret;
 class Text;
+struct TextInfo;
 
 class InputField : public Selectable, public IDragHandler, public ISelectHandler, public IKeyboardHandler {
 public:
@@ -42,6 +46,11 @@ public:
     bool HasSelection() const { return caret != anchor; }
     // Whether the blinking caret is lit now (real time, lit right after it moved).
     bool CaretLit() const;
+    // How far (the text rectangle's local units) the laid-out text is moved left to keep
+    // the caret inside `box`, the text's rectangle; kept from call to call, so the view only
+    // slides when the caret would leave it.
+    float KeepCaretInView(const TextInfo& info, const Rect& box) const;
+    float TextScroll() const { return scroll; }
 
     void Awake() override;
     void OnDisable() override;
@@ -59,6 +68,8 @@ private:
     void Replace(int from, int to, std::string_view inserted);
     void DeleteSelectionOr(int from, int to);
     void Show();
+    // Adds the mesh modifier that slides the text and leaves out what does not fit.
+    void SlideText(Text& shown);
     void EndEdit();
     int CaretIndexAt(Vector2 screen) const;
 
@@ -66,6 +77,8 @@ private:
     int caret = 0;
     int anchor = 0;
     double caretMoved = 0; // real time, restarts the blink
+    mutable float scroll = 0;
+    Ref<Text> modified; // the text that carries the sliding mesh modifier
     bool focused = false;
     Ref<InputCaret> caretGraphic;
     Event<const std::string&> onValueChanged;

@@ -144,4 +144,34 @@ TEST(InputField, TheCaretBlinksAtTheInsertionPointAndTheSelectionIsDrawn) {
     Engine::DrawPipeline::Uninstall();
 }
 
+TEST(InputField, ATextWiderThanTheFieldSlidesToKeepTheCaretInView) {
+    const Field made = MakeField("a name much too long for the field");
+    EXPECT_FALSE(made.text->Wrap()) << "one line";
+    auto renderer = Engine::Renderer::CreateHeadless(540, 960);
+    ASSERT_NE(renderer, nullptr);
+    renderer->SetKeepLastFrame(true);
+    Engine::DrawPipeline::Install(*renderer, Engine::Color::Black());
+    const TestSupport::Pixel black{0, 0, 0, 255};
+    auto inkInsideTheField = [&] {
+        TestSupport::StepFrames(1, 0.1f);
+        const SDL_Rect ink = TestSupport::InkBounds(renderer->LastFrame(), black);
+        return ink.w > 0 && ink.x >= 99 && ink.x + ink.w <= 301;
+    };
+    Tap({101, 100});
+    EXPECT_TRUE(inkInsideTheField()) << "what does not fit is not drawn";
+    EXPECT_EQ(made.field->TextScroll(), 0);
+
+    Engine::EventSystem::Key(UiKey::End);
+    EXPECT_TRUE(inkInsideTheField());
+    EXPECT_GT(made.field->TextScroll(), 0);
+    const Engine::TextInfo& info = made.text->GetTextInfo();
+    EXPECT_NEAR(info.lines[0].penEnd - made.field->TextScroll(), 100, 0.01f) << "the end meets the right edge";
+    Tap({299, 100});
+    EXPECT_EQ(made.field->CaretPosition(), 34) << "a press finds the characters where they are drawn";
+    Engine::EventSystem::Key(UiKey::Home);
+    TestSupport::StepFrames(1, 0.1f);
+    EXPECT_EQ(made.field->TextScroll(), 0);
+    Engine::DrawPipeline::Uninstall();
+}
+
 } // namespace
