@@ -3,36 +3,34 @@
 #include "engine/routines/YieldInstruction.h"
 #include "engine/scene/Ref.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Button.h"
 #include "framework/tasks/Task.h"
 #include "screens/WinScreen.h"
+
+#include <memory>
 
 namespace Kestro::Skyrondel {
 
 namespace {
-// Notes a click of the close button for as long as the routine that holds it lives.
-class CloseClick {
-public:
-    explicit CloseClick(Engine::Button* button) : button(button) {
-        if (button) token = button->OnClick().Add([clicked = clicked] { *clicked = true; });
-    }
-    ~CloseClick() {
+// Takes its click listener off the close button when the routine that holds it ends.
+struct CloseClickListener {
+    Engine::Ref<Engine::Button> button;
+    Engine::EventToken token = 0;
+    ~CloseClickListener() {
         if (auto* live = button.Get()) live->OnClick().Remove(token);
     }
-    CloseClick(const CloseClick&) = delete;
-    CloseClick& operator=(const CloseClick&) = delete;
-    bool Clicked() const { return *clicked; }
-
-private:
-    Engine::Ref<Engine::Button> button;
-    std::shared_ptr<bool> clicked = std::make_shared<bool>(false);
-    Engine::EventToken token = 0;
 };
 
 Engine::Routine ShowAndClose(Engine::Ref<UI::Popups::WinScreen> screen) {
     screen->Show();
-    const CloseClick click(screen->CloseButton());
+    auto clicked = std::make_shared<bool>(false);
+    auto listener = std::make_shared<CloseClickListener>();
+    if (Engine::Button* button = screen->CloseButton()) {
+        listener->button = button;
+        listener->token = button->OnClick().Add([clicked] { *clicked = true; });
+    }
     const double end = Engine::Time::RealtimeExact() + WinSequence::ShowSeconds;
-    co_yield Engine::WaitUntil{[&] { return !screen || click.Clicked() || Engine::Time::RealtimeExact() >= end; }};
+    while (screen && !*clicked && Engine::Time::RealtimeExact() < end) co_yield nullptr;
     if (screen) screen->Close();
 }
 } // namespace
