@@ -1,5 +1,7 @@
 #include "screens/WinSequence.h"
 
+#include "config/playerdata/WrappingInt.h"
+#include "config/variables/ConfigMapping.h"
 #include "engine/routines/YieldInstruction.h"
 #include "engine/scene/Ref.h"
 #include "engine/time/Time.h"
@@ -36,6 +38,8 @@ Engine::Routine ShowAndClose(Engine::Ref<UI::Popups::WinScreen> screen) {
 } // namespace
 
 void WinSequence::Play() {
+    auto& mapping = *Utility::ConfigInstruction::ConfigHelpers::ConfigMapping::Instance();
+    mapping.SetLevelsFinished(WrappingAdd(mapping.LevelsFinished(), 1));
     auto* screen = UI::Popups::WinScreen::Instance();
     if (!screen) return;
     Utility::Tasks::Task::Start(ShowAndClose(screen));

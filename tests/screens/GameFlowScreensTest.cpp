@@ -2,6 +2,7 @@
 #include "config/moduleManagement/ConfigManager.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
+#include "config/variables/ConfigMapping.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/TurnManager.h"
 #include "gameplay/elements/Element.h"
@@ -95,6 +96,7 @@ TEST(WinSequenceStandIn, ShowsTheWinScreenThenClosesItAndTellsTheGame) {
     WinScreen::OnAfterClose.Add([&] { events.push_back(screen->IsShown() ? "after close, shown" : "after close, hidden"); });
 
     WinSequence::Instance().Play();
+    EXPECT_EQ(Kestro::Skyrondel::Utility::ConfigInstruction::ConfigHelpers::ConfigMapping::Instance()->LevelsFinished(), 1);
     EXPECT_TRUE(screen->IsShown());
     float waited = 0;
     while (events.empty() && waited < 5) {
