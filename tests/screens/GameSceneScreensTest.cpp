@@ -2,8 +2,6 @@
 #include "gameplay/GameFlowFixture.h"
 
 #include "config/playerdata/SecurePrefs.h"
-#include "engine/assets/Resources.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "screens/BackToMainDialog.h"
@@ -25,13 +23,10 @@ using Kestro::Skyrondel::UI::Popups::BackToMainDialog;
 using Kestro::Skyrondel::UI::Popups::GameOverScreen;
 using TestSupport::StepFrames;
 
-class GameSceneScreensTest : public GameFlowTest {
+class GameSceneScreensTest : public GameSceneFlowTest {
 protected:
     void SetUp() override {
-        GameFlowTest::SetUp();
-        Engine::SceneManager::SetScenesDirectory(Engine::Resources::AssetsDirectory() / "scenes");
-        UseLevels({Level(1, 0, 100)});
-        Engine::SceneManager::LoadScene("Game");
+        GameSceneFlowTest::SetUp();
         StepFrames(40); // the first level has come in
         manager = GameManager::Instance();
         for (auto* event : {&GameOverScreen::OnGiveUp, &GameOverScreen::OnSecondChance, &BackToMainDialog::OnAppear,
