@@ -26,10 +26,10 @@ struct CloseClickListener {
 Engine::Routine ShowAndClose(Engine::Ref<UI::Popups::WinScreen> screen) {
     screen->Show();
     auto clicked = std::make_shared<bool>(false);
-    auto listener = std::make_shared<CloseClickListener>();
+    CloseClickListener listener;
     if (Engine::Button* button = screen->CloseButton()) {
-        listener->button = button;
-        listener->token = button->OnClick().Add([clicked] { *clicked = true; });
+        listener.button = button;
+        listener.token = button->OnClick().Add([clicked] { *clicked = true; });
     }
     const double end = Engine::Time::RealtimeExact() + WinSequence::ShowSeconds;
     while (screen && !*clicked && Engine::Time::RealtimeExact() < end) co_yield nullptr;
