@@ -28,8 +28,14 @@ Dialog* OpenDialog() {
     return dialog;
 }
 
+struct CountingDialog : Dialog {
+    int enables = 0;
+    void OnEnable() override { ++enables; }
+};
+
 TEST(Dialog, StartsHiddenAndClosed) {
-    Dialog* dialog = MakeDialog();
+    auto* dialog = Engine::GameObject::Create("Dialog")->AddComponent<CountingDialog>();
+    EXPECT_EQ(dialog->enables, 0) << "hidden at creation, so never enabled";
     EXPECT_FALSE(dialog->GetGameObject()->ActiveSelf());
     EXPECT_EQ(dialog->State(), WindowState::Closed);
     EXPECT_FALSE(dialog->HasResult());
