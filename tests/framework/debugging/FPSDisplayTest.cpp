@@ -3,6 +3,7 @@
 
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/time/Time.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -53,6 +54,7 @@ FPSDisplay::FPSSpan Span(float from, float to, Engine::Color32 color, bool log =
 }
 
 TEST(FPSDisplay, AveragesTheLastFramesOnceItHasThemAll) {
+    Engine::Time::SetTimeScale(0.5f); // the samples are real frame times
     Display display(3);
     for (float ms : {10.0f, 20.0f, 30.0f}) {
         Engine::Runtime::Step(ms / 1000);
@@ -61,6 +63,7 @@ TEST(FPSDisplay, AveragesTheLastFramesOnceItHasThemAll) {
     Engine::Runtime::Step(0.04f);
     EXPECT_EQ(display.Shown(), "<color=#000000>FPS: 33 (30.0ms)\n");
     EXPECT_EQ(display.fps->GetNextIndex(), 1) << "the newest sample took the oldest one's place";
+    Engine::Time::SetTimeScale(1);
 }
 
 TEST(FPSDisplay, ALoggingSpanWritesTheSamplesAsAWarning) {
