@@ -4,6 +4,7 @@
 #include "engine/base/Nullable.h"
 #include "engine/reflection/ModuleNames.h"
 #include "engine/reflection/TypeBuilder.h"
+#include "engine/routines/Routine.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/LayoutRebuilder.h"

@@ -5,8 +5,6 @@
 // scale is 0. One result is collected; it survives closing, so a routine waiting with
 // AwaitResult can read it after the dialog is gone. Show and the close operations do not
 // look at State: one called while the other scales runs a second scaling beside the first.
-#include "engine/math/Vector3.h"
-#include "engine/routines/Routine.h"
 #include "engine/routines/YieldInstruction.h"
 #include "engine/scene/Behaviour.h"
 #include "framework/ui/WindowState.h"
@@ -49,10 +47,6 @@ public:
     Engine::WaitUntil AwaitResult();
 
 private:
-    Engine::Routine ShowRoutine();
-    Engine::Routine CloseRoutine();
-    Engine::Routine ScaleRoutine(Engine::Vector3 from, Engine::Vector3 to);
-
     std::optional<DialogResult> result;
     WindowState state = WindowState::Closed;
 };
