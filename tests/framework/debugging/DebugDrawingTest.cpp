@@ -6,6 +6,7 @@
 #include "engine/render/DebugLines.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "engine/time/Time.h"
 #include "support/EngineFixture.h"
 
@@ -119,9 +120,10 @@ TEST(GameDebugLine, ATimedLineIsAHiddenObjectThatGoesAfterItsGameTime) {
 }
 
 TEST(DebugLoader, RemovesItselfBeforeItsFirstFrame) {
-    auto* loader = Engine::GameObject::Create("Loader")->AddComponent<DebugLoader>();
+    Engine::Ref<DebugLoader> loader = Engine::GameObject::Create("Loader")->AddComponent<DebugLoader>();
+    EXPECT_TRUE(loader.Exists());
     TestSupport::StepFrames(1);
-    EXPECT_TRUE(loader->IsDestroyed());
+    EXPECT_FALSE(loader.Exists());
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "engine/render/ScreenCapture.h"
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Ref.h"
 #include "platform/DataDirectory.h"
 #include "support/EngineFixture.h"
 #include "support/TemporaryDirectory.h"
@@ -86,9 +87,9 @@ TEST(ScreenShotManager, ACaptureGoesIntoTheFolderTheDeletionCleans) {
 TEST(DebugTools, TheStaticOperationsWorkWithoutAComponentAndQuittingClosesTheLog) {
     TestSupport::TemporaryDirectory directory;
     Platform::DataDirectory::SetCommandLineOption(directory.Path().string());
-    auto* tools = Engine::GameObject::Create("Tools")->AddComponent<DebugTools>();
+    Engine::Ref<DebugTools> tools = Engine::GameObject::Create("Tools")->AddComponent<DebugTools>();
     TestSupport::StepFrames(1);
-    EXPECT_TRUE(tools->IsDestroyed()) << "the component removes itself";
+    EXPECT_FALSE(tools.Exists()) << "the component removes itself";
 
     DebugTools::Log("started");
     EXPECT_EQ(DebugTools::MakeScreenshot().parent_path(), directory.Path() / "Screenshots");
