@@ -3,6 +3,8 @@
 // a fresh data directory for the wallet they touch.
 #include "config/moduleManagement/ConfigManager.h"
 #include "config/sheets/LevelDataTemplate.h"
+#include "engine/assets/Resources.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/GameObject.h"
 #include "gameplay/DifficultyManager.h"
 #include "gameplay/GameManager.h"
@@ -73,6 +75,18 @@ protected:
     TestSupport::TemporaryDirectory temporary;
     TestSupport::LogCapture log;
     GameManager* manager = nullptr;
+};
+
+// The built-in game scene over one level of every difficulty, past its first frame.
+class GameSceneFlowTest : public GameFlowTest {
+protected:
+    void SetUp() override {
+        GameFlowTest::SetUp();
+        Engine::SceneManager::SetScenesDirectory(Engine::Resources::AssetsDirectory() / "scenes");
+        UseLevels({Level(1, 0, 100)});
+        Engine::SceneManager::LoadScene("Game");
+        TestSupport::StepFrames(1);
+    }
 };
 
 } // namespace GameFlowTesting

@@ -17,16 +17,7 @@ namespace {
 using namespace GameFlowTesting;
 using Kestro::Skyrondel::Elements::ElementContainer;
 
-class GameSceneTest : public GameFlowTest {
-protected:
-    void SetUp() override {
-        GameFlowTest::SetUp();
-        Engine::SceneManager::SetScenesDirectory(Engine::Resources::AssetsDirectory() / "scenes");
-        UseLevels({Level(1, 0, 100)});
-        Engine::SceneManager::LoadScene("Game");
-        TestSupport::StepFrames(1);
-    }
-};
+using GameSceneTest = GameSceneFlowTest;
 
 TEST_F(GameSceneTest, TheDifficultyHearsOfANewLevelBeforeTheField) {
     std::vector<const Engine::Component*> order;
