@@ -1,10 +1,7 @@
-#include "GameFlowFixture.h"
+#include "GameSceneFixture.h"
 
-#include "engine/assets/Resources.h"
 #include "engine/scene/Find.h"
-#include "engine/scene/SceneManager.h"
 #include "gameplay/elements/ElementContainer.h"
-#include "gameplay/palettes/ColorGroup.h"
 #include "screens/DiamondList.h"
 #include "screens/GameOverScreen.h"
 #include "screens/MessageManager.h"
@@ -18,20 +15,12 @@ namespace {
 using namespace GameFlowTesting;
 using Kestro::Skyrondel::Elements::ElementContainer;
 
-class GameSceneTest : public GameFlowTest {
+class GameSceneTest : public GameSceneFixture {
 protected:
     void SetUp() override {
         GameFlowTest::SetUp();
-        // The start-up makes a palette current before the game scene; elements copy from it.
-        palette = std::make_shared<Kestro::Skyrondel::ColorGroup>(
-            0, Engine::Color::White(), Engine::Color::Black(), std::vector<Engine::Color>(7, Engine::Color::White()));
-        palette->BecomeActive();
-        Engine::SceneManager::SetScenesDirectory(Engine::Resources::AssetsDirectory() / "scenes");
-        UseLevels({Level(1, 0, 100)});
-        Engine::SceneManager::LoadScene("Game");
-        TestSupport::StepFrames(1);
+        LoadGameScene({Level(1, 0, 100)});
     }
-    std::shared_ptr<Kestro::Skyrondel::ColorGroup> palette;
 };
 
 TEST_F(GameSceneTest, TheDifficultyHearsOfANewLevelBeforeTheField) {
