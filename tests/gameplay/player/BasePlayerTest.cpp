@@ -218,6 +218,7 @@ TEST_F(BallRules, ADestroyedBallLeavesNoListenerBehind) {
     Element& element = MakeElement(1);
     Element::OnElementDestroyedByPlayer.Raise(element, main);
     GameManager::OnLevelDecided.Raise({});
+    GameManager::OnWin->InstantInvoke();
     main.OnFloorCollision(); // all landed: the turn-end actions run
     EXPECT_EQ(main.Level(), 1);
 }
