@@ -5,6 +5,7 @@
 #include "gameplay/player/BallFixture.h"
 #include "gameplay/player/DestructionRadius.h"
 #include "gameplay/powerups/Chainreaction.h"
+#include "gameplay/powerups/InertPowerup.h"
 
 #include <gtest/gtest.h>
 
@@ -14,15 +15,9 @@ namespace {
 
 using namespace FieldTesting;
 using BallTesting::MakeBall;
-using Kestro::Skyrondel::PlayerManagement::SplitPlayer;
 using Kestro::Skyrondel::Powerups::Chainreaction;
 
-struct HeldChainreaction : Chainreaction {
-    void OnGain(BasePlayer&) override {}
-    void SplitTo(SplitPlayer&) override {}
-    void Merge() override {}
-    void Remove() override {}
-};
+using HeldChainreaction = PowerupTesting::InertPowerup<Chainreaction>;
 
 class BallOnTheField : public FieldTest {
 protected:

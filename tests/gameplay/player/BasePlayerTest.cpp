@@ -11,6 +11,7 @@
 #include "gameplay/player/BallFixture.h"
 #include "gameplay/player/CrushDetection.h"
 #include "gameplay/player/Player.h"
+#include "gameplay/powerups/InertPowerup.h"
 #include "gameplay/powerups/NoBounce.h"
 #include "support/VectorNear.h"
 
@@ -28,16 +29,12 @@ using Kestro::Skyrondel::TurnManager;
 using Kestro::Skyrondel::Elements::Element;
 using Kestro::Skyrondel::PlayerManagement::BasePlayer;
 using Kestro::Skyrondel::PlayerManagement::Player;
-using Kestro::Skyrondel::PlayerManagement::SplitPlayer;
 using Kestro::Skyrondel::Powerups::NoBounce;
 using Kestro::Skyrondel::Powerups::Powerup;
 
 // A powerup whose removal, like every powerup's, takes it out of the first ball's list only.
-struct SharedPowerup : NoBounce {
+struct SharedPowerup : PowerupTesting::InertPowerup<NoBounce> {
     int removals = 0;
-    void OnGain(BasePlayer&) override {}
-    void SplitTo(SplitPlayer&) override {}
-    void Merge() override {}
     void Remove() override {
         ++removals;
         BasePlayer::PlayerInstances().front()->PowerupManager().LosePowerup(*this);

@@ -3,6 +3,7 @@
 #include "gameplay/player/BasePlayer.h"
 #include "gameplay/powerups/Chainreaction.h"
 #include "gameplay/powerups/NoBounce.h"
+#include "gameplay/powerups/InertPowerup.h"
 
 #include <gtest/gtest.h>
 
@@ -11,17 +12,11 @@
 namespace {
 
 using Kestro::Skyrondel::PlayerManagement::BasePlayer;
-using Kestro::Skyrondel::PlayerManagement::SplitPlayer;
 using Kestro::Skyrondel::Powerups::Chainreaction;
 using Kestro::Skyrondel::Powerups::NoBounce;
 using Kestro::Skyrondel::Powerups::PowerupManager;
 
-struct Passing : NoBounce {
-    void OnGain(BasePlayer&) override {}
-    void SplitTo(SplitPlayer&) override {}
-    void Merge() override {}
-    void Remove() override {}
-};
+struct Passing : PowerupTesting::InertPowerup<NoBounce> {};
 struct StrongerPassing : Passing {};
 
 TEST(PowerupManager, KindsAreFoundWithTheirDerivedKindsInOrderOfArrival) {
