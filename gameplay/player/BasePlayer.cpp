@@ -243,7 +243,7 @@ Engine::Vector3 BasePlayer::GetFloorPos() const {
 
 bool BasePlayer::AllLanded() {
     return std::all_of(Instances().begin(), Instances().end(),
-                       [](const Engine::Ref<BasePlayer>& ball) { return ball && ball->IsGrounded(); });
+                       [](const Engine::Ref<BasePlayer>& ball) { return !ball || ball->IsGrounded(); });
 }
 
 void BasePlayer::OnFloorCollision() {
