@@ -11,7 +11,9 @@
 using Kestro::Skyrondel::UI::Popups::GameOverScreen;
 
 ENGINE_REFLECT(GameOverScreen, "Kestro.Skyrondel.UI.Popups.GameOverScreen", Engine::ModuleNames::Game) {
-    type.Base<Kestro::Skyrondel::Utility::Singletons::SingletonBehaviour<GameOverScreen>>();
+    type.Base<Kestro::Skyrondel::Utility::Singletons::SingletonBehaviour<GameOverScreen>>()
+        .Method("SecondChance", &GameOverScreen::SecondChance)
+        .Method("GiveUp", &GameOverScreen::GiveUp);
 }
 
 namespace Kestro::Skyrondel::UI::Popups {
@@ -33,6 +35,7 @@ void GameOverScreen::SendGiveUp() {
 
 void GameOverScreen::Awake() {
     SingletonBehaviour::Awake();
+    for (Engine::Button* button : GetComponentsInChildren<Engine::Button>()) buttons.emplace_back(button);
     gameOverToken = GameManager::OnGameOver.Add([this] { Show(); });
     Hide();
 }

@@ -3,9 +3,12 @@
 // a fresh data directory for the wallet they touch.
 #include "config/moduleManagement/ConfigManager.h"
 #include "config/sheets/LevelDataTemplate.h"
+#include "engine/assets/Resources.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/GameObject.h"
 #include "gameplay/DifficultyManager.h"
 #include "gameplay/GameManager.h"
+#include "gameplay/palettes/ColorGroup.h"
 #include "platform/DataDirectory.h"
 #include "support/EngineFixture.h"
 #include "support/TemporaryDirectory.h"
@@ -16,6 +19,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace GameFlowTesting {
 
@@ -73,6 +77,24 @@ protected:
     TestSupport::TemporaryDirectory temporary;
     TestSupport::LogCapture log;
     GameManager* manager = nullptr;
+};
+
+// The built-in game scene over one level of every difficulty, past its first frame.
+class GameSceneFlowTest : public GameFlowTest {
+protected:
+    void SetUp() override {
+        GameFlowTest::SetUp();
+        Engine::SceneManager::SetScenesDirectory(Engine::Resources::AssetsDirectory() / "scenes");
+        UseLevels({Level(1, 0, 100)});
+        // The configuration brings palettes; the elements take their colours from one.
+        palette = std::make_shared<Kestro::Skyrondel::ColorGroup>(0, Engine::Color::White(), Engine::Color::Black(),
+                                                                  std::vector<Engine::Color>(7, Engine::Color::White()));
+        palette->BecomeActive();
+        Engine::SceneManager::LoadScene("Game");
+        TestSupport::StepFrames(1);
+    }
+
+    std::shared_ptr<Kestro::Skyrondel::ColorGroup> palette;
 };
 
 } // namespace GameFlowTesting

@@ -4,7 +4,6 @@
 #include "engine/scene/Find.h"
 #include "engine/scene/SceneManager.h"
 #include "gameplay/elements/Element.h"
-#include "gameplay/palettes/ColorGroup.h"
 #include "gameplay/elements/ElementContainer.h"
 #include "gameplay/player/BasePlayer.h"
 #include "gameplay/player/Player.h"
@@ -21,22 +20,7 @@ namespace {
 using namespace GameFlowTesting;
 using Kestro::Skyrondel::Elements::ElementContainer;
 
-class GameSceneTest : public GameFlowTest {
-protected:
-    void SetUp() override {
-        GameFlowTest::SetUp();
-        Engine::SceneManager::SetScenesDirectory(Engine::Resources::AssetsDirectory() / "scenes");
-        UseLevels({Level(1, 0, 100)});
-        // The configuration brings palettes; the elements take their colours from one.
-        palette = std::make_shared<Kestro::Skyrondel::ColorGroup>(0, Engine::Color::White(), Engine::Color::Black(),
-                                                                  std::vector<Engine::Color>(7, Engine::Color::White()));
-        palette->BecomeActive();
-        Engine::SceneManager::LoadScene("Game");
-        TestSupport::StepFrames(1);
-    }
-
-    std::shared_ptr<Kestro::Skyrondel::ColorGroup> palette;
-};
+using GameSceneTest = GameSceneFlowTest;
 
 TEST_F(GameSceneTest, TheDifficultyHearsOfANewLevelBeforeTheField) {
     std::vector<const Engine::Component*> order;
