@@ -1,6 +1,7 @@
 #include "FieldFixture.h"
 
 #include "config/levels/LevelData.h"
+#include "engine/ui/Image.h"
 #include "gameplay/player/Player.h"
 #include "screens/GameOverScreen.h"
 
@@ -28,6 +29,10 @@ TEST_F(ElementContainerTest, AGiveUpLetsEveryElementFallAwayLastActivatedFirst) 
     EXPECT_FALSE(Player::CanMove());
     TestSupport::StepFrames(10);
     EXPECT_TRUE(std::none_of(built.begin(), built.end(), [](Element* e) { return e->IsActive(); }));
+
+    Element& reused = Make(Record(0, 0));
+    TestSupport::StepFrames(1);
+    EXPECT_EQ(reused.Image()->Color().a, 1) << "a faded-out element shows again when reused";
 }
 
 TEST_F(ElementContainerTest, ADropHoldsTheLockForItsTimeStopsTheClockAndMovesByTheLevelDistance) {
