@@ -3,6 +3,7 @@
 #include "config/playerdata/User.h"
 #include "gameplay/elements/DestructibleHighlight.h"
 #include "gameplay/elements/ElementBonusstarManager.h"
+#include "engine/ui/Image.h"
 #include "gameplay/player/Player.h"
 #include "screens/DiamondFactory.h"
 #include "screens/DiamondMultiplier.h"
@@ -53,6 +54,23 @@ TEST_F(DiamondElementTest, ADiamondElementPaysTheFactorAtOnceAndItsDiamondsLandO
         frame = until;
         EXPECT_EQ(wallet.ShownCount(), shown + count) << "after frame " << until;
     }
+}
+
+TEST_F(DiamondElementTest, AFormerDiamondElementReusedWithoutOneShowsItsPaletteColourAgain) {
+    ElementData record = Record(0, 0, 2);
+    record.hasDiamond = true;
+    Element& golden = Make(record);
+    TestSupport::StepFrames(4);
+    golden.Deactivate();
+    TestSupport::StepFrames(1);
+    record.hasDiamond = false;
+    Element& plain = Make(record);
+    TestSupport::StepFrames(2);
+    ASSERT_EQ(&plain, &golden);
+    EXPECT_EQ(plain.BonusStarManager(), nullptr);
+    const Engine::Color colour = plain.Image()->Color();
+    EXPECT_EQ(colour.r, palette->GetColor(0).r);
+    EXPECT_EQ(colour.g, palette->GetColor(0).g);
 }
 
 class HighlightTest : public FieldTest {
