@@ -18,8 +18,8 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
-#include <vector>
 #include <string>
+#include <vector>
 
 namespace GameFlowTesting {
 
