@@ -14,6 +14,10 @@ public:
 
     // Raised at each launch, once the ball has its launch velocity.
     static Engine::Event<> OnPlayerLaunched;
+
+    // The main ball, registered at creation; null when there is none.
+    static Player* Instance();
+    void Awake() override;
 };
 
 } // namespace Kestro::Skyrondel::PlayerManagement

@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "gameplay/DifficultyManager.h"
 #include "gameplay/GameManager.h"
+#include "gameplay/palettes/ColorGroup.h"
 #include "platform/DataDirectory.h"
 #include "support/EngineFixture.h"
 #include "support/TemporaryDirectory.h"
@@ -18,6 +19,7 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace GameFlowTesting {
 
@@ -82,11 +84,20 @@ class GameSceneFlowTest : public GameFlowTest {
 protected:
     void SetUp() override {
         GameFlowTest::SetUp();
+        LoadGameScene({Level(1, 0, 100)});
+    }
+    // With a current palette, as the start-up leaves one: elements copy their colours from it.
+    void LoadGameScene(std::initializer_list<LevelRow> levels) {
+        palette = std::make_shared<Kestro::Skyrondel::ColorGroup>(
+            0, Engine::Color::White(), Engine::Color::Black(), std::vector<Engine::Color>(7, Engine::Color::White()));
+        palette->BecomeActive();
         Engine::SceneManager::SetScenesDirectory(Engine::Resources::AssetsDirectory() / "scenes");
-        UseLevels({Level(1, 0, 100)});
+        UseLevels(levels);
         Engine::SceneManager::LoadScene("Game");
         TestSupport::StepFrames(1);
     }
+
+    std::shared_ptr<Kestro::Skyrondel::ColorGroup> palette;
 };
 
 } // namespace GameFlowTesting
