@@ -11,7 +11,9 @@
 using Kestro::Skyrondel::UI::Popups::GameOverScreen;
 
 ENGINE_REFLECT(GameOverScreen, "Kestro.Skyrondel.UI.Popups.GameOverScreen", Engine::ModuleNames::Game) {
-    type.Base<Kestro::Skyrondel::Utility::Singletons::SingletonBehaviour<GameOverScreen>>();
+    type.Base<Kestro::Skyrondel::Utility::Singletons::SingletonBehaviour<GameOverScreen>>()
+        .Method("SecondChance", &GameOverScreen::SecondChance)
+        .Method("GiveUp", &GameOverScreen::GiveUp);
 }
 
 namespace Kestro::Skyrondel::UI::Popups {
