@@ -6,6 +6,7 @@
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 
@@ -131,10 +132,24 @@ void ForEachBehaviour(const ContactEvent& event, Collider2D& self, Call call) {
     }
 }
 
+bool MovedByPhysics(const Collider2D& collider) {
+    const Rigidbody2D* body = collider.AttachedRigidbody();
+    return body && body->BodyType() == RigidbodyType2D::Dynamic;
+}
+
+// The body the physics moves hears of a contact first, so what it does about the contact
+// (a ball's rules) comes before the handlers of what it met (an element's hit rule, which
+// may change or destroy it).
+bool DeliverToAFirst(const ContactEvent& event) {
+    return MovedByPhysics(*event.a.Get()) || !MovedByPhysics(*event.b.Get());
+}
+
 void DeliverOne(const ContactEvent& event) {
+    if (!StillLive(event.a) || !StillLive(event.b)) return;
+    const bool aFirst = DeliverToAFirst(event);
     for (int side = 0; side < 2; ++side) {
         if (!StillLive(event.a) || !StillLive(event.b)) return;
-        const bool selfIsA = side == 0;
+        const bool selfIsA = (side == 0) == aFirst;
         Collider2D& self = selfIsA ? *event.a.Get() : *event.b.Get();
         Collider2D& other = selfIsA ? *event.b.Get() : *event.a.Get();
         if (event.trigger) {

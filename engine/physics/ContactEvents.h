@@ -1,9 +1,9 @@
 #pragma once
 // Box2D locks the world inside its callbacks, so the listener only records the begin and
 // end of contacts; Deliver hands them to the behaviours of both objects after the step,
-// in the order Box2D reported them. An event whose collider was destroyed or left the
-// world before its turn is dropped. The lists keep their storage, so delivery allocates
-// nothing once warmed up.
+// in the order Box2D reported them, a dynamic body's object before the other. An event
+// whose collider was destroyed or left the world before its turn is dropped. The lists
+// keep their storage, so delivery allocates nothing once warmed up.
 #include <box2d/box2d.h>
 
 #include <cstdint>

@@ -42,11 +42,16 @@ public:
     // The pool reuses only inactive elements.
     virtual bool IsActive() const { return active; }
 
+    // The element's number.
+    std::int32_t Level() const { return level; }
+    void SetLevel(std::int32_t value) { level = value; }
+
     // A copy of the record the element was configured from.
     SkyRondelEditor::Serialization::ElementData Data;
 
 private:
     bool active = false;
+    std::int32_t level = 0;
 };
 
 } // namespace Kestro::Skyrondel::Elements

@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 namespace {
 using namespace PhysicsTests;
@@ -115,6 +117,29 @@ TEST(ContactDelivery, KinematicObjectsMeetStaticSensorsAndWakeRestingBalls) {
     element->GetTransform().SetPosition({3, 3.5f, 0});
     TestSupport::StepFrames(2, Step);
     EXPECT_EQ(ballCounter->collisionEnters, 1);
+}
+
+TEST(ContactDelivery, TheBallMovedByThePhysicsHearsOfAContactFirst) {
+    for (bool obstacleFirst : {true, false}) {
+        SCOPED_TRACE(obstacleFirst ? "obstacle made first" : "ball made first");
+        std::vector<std::string> heard;
+        auto makeObstacle = [&] {
+            auto* kinematic = Place("Element", {0, 1});
+            KinematicBox(kinematic, {1, 0.5f});
+            kinematic->AddComponent<ContactCounter>()->onCollisionEnter = [&](const auto&) { heard.push_back("element"); };
+            auto* fixed = Place("Floor", {0, -1});
+            Box(fixed, {1, 0.5f});
+            fixed->AddComponent<ContactCounter>()->onCollisionEnter = [&](const auto&) { heard.push_back("floor"); };
+        };
+        if (obstacleFirst) makeObstacle();
+        auto* ballObject = Place("Ball", {0, 0});
+        Ball(ballObject, 0.25f, {0, 6});
+        ballObject->AddComponent<ContactCounter>()->onCollisionEnter = [&](const auto&) { heard.push_back("ball"); };
+        if (!obstacleFirst) makeObstacle();
+        for (int frame = 0; frame < 60 && heard.size() < 4; ++frame) TestSupport::StepFrames(1, Step);
+        EXPECT_EQ(heard, (std::vector<std::string>{"ball", "element", "ball", "floor"}));
+        Engine::StaticReset::ResetAll();
+    }
 }
 
 TEST(ContactDelivery, ResizingAColliderInContactRaisesNoSecondEnter) {
