@@ -3,6 +3,7 @@
 #include "engine/routines/YieldInstruction.h"
 #include "engine/scene/Ref.h"
 #include "framework/tasks/Task.h"
+#include "gameplay/player/Player.h"
 #include "screens/WinScreen.h"
 
 namespace Kestro::Skyrondel {
@@ -10,6 +11,7 @@ namespace Kestro::Skyrondel {
 namespace {
 Engine::Routine ShowAndClose(Engine::Ref<UI::Popups::WinScreen> screen) {
     screen->Show();
+    if (auto* ball = PlayerManagement::Player::Instance()) ball->StartWinAnimation();
     co_yield Engine::WaitForSecondsRealtime{WinSequence::ShowSeconds};
     if (screen) screen->Close();
 }

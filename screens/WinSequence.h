@@ -1,7 +1,7 @@
 #pragma once
 // What a won level shows, as far as the game flow needs it until the full sequence is
-// built: the win screen opens, stays for 2 s of real time and closes, which starts the next
-// level.
+// built: the win screen opens and the main ball flies out to it, the screen stays for 2 s of
+// real time and closes, which starts the next level.
 #include "framework/singletons/Singleton.h"
 
 namespace Kestro::Skyrondel {

@@ -39,7 +39,7 @@ Engine::Vector2 Reflect(Engine::Vector2 direction, Engine::Vector2 normal) {
 // The ball's radius in world units, rounded so that tiny scale noise cannot move the sweep,
 // then enlarged so the preview errs towards touching.
 float SweepRadius(const Player& player) {
-    const auto* collider = player.GetComponent<Engine::CircleCollider2D>();
+    const auto* collider = player.Collider();
     const double radius = collider ? double(collider->Radius()) * player.GetTransform().LossyScale().x : 0.0;
     return static_cast<float>(std::nearbyint(radius * 1e7) / 1e7) * PlayerPathPrediction::PLAYER_COLLIDER_INFLATION_FACTOR;
 }
@@ -130,7 +130,7 @@ const std::vector<Bounce>& PlayerPathPrediction::Plot(const Player& player, Engi
 
 void PlayerPathPrediction::DrawPath(const Player& player) {
     if (bounces.size() < BOUNCE_COUNT + 1) return;
-    if (auto* picture = player.GetComponentInChildren<Engine::Image>())
+    if (auto* picture = player.Image())
         picture->GetTransform().SetRotation(FacingUpAlong(bounces[0].BounceExitDirection));
     for (int segment = 0; segment < BOUNCE_COUNT; ++segment) {
         if (auto* line = lineRenderers[segment].Get()) {

@@ -1,6 +1,7 @@
 #pragma once
 // A main ball resting at the origin of a small walled field, with the path predictor, its
 // two markers and its line segments, for the aiming and prediction tests.
+#include "BallFixture.h"
 #include "config/variables/ConfigVariable.h"
 #include "config/variables/ConfigVariableContainer.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -51,18 +52,28 @@ class AimTest : public ::testing::Test {
 protected:
     void SetUp() override {
         skinScale = ConfigVariable::Create("skin_scale_multiplier", "", "1.0");
+        auto& config = *BallTesting::ConfigMapping::Instance();
+        config.SetSkinScaleMultiplier(1);
+        config.SetMovementMultiplier(1);
         ball = MakeBall();
         prediction = MakePrediction();
+        // Its first frame puts the ball at its rest point in field units; these tests have no
+        // field, so it goes back to the origin.
+        TestSupport::StepFrames(1);
+        ball->GetTransform().SetPosition({0, 0, 0});
     }
 
+    // The numbered ball's own template with the main ball's component.
     Player* MakeBall() {
-        auto* object = Engine::GameObject::Create("Ball");
+        std::string description = BallTesting::BallTemplate;
+        const std::string base = "PlayerManagement.BasePlayer";
+        description.replace(description.find(base), base.size(), "PlayerManagement.Player");
+        ballTemplate = Engine::Template::FromText(description, "MainBall.json");
+        auto* object = Engine::Instantiate(*ballTemplate);
         object->SetLayer(BallLayer);
-        auto* body = object->AddComponent<Engine::Rigidbody2D>();
-        body->SetGravityScale(0);
-        object->AddComponent<Engine::CircleCollider2D>()->SetRadius(BallRadius);
-        picture = Child(object, "Picture")->AddComponent<Engine::Image>();
-        return object->AddComponent<Player>();
+        auto* made = object->GetComponent<Player>();
+        picture = made->Image();
+        return made;
     }
 
     PlayerPathPrediction* MakePrediction() {
@@ -88,6 +99,7 @@ protected:
 
     std::shared_ptr<ConfigVariable> skinScale;
     std::shared_ptr<Engine::Template> segment;
+    std::shared_ptr<Engine::Template> ballTemplate;
     Player* ball = nullptr;
     Engine::Image* picture = nullptr;
     PlayerPathPrediction* prediction = nullptr;

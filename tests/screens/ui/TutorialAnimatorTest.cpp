@@ -19,7 +19,6 @@ using Kestro::Skyrondel::UI::TutorialAnimator;
 TEST(TutorialAnimator, TheLineReachesPartWayToTheHandWithThePreviewOn) {
     auto* ball = Engine::GameObject::Create("Ball");
     ball->AddComponent<Player>();
-    ball->GetTransform().SetPosition({1, -2, 0});
     auto* prediction = Engine::GameObject::Create("Prediction")->AddComponent<PlayerPathPrediction>();
     auto* hand = Engine::GameObject::Create("Hand");
     hand->GetTransform().SetPosition({3, 2, 0});
@@ -32,6 +31,8 @@ TEST(TutorialAnimator, TheLineReachesPartWayToTheHandWithThePreviewOn) {
     hint->handTransform = &hand->GetTransform();
     hint->lineLength = 0.5f;
 
+    TestSupport::StepFrames(1); // the ball takes its rest point on its first frame
+    ball->GetTransform().SetPosition({1, -2, 0});
     TestSupport::StepFrames(1);
     EXPECT_EQ(TutorialAnimator::Instance(), hint);
     EXPECT_TRUE(prediction->Draw());
