@@ -6,7 +6,10 @@
 #include "engine/routines/YieldInstruction.h"
 #include "engine/scene/GameObject.h"
 #include "gameplay/GameManager.h"
+#include "framework/animations/ScalingAnimation.h"
+#include "framework/extensions/BehaviourAnimationExtension.h"
 #include "gameplay/elements/Element.h"
+#include "services/audio/SfxManager.h"
 
 #include <algorithm>
 
@@ -25,15 +28,32 @@ std::vector<Engine::Ref<ElementStartAnimator>>& Queue() {
 }
 } // namespace
 
-void ElementStartAnimator::Prepare(Element& target, Engine::Vector3 scale) {
+namespace {
+bool InEndlessMode() {
     auto* manager = GameManager::Instance();
-    if (manager && manager->IsEndlessMode()) return;
+    return manager && manager->IsEndlessMode();
+}
+} // namespace
+
+void ElementStartAnimator::Prepare(Element& target, Engine::Vector3 scale) {
+    if (InEndlessMode()) return;
     element = &target;
     priority = target.Data.RelativeNumber;
     targetScale = {scale.x, scale.y, 1};
     target.GetTransform().SetLocalScale({0, 0, 1});
-    Queue().emplace_back(this);
+    Enqueue();
 }
+
+void ElementStartAnimator::Prepare(Engine::Component& pickup, Engine::Vector3 scale) {
+    if (InEndlessMode()) return;
+    element = nullptr;
+    priority = PickupPriority;
+    targetScale = scale;
+    pickup.GetTransform().SetLocalScale({0, 0, 1});
+    Enqueue();
+}
+
+void ElementStartAnimator::Enqueue() { Queue().emplace_back(this); }
 
 Engine::Routine ElementStartAnimator::StartAnimations() {
     auto ordered = Queue();
@@ -44,14 +64,27 @@ Engine::Routine ElementStartAnimator::StartAnimations() {
     for (const auto& animator : ordered) {
         if (!animator) continue;
         animator->Run();
-        co_yield Engine::WaitForSecondsRealtime{0.02f};
+        co_yield Engine::WaitForSecondsRealtime{Interval};
     }
     Queue().clear();
 }
 
 std::size_t ElementStartAnimator::QueuedCount() { return Queue().size(); }
 
-void ElementStartAnimator::Run() { GetTransform().SetLocalScale(targetScale); }
+void ElementStartAnimator::Run() {
+    auto grow = std::make_shared<Utility::Animations::ScalingAnimation>();
+    grow->SetAnimationTime(GrowTime);
+    grow->SetEasing(::Easing::In);
+    grow->SetEasingType(::EasingTypes::Sine);
+    grow->SetTargetScale(targetScale);
+    grow->SetBounceCount(1);
+    grow->SetBounceSeverity(BounceSeverity);
+    grow->SetBounceTime(BounceTime);
+    grow->SetOnAfterStartCallback([owner = element] {
+        if (auto* sfx = SfxManager::Instance()) sfx->PlayCollisionSound(owner.Get());
+    });
+    Extensions::BehaviourAnimationExtension::RunAnimation(*this, grow, GetGameObject());
+}
 
 void ElementStartAnimator::OnDestroy() {
     auto& queue = Queue();

@@ -1,7 +1,8 @@
 #pragma once
-// The grow-in of an element when its level starts. Building a level queues the animators;
-// the level change runs the queue, smallest relative number first, and waits until the
-// last grow-in has been started.
+// The grow-in of an element or a pickup when its level starts: from nothing to its size
+// with a small bounce and a knock. Building a level queues the animators; the level change
+// runs the queue, elements by their relative number (smallest first), pickups as if theirs
+// were 2, and waits until the last grow-in has been started.
 #include "engine/math/Vector3.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Behaviour.h"
@@ -18,6 +19,14 @@ public:
     // Shrinks the element to nothing and queues it; in endless mode elements appear at once
     // and nothing is queued.
     void Prepare(Element& element, Engine::Vector3 targetScale);
+    // The same for a pickup, this animator's own object, which grows to the whole target.
+    void Prepare(Engine::Component& pickup, Engine::Vector3 targetScale);
+
+    static constexpr float PickupPriority = 2;
+    static constexpr float Interval = 0.02f;
+    static constexpr float GrowTime = 0.5f;
+    static constexpr float BounceTime = 0.15f;
+    static constexpr float BounceSeverity = 0.2f;
 
     // Starts the queued grow-ins one by one, 0.02 s of real time apart, then empties the
     // queue. An empty queue ends at once; animators destroyed meanwhile are skipped.
@@ -27,9 +36,14 @@ public:
     // Starts this animator's grow-in.
     virtual void Run();
 
+    float Priority() const { return priority; }
+    Engine::Vector3 TargetScale() const { return targetScale; }
+
     void OnDestroy() override;
 
 private:
+    void Enqueue();
+
     Engine::Ref<Element> element;
     float priority = 0;
     Engine::Vector3 targetScale{1, 1, 1};

@@ -40,7 +40,7 @@
 using Kestro::Skyrondel::PlayerManagement::BasePlayer;
 
 ENGINE_REFLECT(BasePlayer, "Kestro.Skyrondel.PlayerManagement.BasePlayer", Engine::ModuleNames::Game) {
-    type.Base<Engine::Behaviour>()
+    type.Base<Kestro::Skyrondel::Elements::BaseElement>()
         .Field("deformScale", &BasePlayer::deformScale)
         .Field("crushSound", &BasePlayer::crushSound)
         .Field("wallCollision", &BasePlayer::wallCollision)
@@ -119,7 +119,7 @@ PlayerBounceCorrection* BasePlayer::BounceCorrection() const { return parts->bou
 TrailEffects::PlayerEffectManager* BasePlayer::EffectManager() const { return parts->effectManager.Get(); }
 
 void BasePlayer::Awake() {
-    Behaviour::Awake();
+    BaseElement::Awake();
     Engine::GameObject& object = *GetGameObject();
     parts->rigidbody = object.GetComponent<Engine::Rigidbody2D>();
     parts->collider = object.GetComponent<Engine::CircleCollider2D>();
@@ -144,7 +144,7 @@ void BasePlayer::Awake() {
 void BasePlayer::OnDestroy() {
     std::erase_if(Instances(), [this](const Engine::Ref<BasePlayer>& ball) { return ball.Get() == this || !ball; });
     Unsubscribe();
-    Behaviour::OnDestroy();
+    BaseElement::OnDestroy();
 }
 
 void BasePlayer::Unsubscribe() {

@@ -10,6 +10,7 @@
 #include "engine/routines/Routine.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
+#include "gameplay/elements/BaseElement.h"
 #include "gameplay/powerups/PowerupManager.h"
 
 #include <cstdint>
@@ -46,7 +47,7 @@ namespace TrailEffects {
 class PlayerEffectManager;
 }
 
-class BasePlayer : public Engine::Behaviour {
+class BasePlayer : public Elements::BaseElement {
 public:
     BasePlayer();
     ~BasePlayer() override;

@@ -6,6 +6,7 @@
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/scene/GameObject.h"
 #include "gameplay/elements/Element.h"
+#include "gameplay/elements/ElementModifier.h"
 
 #include <algorithm>
 #include <cmath>
@@ -61,6 +62,14 @@ void CrushDetection::Collect(Engine::Vector2 centre) {
     movements.clear();
     for (Engine::Collider2D* collider : contacts) {
         contactPoints.push_back(collider->ClosestPoint(centre));
+        Engine::GameObject* object = collider->GetGameObject();
+        auto* element = object ? object->GetComponent<Elements::Element>() : nullptr;
+        Elements::ElementModifier* modifier = element ? element->Modifier() : nullptr;
+        Elements::Element* moving = modifier ? modifier->MovingElement() : nullptr;
+        if (!moving) continue;
+        const Engine::Vector3 direction = modifier->GetMovementDirection();
+        const Engine::Vector3 at = moving->GetTransform().Position();
+        movements.push_back({{at.x, at.y}, {direction.x, direction.y}});
     }
 }
 

@@ -58,10 +58,12 @@ TEST(ElementPopIn, RunsTheQueueBySmallestRelativeNumberAndSkipsTheDestroyed) {
 
     auto* host = Engine::GameObject::Create("Host")->AddComponent<Engine::Behaviour>();
     auto run = host->StartRoutine(ElementStartAnimator::StartAnimations());
-    EXPECT_EQ(animators[1]->GetTransform().LocalScale().x, 1.5f) << "the smallest relative number first";
-    EXPECT_EQ(animators[0]->GetTransform().LocalScale().x, 0);
-    TestSupport::StepFrames(2);
-    EXPECT_EQ(animators[0]->GetTransform().LocalScale().x, 1.5f);
+    TestSupport::StepFrames(1, 0.01f);
+    EXPECT_GT(animators[1]->GetTransform().LocalScale().x, 0) << "the smallest relative number first";
+    EXPECT_EQ(animators[0]->GetTransform().LocalScale().x, 0) << "the next one 0.02 s of real time later";
+    TestSupport::StepFrames(12, 0.0625f);
+    EXPECT_EQ(animators[0]->GetTransform().LocalScale().x, 1.5f) << "the grow-in ends exactly on its target";
+    EXPECT_EQ(animators[1]->GetTransform().LocalScale().x, 1.5f);
     EXPECT_FALSE(run.IsRunning());
     EXPECT_EQ(ElementStartAnimator::QueuedCount(), 0u);
 

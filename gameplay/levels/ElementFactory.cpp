@@ -1,0 +1,30 @@
+#include "gameplay/levels/ElementFactory.h"
+
+#include "config/levels/PowerUpData.h"
+#include "engine/base/Exceptions.h"
+#include "engine/reflection/ModuleNames.h"
+#include "engine/reflection/TypeBuilder.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/RefReflection.h"
+
+#include <fmt/format.h>
+
+using Kestro::Skyrondel::Elements::ElementFactory;
+
+ENGINE_REFLECT(ElementFactory, "Kestro.Skyrondel.Elements.ElementFactory", Engine::ModuleNames::Game) {
+    type.Base<Kestro::Skyrondel::Utility::Singletons::SingletonBehaviour<ElementFactory>>()
+        .Field("shapes", &ElementFactory::shapes)
+        .Field("powerups", &ElementFactory::powerups);
+}
+
+namespace Kestro::Skyrondel::Elements {
+
+Engine::GameObject* ElementFactory::CreatePowerup(SkyRondelEditor::Serialization::PowerUpData& data) {
+    if (data.TypeId < 0 || static_cast<std::size_t>(data.TypeId) >= powerups.size() || !powerups[data.TypeId])
+        throw Engine::ArgumentOutOfRangeException(fmt::format("No pickup template for powerup type {0}", data.TypeId), "TypeId");
+    auto* pickup = Engine::Instantiate(*powerups[data.TypeId], &GetTransform());
+    pickup->GetTransform().SetLocalPosition({data.LocalPos.x, data.LocalPos.y + ElementOffsetY, 0});
+    return pickup;
+}
+
+} // namespace Kestro::Skyrondel::Elements
