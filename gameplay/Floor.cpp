@@ -17,11 +17,11 @@ namespace Kestro::Skyrondel {
 
 void Floor::Awake() {
     Behaviour::Awake();
-    startPos = GetTransform().Position();
+    startPos = GetTransform().LocalPosition();
 }
 
 void Floor::FixedUpdate() {
-    if (GetTransform().Position() != startPos) GetTransform().SetPosition(startPos);
+    if (GetTransform().LocalPosition() != startPos) GetTransform().SetLocalPosition(startPos);
 }
 
 void Floor::OnCollisionEnter2D(const Engine::Collision2D& collision) {

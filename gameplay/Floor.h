@@ -12,8 +12,9 @@ public:
     // The floor line, in play-field canvas units.
     static constexpr float TopHeight = -295;
 
-    // The world position at creation; the floor goes back to it at every physics step, so
-    // contacts can never push it.
+    // The position in its parent at creation; the floor goes back to it at every physics
+    // step, so contacts can never push it. Kept in the parent's units because the field's
+    // canvas is laid out over the screen only after the scene's objects were created.
     Engine::Vector3 startPos;
 
     void Awake() override;

@@ -1,11 +1,8 @@
-#include "GameFlowFixture.h"
+#include "GameSceneFixture.h"
 
-#include "engine/assets/Resources.h"
 #include "engine/scene/Find.h"
-#include "engine/scene/SceneManager.h"
 #include "engine/ui/Button.h"
 #include "gameplay/elements/ElementContainer.h"
-#include "gameplay/palettes/ColorGroup.h"
 #include "screens/DiamondList.h"
 #include "screens/GameOverScreen.h"
 #include "screens/MessageManager.h"
@@ -19,17 +16,11 @@ namespace {
 using namespace GameFlowTesting;
 using Kestro::Skyrondel::Elements::ElementContainer;
 
-class GameSceneTest : public GameFlowTest {
+class GameSceneTest : public GameSceneFixture {
 protected:
     void SetUp() override {
         GameFlowTest::SetUp();
-        Engine::SceneManager::SetScenesDirectory(Engine::Resources::AssetsDirectory() / "scenes");
-        UseLevels({Level(1, 0, 100)});
-        // Elements take their colours from the current palette.
-        const Engine::Color white{1, 1, 1, 1};
-        std::make_shared<Kestro::Skyrondel::ColorGroup>(0, white, white, std::vector<Engine::Color>(8, white))->BecomeActive();
-        Engine::SceneManager::LoadScene("Game");
-        TestSupport::StepFrames(1);
+        LoadGameScene({Level(1, 0, 100)});
     }
 };
 
