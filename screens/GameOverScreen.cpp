@@ -35,6 +35,7 @@ void GameOverScreen::SendGiveUp() {
 
 void GameOverScreen::Awake() {
     SingletonBehaviour::Awake();
+    for (Engine::Button* button : GetComponentsInChildren<Engine::Button>()) buttons.emplace_back(button);
     gameOverToken = GameManager::OnGameOver.Add([this] { Show(); });
     Hide();
 }

@@ -1,10 +1,15 @@
 #pragma once
 // The game-over screen, as far as the game flow needs it until the screen itself is built:
 // shown on every game over (a second one while shown changes nothing), it holds one element
-// lock while shown and offers two choices. Giving up tells the game and asks for a new
-// level; continuing tells the game and play goes on. No video is shown yet.
+// lock while shown and offers two choices on its buttons, which the scene binds to
+// SecondChance and GiveUp. Giving up tells the game and asks for a new level; continuing
+// tells the game and play goes on. No video is shown yet.
 #include "engine/base/Event.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/Button.h"
 #include "framework/singletons/SingletonBehaviour.h"
+
+#include <vector>
 
 namespace Kestro::Skyrondel::UI::Popups {
 
@@ -28,10 +33,17 @@ public:
     void SecondChance();
     void GiveUp();
 
+    // The active buttons under the screen at its creation, in hierarchy order: the first
+    // offers the second chance, the second gives up. Null while missing.
+    Engine::Button* SecondChanceButton() const { return ButtonAt(0); }
+    Engine::Button* GiveUpChanceButton() const { return ButtonAt(1); }
+
 private:
     void Show();
     void Hide();
+    Engine::Button* ButtonAt(std::size_t index) const { return index < buttons.size() ? buttons[index].Get() : nullptr; }
 
+    std::vector<Engine::Ref<Engine::Button>> buttons;
     Engine::EventToken gameOverToken = 0;
 };
 

@@ -23,19 +23,31 @@ namespace {
     WinScreen::OnClose.Clear();
     WinScreen::OnAfterClose.Clear();
 });
+} // namespace
 
-Engine::Routine Closing(Engine::Ref<WinScreen> screen) {
+Engine::Routine WinScreen::Closing(Engine::Ref<WinScreen> screen) {
     co_yield Engine::WaitForSecondsRealtime{0.5f};
     WinScreen::OnAfterClose.Raise();
-    if (screen) screen->GetGameObject()->SetActive(false);
+    if (!screen) co_return;
+    screen->closing = false;
+    screen->GetGameObject()->SetActive(false);
 }
-} // namespace
+
+void WinScreen::Awake() {
+    SingletonBehaviour::Awake();
+    for (Engine::Button* button : GetComponentsInChildren<Engine::Button>(true)) buttons.emplace_back(button);
+}
 
 void WinScreen::Start() { GetGameObject()->SetActive(false); }
 
-void WinScreen::Show() { GetGameObject()->SetActive(true); }
+void WinScreen::Show() {
+    closing = false;
+    GetGameObject()->SetActive(true);
+}
 
 void WinScreen::Close() {
+    if (!IsShown() || closing) return;
+    closing = true;
     OnClose.Raise();
     StartRoutine(Closing(this));
 }

@@ -1,23 +1,47 @@
 #include "screens/WinSequence.h"
 
+#include "config/playerdata/WrappingInt.h"
+#include "config/variables/ConfigMapping.h"
 #include "engine/routines/YieldInstruction.h"
 #include "engine/scene/Ref.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Button.h"
 #include "framework/tasks/Task.h"
 #include "gameplay/player/Player.h"
 #include "screens/WinScreen.h"
 
+#include <memory>
+
 namespace Kestro::Skyrondel {
 
 namespace {
+// Takes its click listener off the close button when the routine that holds it ends.
+struct CloseClickListener {
+    Engine::Ref<Engine::Button> button;
+    Engine::EventToken token = 0;
+    ~CloseClickListener() {
+        if (auto* live = button.Get()) live->OnClick().Remove(token);
+    }
+};
+
 Engine::Routine ShowAndClose(Engine::Ref<UI::Popups::WinScreen> screen) {
     screen->Show();
     if (auto* ball = PlayerManagement::Player::Instance()) ball->StartWinAnimation();
-    co_yield Engine::WaitForSecondsRealtime{WinSequence::ShowSeconds};
+    auto clicked = std::make_shared<bool>(false);
+    CloseClickListener listener;
+    if (Engine::Button* button = screen->CloseButton()) {
+        listener.button = button;
+        listener.token = button->OnClick().Add([clicked] { *clicked = true; });
+    }
+    const double end = Engine::Time::RealtimeExact() + WinSequence::ShowSeconds;
+    while (screen && !*clicked && Engine::Time::RealtimeExact() < end) co_yield nullptr;
     if (screen) screen->Close();
 }
 } // namespace
 
 void WinSequence::Play() {
+    auto& mapping = *Utility::ConfigInstruction::ConfigHelpers::ConfigMapping::Instance();
+    mapping.SetLevelsFinished(WrappingAdd(mapping.LevelsFinished(), 1));
     auto* screen = UI::Popups::WinScreen::Instance();
     if (!screen) return;
     Utility::Tasks::Task::Start(ShowAndClose(screen));

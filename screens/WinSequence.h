@@ -1,21 +1,31 @@
 #pragma once
-// What a won level shows, as far as the game flow needs it until the full sequence is
-// built: the win screen opens and the main ball flies out to it, the screen stays for 2 s of
-// real time and closes, which starts the next level.
+// What a won level does, as far as the game flow needs it until the full sequence is
+// built: the finished level is counted, the win screen opens and the main ball flies out to it,
+// the screen stays for 2 s of real time, or until its close button is
+// clicked, and closes, which starts the next level. No step sequence is built yet, so
+// Sequence() stays null.
 #include "framework/singletons/Singleton.h"
+#include "framework/tasks/sequencing/TaskSequence.h"
+
+#include <memory>
 
 namespace Kestro::Skyrondel {
 
 class WinSequence : public Utility::Singletons::Singleton<WinSequence> {
 public:
-    // Runs on the task manager; without a win screen in the scene it does nothing.
+    // Counts the finished level at once, then runs on the task manager; without a win
+    // screen in the scene nothing is shown.
     void Play();
+    // The step sequence of the latest win.
+    const std::shared_ptr<Utility::Tasks::Sequencing::TaskSequence>& Sequence() const { return sequence; }
 
     static constexpr float ShowSeconds = 2.0f;
 
 private:
     friend class Utility::Singletons::Singleton<WinSequence>;
     WinSequence() = default;
+
+    std::shared_ptr<Utility::Tasks::Sequencing::TaskSequence> sequence;
 };
 
 } // namespace Kestro::Skyrondel

@@ -14,7 +14,8 @@ ENGINE_REFLECT(Engine::Toggle, "Engine.Toggle", Engine::ModuleNames::Engine) {
     type.Base<Engine::Selectable>()
         .Property("isOn", &Engine::Toggle::IsOn, &Engine::Toggle::SetIsOnWithoutNotify)
         .Field("graphic", &Engine::Toggle::graphic)
-        .Field("group", &Engine::Toggle::group);
+        .Field("group", &Engine::Toggle::group)
+        .InstanceEvent("onValueChanged", &Engine::Toggle::OnValueChanged);
 }
 
 namespace Engine {

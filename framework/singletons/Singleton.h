@@ -16,6 +16,8 @@ public:
         if (!slot) slot.reset(new TSelf());
         return *slot;
     }
+    // Whether Instance has made the object, without making it.
+    static bool Exists() { return Slot() != nullptr; }
 
 protected:
     Singleton() = default;

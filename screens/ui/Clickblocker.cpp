@@ -30,5 +30,16 @@ void Clickblocker::SetBlockActive(bool active) {
     if (auto* image = blocker.Get()) image->SetEnabled(active);
 }
 
-
-void Clickblocker::GenerateBlockCallbacks() {}
+void Clickblocker::GenerateBlockCallbacks() {
+    for (const auto& [button, token] : blockCallbacks)
+        if (auto* live = button.Get()) live->OnClick().Remove(token);
+    blockCallbacks.clear();
+    Engine::Canvas* canvas = root.Get();
+    if (!canvas) return;
+    for (Engine::Button* button : canvas->GetComponentsInChildren<Engine::Button>(true)) {
+        const Engine::EventToken token = button->OnClick().Add([self = Engine::Ref<Clickblocker>(this)] {
+            if (self) self->BlockClicks();
+        });
+        blockCallbacks.emplace_back(button, token);
+    }
+}

@@ -6,7 +6,12 @@
 #include "engine/scene/Ref.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/base/Event.h"
+#include "engine/ui/Button.h"
 #include "framework/singletons/SingletonBehaviour.h"
+
+#include <utility>
+#include <vector>
 
 class Clickblocker : public Kestro::Skyrondel::Utility::Singletons::SingletonBehaviour<Clickblocker> {
 public:
@@ -29,4 +34,6 @@ private:
 
     Engine::Ref<Engine::Canvas> root;
     Engine::Ref<Engine::Image> blocker;
+    // The click listeners GenerateBlockCallbacks added, so the next run can take them off.
+    std::vector<std::pair<Engine::Ref<Engine::Button>, Engine::EventToken>> blockCallbacks;
 };

@@ -1,10 +1,12 @@
 #include "screens/ui/ColorCopy.h"
 
+#include "engine/animation/ColorLerp.h"
 #include "engine/base/Exceptions.h"
 #include "engine/reflection/BoxTraits.h"
 #include "engine/reflection/ModuleNames.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/reflection/TypeRegistry.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "framework/logging/Log.h"
@@ -57,11 +59,7 @@ constexpr GraphicKind KindOf() {
             [] { return Engine::TypeOf<T>(); }};
 }
 
-const std::array VALID_COMPONENTS{KindOf<Engine::Image>()};
-
-Engine::Color Lerp(Engine::Color a, Engine::Color b, float t) {
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
+const std::array VALID_COMPONENTS{KindOf<Engine::Image>(), KindOf<Engine::SpriteRenderer>()};
 
 Engine::Box BoxOf(Engine::Component& component) { return Engine::Box::EngineObject(component.shared_from_this()); }
 } // namespace
@@ -108,7 +106,7 @@ Engine::Routine ColorCopy::GraphicBinding::FadeSteps(GraphicBinding binding, Eng
         co_yield Engine::WaitForEndOfFrame{};
         elapsed += Engine::Time::DeltaTime();
         if (elapsed >= seconds) break;
-        binding.SetColor(Lerp(start, targetColor, std::clamp(elapsed / seconds, 0.0f, 1.0f)));
+        binding.SetColor(Engine::LerpColor(start, targetColor, std::clamp(elapsed / seconds, 0.0f, 1.0f)));
     }
     binding.SetColor(targetColor);
 }

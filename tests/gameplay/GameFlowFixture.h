@@ -3,6 +3,8 @@
 // a fresh data directory for the wallet they touch.
 #include "config/moduleManagement/ConfigManager.h"
 #include "config/sheets/LevelDataTemplate.h"
+#include "engine/assets/Resources.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/GameObject.h"
 #include "gameplay/DifficultyManager.h"
 #include "gameplay/GameManager.h"

@@ -27,4 +27,13 @@ protected:
     std::shared_ptr<Kestro::Skyrondel::ColorGroup> palette;
 };
 
+// The built-in game scene over one level of every difficulty, past its first frame.
+class GameSceneFlowTest : public GameSceneFixture {
+protected:
+    void SetUp() override {
+        GameFlowTest::SetUp();
+        LoadGameScene({Level(1, 0, 100)});
+    }
+};
+
 } // namespace GameFlowTesting

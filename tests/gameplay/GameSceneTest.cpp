@@ -1,7 +1,6 @@
 #include "GameSceneFixture.h"
 
 #include "engine/scene/Find.h"
-#include "engine/ui/Button.h"
 #include "gameplay/elements/ElementContainer.h"
 #include "screens/DiamondList.h"
 #include "screens/GameOverScreen.h"
@@ -51,29 +50,6 @@ TEST_F(GameSceneTest, TheFirstLevelStartsAndTheScreensWaitHidden) {
     EXPECT_FALSE(Kestro::Skyrondel::UI::Popups::WinScreen::Instance()->IsShown());
     EXPECT_NE(Kestro::Skyrondel::UI::Diamonds::DiamondList::Instance(), nullptr);
     EXPECT_NE(Kestro::Skyrondel::UI::Messages::MessageManager::Instance(), nullptr);
-}
-
-TEST_F(GameSceneTest, TheGameOverScreenOffersBothChoices) {
-    using Kestro::Skyrondel::UI::Popups::GameOverScreen;
-    struct Choice {
-        const char* button;
-        Engine::Event<>& told;
-    };
-    for (const Choice& choice : {Choice{"Continue", GameOverScreen::OnSecondChance}, Choice{"GiveUp", GameOverScreen::OnGiveUp}}) {
-        SCOPED_TRACE(choice.button);
-        TestSupport::StepFrames(8);
-        GameManager::Instance()->GameOver();
-        int told = 0;
-        const auto token = choice.told.Add([&] { ++told; });
-        auto* panel = GameOverScreen::Instance()->GetGameObject()->FindChild("Panel");
-        ASSERT_NE(panel, nullptr);
-        auto* button = panel->FindChild(choice.button);
-        ASSERT_NE(button, nullptr);
-        EXPECT_TRUE(button->GetComponent<Engine::Button>()->Press());
-        EXPECT_EQ(told, 1);
-        EXPECT_FALSE(GameOverScreen::Instance()->GetGameObject()->ActiveSelf());
-        choice.told.Remove(token);
-    }
 }
 
 TEST(GameRun, TheGameStartsOnTheFirstShotLevel) {

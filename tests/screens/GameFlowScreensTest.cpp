@@ -1,6 +1,8 @@
 // The least forms of the screens that the game flow talks to.
 #include "config/moduleManagement/ConfigManager.h"
 #include "engine/scene/GameObject.h"
+#include "engine/ui/Button.h"
+#include "config/variables/ConfigMapping.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/TurnManager.h"
 #include "gameplay/elements/Element.h"
@@ -94,6 +96,7 @@ TEST(WinSequenceStandIn, ShowsTheWinScreenThenClosesItAndTellsTheGame) {
     WinScreen::OnAfterClose.Add([&] { events.push_back(screen->IsShown() ? "after close, shown" : "after close, hidden"); });
 
     WinSequence::Instance().Play();
+    EXPECT_EQ(Kestro::Skyrondel::Utility::ConfigInstruction::ConfigHelpers::ConfigMapping::Instance()->LevelsFinished(), 1);
     EXPECT_TRUE(screen->IsShown());
     float waited = 0;
     while (events.empty() && waited < 5) {
@@ -106,6 +109,32 @@ TEST(WinSequenceStandIn, ShowsTheWinScreenThenClosesItAndTellsTheGame) {
     StepFrames(1);
     EXPECT_EQ(events, (std::vector<std::string>{"close", "after close, shown"}));
     EXPECT_FALSE(screen->IsShown());
+}
+
+TEST(WinSequenceStandIn, AClickOnTheCloseButtonClosesAtOnceAndTheLevelIsLeftOnce) {
+    auto* screenObject = Engine::GameObject::Create("WinScreen");
+    auto* close = Engine::GameObject::Create("Close");
+    close->SetParent(screenObject, false);
+    auto* button = close->AddComponent<Engine::Button>();
+    auto* screen = screenObject->AddComponent<WinScreen>();
+    StepFrames(1);
+    ASSERT_EQ(screen->CloseButton(), button);
+    int closes = 0, afterCloses = 0;
+    WinScreen::OnClose.Add([&] { ++closes; });
+    WinScreen::OnAfterClose.Add([&] { ++afterCloses; });
+
+    WinSequence::Instance().Play();
+    EXPECT_EQ(WinSequence::Instance().Sequence(), nullptr);
+    StepFrames(2);
+    button->Press();
+    StepFrames(1);
+    EXPECT_EQ(closes, 1);
+    screen->Close();
+    StepFrames(40);
+    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(afterCloses, 1);
+    EXPECT_FALSE(screen->IsShown());
+    EXPECT_EQ(button->OnClick().Count(), 0u) << "the wait let go of the button";
 }
 
 class DiamondListTest : public ::testing::Test {

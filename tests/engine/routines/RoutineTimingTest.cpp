@@ -267,3 +267,21 @@ TEST(RoutineTiming, AnEndOfFrameStepThatStartsMoreEndOfFrameWaitsLeavesTheWalkSo
 }
 
 } // namespace
+
+// A condition built inside the yield expression must outlive the suspension.
+TEST(RoutineTiming, ConditionWrittenInTheYieldItselfIsPolled) {
+    Host* host = MakeHost();
+    bool open = false;
+    bool ended = false;
+    auto waiting = [](bool& gate, bool& done) -> Routine {
+        co_yield Engine::WaitUntil{[&gate] { return gate; }};
+        co_yield Engine::WaitWhile{[&gate] { return !gate; }};
+        done = true;
+    };
+    host->StartRoutine(waiting(open, ended));
+    TestSupport::StepFrames(2);
+    EXPECT_FALSE(ended);
+    open = true;
+    TestSupport::StepFrames(2);
+    EXPECT_TRUE(ended);
+}

@@ -3,6 +3,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneLoader.h"
+#include "engine/ui/Toggle.h"
 
 #include "engine/reflection/ModuleNames.h"
 #include "engine/reflection/TypeBuilder.h"
@@ -89,6 +90,17 @@ TEST(SceneEvents, AWrongListenerFailsTheBuildNamingTheEvent) {
         EXPECT_NE(message.find("event 'onFlip'"), std::string::npos) << message;
         EXPECT_NE(message.find(c.fragment), std::string::npos) << message;
     }
+}
+
+TEST(SceneEvents, AToggleTellsItsNewStateToABoundListener) {
+    Engine::Scene scene("Events");
+    auto description = nlohmann::json::parse(R"({"name": "Room", "children": [
+        {"name": "Lamp", "components": [{"type": "Tests.Lamp"}]},
+        {"name": "Toggle", "rectTransform": {}, "components": [{"type": "Engine.Toggle",
+            "events": {"onValueChanged": [{"ref": "Room/Lamp", "method": "Set"}]}}]}]})");
+    Engine::GameObject* room = Engine::SceneLoader::BuildObjectTree(description, scene, "Room.json");
+    room->FindChild("Toggle")->GetComponent<Engine::Toggle>()->SetIsOn(false);
+    EXPECT_EQ(room->FindChild("Lamp")->GetComponent<Lamp>()->heard, std::vector<bool>{false});
 }
 
 Engine::GameObject* Build(Engine::Scene& scene, const std::string& clipPath) {

@@ -2,6 +2,7 @@
 
 #include "engine/base/Exceptions.h"
 #include "engine/base/StaticReset.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -115,6 +116,20 @@ TEST_F(ColorCopyTest, FadesStepAtTheEndOfFrameAndAZeroFadeLandsEvenWhileTimeStan
     EXPECT_EQ(Shown(copy), Color::White());
     StepFrames(1);
     EXPECT_EQ(Shown(copy), Top);
+}
+
+TEST_F(ColorCopyTest, ASpriteRendererTakesTheColourAndFadesToIt) {
+    auto* object = Engine::GameObject::Create("Ball");
+    auto* sprite = object->AddComponent<Engine::SpriteRenderer>();
+    auto* copy = object->AddComponent<ColorCopy>();
+    copy->SetGroup(ColorCopy::ColorGroup::FrameBottom);
+    StepFrames(1);
+    EXPECT_EQ(sprite->Color(), Bottom);
+
+    sprite->SetColor(Top);
+    copy->CopyColorFade(0.25f);
+    StepFrames(2);
+    EXPECT_EQ(sprite->Color(), Color::Lerp(Top, Bottom, 0.5f));
 }
 
 TEST_F(ColorCopyTest, FailuresAreNamed) {

@@ -1,0 +1,25 @@
+#include "screens/ui/LevelNameDisplay.h"
+
+#include "engine/reflection/ModuleNames.h"
+#include "engine/reflection/TypeBuilder.h"
+#include "engine/scene/GameObject.h"
+#include "gameplay/GameManager.h"
+
+#include <fmt/format.h>
+
+ENGINE_REFLECT(LevelNameDisplay, "LevelNameDisplay", Engine::ModuleNames::Game) {
+    type.Base<Engine::Behaviour>().Field("levelNumber", &LevelNameDisplay::levelNumber);
+}
+
+void LevelNameDisplay::Awake() {
+    nameDisplay = GetComponent<Engine::Text>();
+    levelToken = Kestro::Skyrondel::GameManager::OnLevelDecided.Add(
+        [this](const Kestro::SkyRondelEditor::Serialization::LevelData& level) { OnLevelLoaded(level); });
+}
+
+void LevelNameDisplay::OnDestroy() { Kestro::Skyrondel::GameManager::OnLevelDecided.Remove(levelToken); }
+
+void LevelNameDisplay::OnLevelLoaded(const Kestro::SkyRondelEditor::Serialization::LevelData&) {
+    ++levelNumber;
+    if (auto* text = nameDisplay.Get()) text->SetText(fmt::format("Level {:02}", levelNumber));
+}
