@@ -177,7 +177,8 @@ TEST_F(PlayerTest, AGiveUpBringsTheBallBackAndASecondChancePopsItIn) {
     Wait(1.5f);
     EXPECT_EQ(ball->Level(), 3);
     EXPECT_TRUE(ball->IsGrounded());
-    TestSupport::ExpectNear(ball->GetTransform().LocalPosition(), ball->GetFloorPos() + Engine::Vector3(0, 0.5f, 0), 0.51f);
+    // The pop-in leaves it half a unit above its rest point, to settle on the floor.
+    TestSupport::ExpectNear(ball->GetTransform().LocalPosition(), ball->GetFloorPos() + Engine::Vector3(0, 0.5f, 0), 1e-3f);
 
     GameOverScreen::OnSecondChance.Raise();
     EXPECT_FALSE(ball->IsGrounded());
