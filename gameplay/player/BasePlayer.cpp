@@ -130,6 +130,7 @@ void BasePlayer::Awake() {
     parts->crushDetection = object.GetComponentInChildren<PlayerManagement::CrushDetection>(true);
     isGrounded = false;
     powerups = std::make_unique<Powerups::PowerupManager>(*this);
+    IgnoreOtherBalls();
     Instances().emplace_back(this);
     GetNewEffects(UI::Skins::Skin::Active());
 
@@ -139,6 +140,14 @@ void BasePlayer::Awake() {
     subscriptions->levelDecided = GameManager::OnLevelDecided.Add(ENGINE_BIND(this, BasePlayer, OnLevelDecided));
     subscriptions->skinChanged = UI::Skins::Skin::OnActiveChanged.Add(ENGINE_BIND(this, BasePlayer, GetNewEffects));
     OnPlayerCreated.Raise(*this);
+}
+
+// Balls fly through each other.
+void BasePlayer::IgnoreOtherBalls() {
+    Engine::CircleCollider2D* own = Collider();
+    if (!own) return;
+    for (const auto& other : Instances())
+        if (other && other->Collider()) Engine::Physics2D::IgnoreCollision(*own, *other->Collider());
 }
 
 void BasePlayer::OnDestroy() {
@@ -234,7 +243,7 @@ Engine::Vector3 BasePlayer::GetFloorPos() const {
 
 bool BasePlayer::AllLanded() {
     return std::all_of(Instances().begin(), Instances().end(),
-                       [](const Engine::Ref<BasePlayer>& ball) { return ball && ball->IsGrounded(); });
+                       [](const Engine::Ref<BasePlayer>& ball) { return !ball || ball->IsGrounded(); });
 }
 
 void BasePlayer::OnFloorCollision() {

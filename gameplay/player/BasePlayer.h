@@ -117,6 +117,7 @@ private:
     // Under the no-bounce rule the ball flies on through an element it can destroy.
     bool PassesThrough(Elements::Element& element, const Engine::Collision2D& collision);
     void PlayContactFeedback(const Engine::Collision2D& collision);
+    void IgnoreOtherBalls();
     static bool AllLanded();
     static Engine::Routine CrushRoutine(Engine::Ref<BasePlayer> self);
     static Engine::Routine AppearRoutine(Engine::Ref<BasePlayer> self, Engine::Vector3 offset, bool colliderFirst);

@@ -8,6 +8,7 @@
 #include "engine/scene/GameObject.h"
 #include "gameplay/DifficultyManager.h"
 #include "gameplay/GameManager.h"
+#include "gameplay/palettes/ColorGroup.h"
 #include "platform/DataDirectory.h"
 #include "support/EngineFixture.h"
 #include "support/TemporaryDirectory.h"
@@ -17,6 +18,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <vector>
 #include <string>
 
 namespace GameFlowTesting {
@@ -75,6 +77,27 @@ protected:
     TestSupport::TemporaryDirectory temporary;
     TestSupport::LogCapture log;
     GameManager* manager = nullptr;
+};
+
+// The built-in game scene over one level of every difficulty, past its first frame.
+class GameSceneFlowTest : public GameFlowTest {
+protected:
+    void SetUp() override {
+        GameFlowTest::SetUp();
+        LoadGameScene({Level(1, 0, 100)});
+    }
+    // With a current palette, as the start-up leaves one: elements copy their colours from it.
+    void LoadGameScene(std::initializer_list<LevelRow> levels) {
+        palette = std::make_shared<Kestro::Skyrondel::ColorGroup>(
+            0, Engine::Color::White(), Engine::Color::Black(), std::vector<Engine::Color>(7, Engine::Color::White()));
+        palette->BecomeActive();
+        Engine::SceneManager::SetScenesDirectory(Engine::Resources::AssetsDirectory() / "scenes");
+        UseLevels(levels);
+        Engine::SceneManager::LoadScene("Game");
+        TestSupport::StepFrames(1);
+    }
+
+    std::shared_ptr<Kestro::Skyrondel::ColorGroup> palette;
 };
 
 } // namespace GameFlowTesting

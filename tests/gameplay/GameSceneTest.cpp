@@ -1,6 +1,8 @@
-#include "GameSceneFixture.h"
+#include "GameFlowFixture.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/scene/Find.h"
+#include "engine/scene/SceneManager.h"
 #include "gameplay/elements/ElementContainer.h"
 #include "screens/DiamondList.h"
 #include "screens/GameOverScreen.h"
@@ -16,13 +18,7 @@ namespace {
 using namespace GameFlowTesting;
 using Kestro::Skyrondel::Elements::ElementContainer;
 
-class GameSceneTest : public GameSceneFixture {
-protected:
-    void SetUp() override {
-        GameFlowTest::SetUp();
-        LoadGameScene({Level(1, 0, 100)});
-    }
-};
+using GameSceneTest = GameSceneFlowTest;
 
 TEST_F(GameSceneTest, TheDifficultyHearsOfANewLevelBeforeTheField) {
     std::vector<const Engine::Component*> order;

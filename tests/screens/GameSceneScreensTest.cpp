@@ -1,5 +1,5 @@
 // The screens and the HUD controls as the game scene wires them.
-#include "gameplay/GameSceneFixture.h"
+#include "gameplay/GameFlowFixture.h"
 
 #include "config/playerdata/SecurePrefs.h"
 #include "engine/time/Time.h"

@@ -37,27 +37,33 @@ inline const char* BallTemplate = R"({"name": "Ball", "components": [
      "fields": {"baseVelocity": 10, "maxVelocity": 20, "bounceVelocityIncreaseFactor": 1.1}},
     {"type": "Kestro.Skyrondel.PlayerManagement.PlayerSpeedLevel", "fields": {"possibleLevels": 4}},
     {"type": "Kestro.Skyrondel.PlayerManagement.CrushDetection",
-     "events": {"onCrush": [{"ref": "Ball", "method": "OnCrush"}]}}],
+     "events": {"onCrush": [{"ref": "Ball", "method": "OnCrush"}]}},
+    {"type": "Kestro.Skyrondel.PlayerManagement.DestructionRadius"}],
   "children": [
     {"name": "Image", "rectTransform": {"sizeDelta": [0.4, 0.4]}, "components": [{"type": "Engine.Image"}]},
     {"name": "Number", "rectTransform": {"sizeDelta": [0.4, 0.4]}, "components": [{"type": "Engine.Text"}]}]})";
 
+// The shot values the tests use.
+inline void UseShotValues() {
+    auto& config = *ConfigMapping::Instance();
+    config.SetMovementMultiplier(1);
+    config.SetSkinScaleMultiplier(1);
+    config.SetCollisionsWithGround(0);
+}
+
+inline BasePlayer& MakeBall(Engine::Vector2 at = {0, 0}) {
+    static const auto ball = Engine::Template::FromText(BallTemplate, "Ball.json");
+    Engine::GameObject* object = Engine::Instantiate(*ball);
+    object->GetTransform().SetPosition({at.x, at.y, 0});
+    return *object->GetComponent<BasePlayer>();
+}
+
 class BallTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        config().SetMovementMultiplier(1);
-        config().SetSkinScaleMultiplier(1);
-        config().SetCollisionsWithGround(0);
-    }
+    void SetUp() override { UseShotValues(); }
 
     static ConfigMapping& config() { return *ConfigMapping::Instance(); }
-
-    BasePlayer& MakeBall(Engine::Vector2 at = {0, 0}) {
-        static const auto ball = Engine::Template::FromText(BallTemplate, "Ball.json");
-        Engine::GameObject* object = Engine::Instantiate(*ball);
-        object->GetTransform().SetPosition({at.x, at.y, 0});
-        return *object->GetComponent<BasePlayer>();
-    }
+    static BasePlayer& MakeBall(Engine::Vector2 at = {0, 0}) { return BallTesting::MakeBall(at); }
     static PlayerBounceCorrection& Correction(BasePlayer& ball) { return *ball.BounceCorrection(); }
     static Engine::Rigidbody2D& Body(BasePlayer& ball) { return *ball.Rigidbody(); }
 
@@ -76,6 +82,7 @@ protected:
         return box;
     }
 
+public:
     // The ball's contact handlers, as the physics calls them, for a contact with the collider.
     static void Touch(BasePlayer& ball, Engine::Collider2D& other, Engine::Vector2 point = {}) {
         Engine::Collision2D collision;
@@ -92,6 +99,7 @@ protected:
         while (Correction(ball).BounceCount() < count) Touch(ball, other);
     }
 
+protected:
     TestSupport::LogCapture log;
 };
 

@@ -1,6 +1,6 @@
 // The ball in the game scene: resting with its number, a shot of bounces and speed-ups that
 // lands and ends the turn, and an element pushed onto the floor losing the level.
-#include "../GameSceneFixture.h"
+#include "../GameFlowFixture.h"
 
 #include "config/variables/ConfigMapping.h"
 #include "engine/physics/Rigidbody2D.h"
@@ -29,7 +29,7 @@ using Mapping = Kestro::Skyrondel::Utility::ConfigInstruction::ConfigHelpers::Co
 
 constexpr float Frame = 0.05f;
 
-class BallInTheGameScene : public GameSceneFixture {
+class BallInTheGameScene : public GameSceneFlowTest {
 protected:
     void SetUp() override {
         GameFlowTest::SetUp();

@@ -9,7 +9,9 @@
 #include "gameplay/effects/CollisionEffectManager.h"
 #include "gameplay/elements/Element.h"
 #include "gameplay/player/BallFixture.h"
+#include "gameplay/player/CrushDetection.h"
 #include "gameplay/player/Player.h"
+#include "gameplay/powerups/InertPowerup.h"
 #include "gameplay/powerups/NoBounce.h"
 #include "support/VectorNear.h"
 
@@ -27,16 +29,12 @@ using Kestro::Skyrondel::TurnManager;
 using Kestro::Skyrondel::Elements::Element;
 using Kestro::Skyrondel::PlayerManagement::BasePlayer;
 using Kestro::Skyrondel::PlayerManagement::Player;
-using Kestro::Skyrondel::PlayerManagement::SplitPlayer;
 using Kestro::Skyrondel::Powerups::NoBounce;
 using Kestro::Skyrondel::Powerups::Powerup;
 
 // A powerup whose removal, like every powerup's, takes it out of the first ball's list only.
-struct SharedPowerup : NoBounce {
+struct SharedPowerup : PowerupTesting::InertPowerup<NoBounce> {
     int removals = 0;
-    void OnGain(BasePlayer&) override {}
-    void SplitTo(SplitPlayer&) override {}
-    void Merge() override {}
     void Remove() override {
         ++removals;
         BasePlayer::PlayerInstances().front()->PowerupManager().LosePowerup(*this);
@@ -65,6 +63,16 @@ TEST_F(BallRules, ANumberGrowsOnlyWithTheBallsOwnDestructions) {
     EXPECT_EQ(ball.Level(), 6);
     EXPECT_EQ(ball.LevelDisplay()->GetText(), "6");
     EXPECT_EQ(other.Level(), 0);
+}
+
+TEST_F(BallRules, BallsFlyThroughEachOther) {
+    auto& main = MakeBall({0, 0});
+    auto& clone = MakeBall({1, 0});
+    main.Rigidbody()->SetVelocity({5, 0});
+    clone.Rigidbody()->SetVelocity({-5, 0});
+    TestSupport::StepFrames(8, 1.0f / 60); // they would meet after four steps
+    EXPECT_EQ(main.Rigidbody()->Velocity(), Engine::Vector2(5, 0));
+    EXPECT_EQ(clone.Rigidbody()->Velocity(), Engine::Vector2(-5, 0));
 }
 
 TEST_F(BallRules, UnderTheNoBounceRuleABallFliesThroughWhatItCanDestroyAndBouncesOffTheRest) {
@@ -149,6 +157,18 @@ TEST_F(BallRules, AnInactiveBallIgnoresACrush) {
     ball.OnCrush();
     EXPECT_EQ(config().PlayerCrushed(), 1);
     EXPECT_FALSE(ball.Collider()->Enabled());
+    EXPECT_FALSE(ball.CrushDetection()->Enabled());
+
+    // Shrunk away, it pops in half a unit above its rest point less 50, collider on at once.
+    TestSupport::StepFrames(10); // the 0.5 s shrink and a frame
+    EXPECT_TRUE(ball.Collider()->Enabled());
+    EXPECT_NEAR(ball.GetTransform().LocalPosition().y, ball.GetFloorPos().y - 49.5f, 1e-3);
+    TestSupport::StepFrames(10);
+    EXPECT_TRUE(ball.IsGrounded());
+    EXPECT_EQ(ball.GetTransform().LocalScale(), Engine::Vector3::One());
+    EXPECT_FALSE(ball.CrushDetection()->Enabled());
+    TestSupport::StepFrames(10);
+    EXPECT_TRUE(ball.CrushDetection()->Enabled());
 }
 
 TEST_F(BallRules, ACrushOnAFloorContactEndsThatContact) {
@@ -195,6 +215,7 @@ TEST_F(BallRules, ADestroyedBallLeavesNoListenerBehind) {
     Element& element = MakeElement(1);
     Element::OnElementDestroyedByPlayer.Raise(element, main);
     GameManager::OnLevelDecided.Raise({});
+    GameManager::OnWin->InstantInvoke();
     main.OnFloorCollision(); // all landed: the turn-end actions run
     EXPECT_EQ(main.Level(), 1);
 }
