@@ -108,10 +108,16 @@ void Element::Awake() {
     textColorCorrection = GetComponentInChildren<UI::TextColorCorrection>(true);
     highlight = GetComponentInChildren<DestructibleHighlight>(true);
     TurnManager::Register(ENGINE_BIND(this, Element, ResetRenderer), TurnManager::Require::Landed);
+    // Subscribed for the object's life and acting only while enabled: pooled elements are
+    // enabled and disabled at every level, and each subscription copies the listener list.
+    gameOverToken = GameManager::OnGameOver.Add(ENGINE_BIND(this, Element, OnGameOver));
+    secondChanceToken = UI::Popups::GameOverScreen::OnSecondChance.Add(ENGINE_BIND(this, Element, GameOverScreen_OnSecondChance));
 }
 
 void Element::OnDestroy() {
     TurnManager::Unregister(ENGINE_BIND(this, Element, ResetRenderer));
+    GameManager::OnGameOver.Remove(gameOverToken);
+    UI::Popups::GameOverScreen::OnSecondChance.Remove(secondChanceToken);
     SetModifier(nullptr);
     BaseElement::OnDestroy();
 }
@@ -142,14 +148,10 @@ void Element::OnEnable() {
         if (levelDisplay) highlight->GetTransform().SetPosition(levelDisplay->GetTransform().Position());
     }
     if (Shadow()) Shadow()->SetActive(true);
-    gameOverToken = GameManager::OnGameOver.Add(ENGINE_BIND(this, Element, OnGameOver));
-    secondChanceToken = UI::Popups::GameOverScreen::OnSecondChance.Add(ENGINE_BIND(this, Element, GameOverScreen_OnSecondChance));
 }
 
 void Element::OnDisable() {
     BaseElement::OnDisable();
-    GameManager::OnGameOver.Remove(gameOverToken);
-    UI::Popups::GameOverScreen::OnSecondChance.Remove(secondChanceToken);
     if (!destroyedInPlay) SetElementCount(ElementCount() - 1);
     if (modifier) {
         auto& moving = Moving();
@@ -255,10 +257,12 @@ Engine::Routine Element::Recoil(Engine::Ref<Element> self, Engine::Vector2 direc
 }
 
 void Element::OnGameOver() {
+    if (!IsActiveAndEnabled()) return;
     if (image) GraphicExtension::Fade(*image, GameOverGrey, 0.5f);
 }
 
 void Element::GameOverScreen_OnSecondChance() {
+    if (!IsActiveAndEnabled()) return;
     if (bonusStarManager) Engine::Object::DestroyImmediate(bonusStarManager.Get());
     bonusStarManager = nullptr;
     HasDiamond = false;

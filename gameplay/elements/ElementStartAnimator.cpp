@@ -53,7 +53,11 @@ void ElementStartAnimator::Prepare(Engine::Component& pickup, Engine::Vector3 sc
     Enqueue();
 }
 
-void ElementStartAnimator::Enqueue() { Queue().emplace_back(this); }
+// A level built again before its pop-in ran must not grow an element in twice.
+void ElementStartAnimator::Enqueue() {
+    auto& queue = Queue();
+    if (std::none_of(queue.begin(), queue.end(), [this](const auto& entry) { return entry.Refers(this); })) queue.emplace_back(this);
+}
 
 Engine::Routine ElementStartAnimator::StartAnimations() {
     auto ordered = Queue();

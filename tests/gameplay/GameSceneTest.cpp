@@ -3,7 +3,10 @@
 #include "engine/assets/Resources.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/SceneManager.h"
+#include "gameplay/elements/Element.h"
 #include "gameplay/elements/ElementContainer.h"
+#include "gameplay/player/BasePlayer.h"
+#include "gameplay/player/Player.h"
 #include "screens/DiamondList.h"
 #include "screens/GameOverScreen.h"
 #include "screens/MessageManager.h"
@@ -56,6 +59,22 @@ TEST_F(GameSceneTest, TheWinScreenStandsInTheFieldsWorld) {
     const Engine::Vector3 at = screen->GetTransform().Position();
     EXPECT_LT(std::abs(at.x), 2.7f);
     EXPECT_LT(std::abs(at.y), 4.8f);
+}
+
+TEST_F(GameSceneTest, TheFieldRestsOnTheWorldOriginAndATurnEndDropsItByTheLevelDistance) {
+    TestSupport::StepFrames(40); // the level change ends about 1.5 s after it began
+    ASSERT_TRUE(Kestro::Skyrondel::Elements::Element::CanMove());
+    auto& field = ElementContainer::Instance()->GetTransform();
+    EXPECT_EQ(field.LocalPosition(), Engine::Vector3(0, 0, 0));
+    EXPECT_EQ(field.Position(), Engine::Vector3(0, 0, 0));
+    ASSERT_EQ(ElementContainer::Instance()->Elements().size(), 1u);
+
+    Kestro::Skyrondel::PlayerManagement::Player::OnPlayerLaunched.Raise();
+    Kestro::Skyrondel::PlayerManagement::BasePlayer::OnAllPlayersLanded.Raise();
+    TestSupport::StepFrames(6);
+    const float canvasUnits = GameManager::LevelData::Current().DropDistance;
+    EXPECT_GT(canvasUnits, 0);
+    EXPECT_NEAR(field.Position().y, -canvasUnits * 0.01f, 1e-5f);
 }
 
 TEST(GameRun, TheGameStartsOnTheFirstShotLevel) {

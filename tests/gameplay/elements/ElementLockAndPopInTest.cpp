@@ -44,29 +44,55 @@ TEST(ElementContainer, ClearSendsElementsBackToThePoolAndDestroysTheRest) {
     EXPECT_TRUE(field->Elements().empty());
 }
 
-TEST(ElementPopIn, RunsTheQueueBySmallestRelativeNumberAndSkipsTheDestroyed) {
-    std::vector<ElementStartAnimator*> animators;
-    for (float relative : {0.5f, 0.25f, 1.0f}) {
-        auto* object = Engine::GameObject::Create("Element");
+// Started animators host their grow-in.
+std::vector<int> Started(const std::vector<ElementStartAnimator*>& animators) {
+    std::vector<int> started;
+    for (std::size_t i = 0; i < animators.size(); ++i)
+        if (animators[i]->RunningRoutineCount() > 0) started.push_back(static_cast<int>(i));
+    return started;
+}
+
+ElementStartAnimator* Queued(float relative, bool pickup = false) {
+    auto* object = Engine::GameObject::Create(pickup ? "Pickup" : "Element");
+    auto* animator = object->AddComponent<ElementStartAnimator>();
+    if (pickup) {
+        animator->Prepare(*animator, {1, 1, 1});
+    } else {
         auto* element = object->AddComponent<Element>();
         element->Data.RelativeNumber = relative;
-        animators.push_back(object->AddComponent<ElementStartAnimator>());
-        animators.back()->Prepare(*element, {1.5f, 1.5f, 1});
-        EXPECT_EQ(object->GetTransform().LocalScale().x, 0);
+        animator->Prepare(*element, {1.5f, 1.5f, 0});
     }
-    Engine::Object::DestroyImmediate(animators[2]->GetGameObject());
+    EXPECT_EQ(object->GetTransform().LocalScale().x, 0);
+    return animator;
+}
 
+TEST(ElementPopIn, GrowsInByRelativeNumberWithPickupsAtTwoOneEvery20MillisecondsOfRealTime) {
+    std::vector<ElementStartAnimator*> animators{Queued(0.5f), Queued(0.1f), Queued(2.5f), Queued(0, true)};
     auto* host = Engine::GameObject::Create("Host")->AddComponent<Engine::Behaviour>();
     auto run = host->StartRoutine(ElementStartAnimator::StartAnimations());
-    TestSupport::StepFrames(1, 0.01f);
-    EXPECT_GT(animators[1]->GetTransform().LocalScale().x, 0) << "the smallest relative number first";
-    EXPECT_EQ(animators[0]->GetTransform().LocalScale().x, 0) << "the next one 0.02 s of real time later";
-    TestSupport::StepFrames(12, 0.0625f);
-    EXPECT_EQ(animators[0]->GetTransform().LocalScale().x, 1.5f) << "the grow-in ends exactly on its target";
-    EXPECT_EQ(animators[1]->GetTransform().LocalScale().x, 1.5f);
-    EXPECT_FALSE(run.IsRunning());
+    const std::vector<std::vector<int>> expected{{1}, {0, 1}, {0, 1, 3}, {0, 1, 2, 3}};
+    for (const auto& started : expected) {
+        EXPECT_EQ(Started(animators), started);
+        TestSupport::StepFrames(1, 0.02f);
+    }
+    EXPECT_FALSE(run.IsRunning()) << "ends 0.02 s after the last start";
     EXPECT_EQ(ElementStartAnimator::QueuedCount(), 0u);
+    TestSupport::StepFrames(12, 0.0625f);
+    EXPECT_EQ(animators[0]->GetTransform().LocalScale(), Engine::Vector3(1.5f, 1.5f, 1)) << "ends exactly on its target";
+}
 
+TEST(ElementPopIn, EqualNumbersKeepTheirOrderAndADestroyedAnimatorIsSkipped) {
+    std::vector<ElementStartAnimator*> animators{Queued(1), Queued(1), Queued(0.5f)};
+    Engine::Object::DestroyImmediate(animators[2]->GetGameObject());
+    animators.pop_back();
+    auto* host = Engine::GameObject::Create("Host")->AddComponent<Engine::Behaviour>();
+    host->StartRoutine(ElementStartAnimator::StartAnimations());
+    EXPECT_EQ(Started(animators), std::vector<int>{0});
+
+    TestSupport::StepFrames(1, 0.02f);
+    EXPECT_EQ(Started(animators), (std::vector<int>{0, 1}));
+    TestSupport::StepFrames(1, 0.02f);
+    ASSERT_EQ(ElementStartAnimator::QueuedCount(), 0u);
     auto empty = ElementStartAnimator::StartAnimations();
     EXPECT_FALSE(empty.MoveNext()) << "an empty queue ends at once";
 }

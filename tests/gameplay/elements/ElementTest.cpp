@@ -1,5 +1,6 @@
 #include "FieldFixture.h"
 
+#include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "screens/GameOverScreen.h"
@@ -39,6 +40,8 @@ TEST_F(ElementTest, ABallOfTheSameNumberDestroysAndAWeakerOneLowersTheNumberAndR
     EXPECT_TRUE(equal.IsDestroyedInPlay());
     EXPECT_FALSE(equal.Collider()->Enabled());
     EXPECT_FALSE(equal.Image()->Enabled());
+    ASSERT_FALSE(equal.ParticleSystems().empty());
+    EXPECT_TRUE(equal.ParticleSystems()[0]->IsPlaying()) << "the destruction burst";
     ASSERT_EQ(destroyed.size(), 1u);
 
     Element& stronger = Numbered(5);

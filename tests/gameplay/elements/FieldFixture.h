@@ -99,6 +99,7 @@ protected:
             factory->elementTemplates.emplace_back(Engine::Resources::Load<Engine::Template>("Elements/Element" + std::to_string(shape)));
         // Lays the canvas out over the screen, so that canvas and world units relate.
         TestSupport::StepFrames(1);
+        GameManager::OnLevelStart.Raise(); // the level clock starts at 0
     }
     void TearDown() override { Platform::DataDirectory::Reset(); }
 
