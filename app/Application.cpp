@@ -81,11 +81,19 @@ bool HandleUiInput(const SDL_Event& event) {
         return true;
     }
     if (event.type != SDL_KEYDOWN) return false;
+    using Engine::UiKey;
+    const bool shift = (event.key.keysym.mod & KMOD_SHIFT) != 0;
+    const auto key = [shift](UiKey pressed) { Engine::EventSystem::Key(pressed, shift); };
     switch (event.key.keysym.sym) {
-    case SDLK_BACKSPACE: Engine::EventSystem::Key(Engine::UiKey::Backspace); break;
+    case SDLK_BACKSPACE: key(UiKey::Backspace); break;
+    case SDLK_DELETE: key(UiKey::Delete); break;
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: Engine::EventSystem::Key(Engine::UiKey::Return); break;
-    case SDLK_ESCAPE: Engine::EventSystem::Key(Engine::UiKey::Escape); break;
+    case SDLK_KP_ENTER: key(UiKey::Return); break;
+    case SDLK_ESCAPE: key(UiKey::Escape); break;
+    case SDLK_LEFT: key(UiKey::Left); break;
+    case SDLK_RIGHT: key(UiKey::Right); break;
+    case SDLK_HOME: key(UiKey::Home); break;
+    case SDLK_END: key(UiKey::End); break;
     default: break;
     }
     return true;

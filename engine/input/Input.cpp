@@ -59,7 +59,11 @@ void Apply(const PointerEvent& event) {
         if (!pointer->overUi) Tell(*pointer, {}, [](IPointerListener& l, const PointerEventData& d) { l.OnPointerDown(d); });
         break;
     case PointerAction::Move: {
-        if (!pressed) return; // hovering is no drag
+        if (!pressed) {
+            // Hovering is no drag: only the UI hears of it (enter and exit).
+            TakenByUi(event);
+            return;
+        }
         const Vector2 delta = event.position - pointer->position;
         pointer->position = event.position;
         pointer->delta += delta;

@@ -1,7 +1,8 @@
 #pragma once
 // The pointers of this frame. Events queued by the window pump (or a replay) take effect in
 // the frame's input step: a press begins a pointer, a move while pressed drags it, a
-// release ends it (and clicks); an ended pointer is gone from the next frame on.
+// release ends it (and clicks); an ended pointer is gone from the next frame on. A move
+// while not pressed (the mouse hovering) reaches only the UI.
 #include "engine/input/PointerEvent.h"
 
 #include <vector>

@@ -45,7 +45,8 @@ bool Handle(const SDL_Event& event, Vector2 windowSize) {
               {static_cast<float>(event.button.x), static_cast<float>(event.button.y)}, windowSize);
         return true;
     case SDL_MOUSEMOTION:
-        if (!(event.motion.state & SDL_BUTTON_LMASK)) return false;
+        // Without the button it hovers; SDL's mouse copy of a finger never does.
+        if (!(event.motion.state & SDL_BUTTON_LMASK) && event.motion.which == SDL_TOUCH_MOUSEID) return false;
         Queue(0, PointerAction::Move, {static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)},
               windowSize);
         return true;
@@ -60,6 +61,12 @@ bool Handle(const SDL_Event& event, Vector2 windowSize) {
         if (action == PointerAction::Up) Fingers().erase(event.tfinger.fingerId);
         return true;
     }
+    case SDL_WINDOWEVENT:
+        // The mouse left the window: it hovers nothing. The window event is still the
+        // application's, so this says nothing of pointers.
+        if (event.window.event == SDL_WINDOWEVENT_LEAVE && !(SDL_GetMouseState(nullptr, nullptr) & SDL_BUTTON_LMASK))
+            Queue(0, PointerAction::Move, {-1, -1}, windowSize);
+        return false;
     default: return false;
     }
 }

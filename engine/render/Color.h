@@ -22,6 +22,9 @@ struct Color {
                 from.a + (to.a - from.a) * t};
     }
 
+    // Channel by channel, as a tint applies.
+    friend constexpr Color operator*(const Color& x, const Color& y) { return {x.r * y.r, x.g * y.g, x.b * y.b, x.a * y.a}; }
+
     friend constexpr bool operator==(const Color& x, const Color& y) {
         return x.r == y.r && x.g == y.g && x.b == y.b && x.a == y.a;
     }

@@ -73,6 +73,7 @@ struct Line {
 
 void LayOut(std::span<const RichItem> items, const TextSettings& settings, TextInfo& info) {
     info.characters.clear();
+    info.lines.clear();
     info.lineCount = 0;
     info.size = {};
     const float ppu = settings.pixelsPerUnit > 0 ? settings.pixelsPerUnit : 1;
@@ -150,6 +151,12 @@ void LayOut(std::span<const RichItem> items, const TextSettings& settings, TextI
     info.characters.reserve(items.size());
     for (std::size_t l = 0; l < lines.size(); ++l) {
         float pen = (boxWidth - widths[l]) * horizontalShare;
+        LineInfo& line = info.lines.emplace_back();
+        line.firstCharacter = static_cast<int>(lines[l].begin);
+        line.characterCount = static_cast<int>(lines[l].end - lines[l].begin);
+        line.top = toUnits(0, top).y;
+        line.bottom = toUnits(0, top + heights[l]).y;
+        line.penStart = toUnits(pen, 0).x;
         const float baseline = top + ascents[l];
         for (std::size_t i = lines[l].begin; i < lines[l].end; ++i) {
             const RichItem& item = items[i];
@@ -176,6 +183,7 @@ void LayOut(std::span<const RichItem> items, const TextSettings& settings, TextI
             info.characters.push_back(c);
             if (item.kind != RichItem::Kind::LineBreak) pen += m.advance - m.kerning;
         }
+        line.penEnd = toUnits(pen, 0).x;
         top += heights[l];
     }
     info.lineCount = static_cast<int>(lines.size());

@@ -31,8 +31,18 @@ struct CharacterInfo {
     int pixelSize = 0;
 };
 
+// One laid-out line: its characters (a closing line break included), the band it fills
+// and where the pen starts and stops on it, so a caret can stand between characters.
+struct LineInfo {
+    int firstCharacter = 0;
+    int characterCount = 0;
+    float top = 0, bottom = 0;       // units, y up
+    float penStart = 0, penEnd = 0;  // x, units
+};
+
 struct TextInfo {
     std::vector<CharacterInfo> characters;
+    std::vector<LineInfo> lines; // at least one, empty for an empty text
     int lineCount = 0;
     // The block of lines, in units.
     Vector2 size;

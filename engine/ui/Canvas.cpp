@@ -22,6 +22,7 @@ ENGINE_REFLECT(Engine::Canvas, "Engine.Canvas", Engine::ModuleNames::Engine) {
         .Field("planeDistance", &Engine::Canvas::planeDistance)
         .Field("sortingLayer", &Engine::Canvas::sortingLayer)
         .Field("sortingOrder", &Engine::Canvas::sortingOrder)
+        .Field("overrideSorting", &Engine::Canvas::overrideSorting)
         .Field("letterbox", &Engine::Canvas::letterbox);
 }
 

@@ -9,9 +9,12 @@
 // A screen-overlay canvas's world space is the screen in pixels, origin at the bottom
 // left. A camera-space canvas stands in the world planeDistance in front of its camera,
 // scaled so that it covers what the camera shows, so its UI has world positions.
-// Canvases draw in the order of sortingOrder (lower first), then hierarchy order; a
-// camera-space canvas is drawn in its camera's world pass, sorted among the world's
-// renderers by sortingLayer and sortingOrder, and overlay canvases cover the world.
+// Canvases draw in the order of sortingOrder (lower first), then hierarchy order. A
+// canvas inside another is laid out and placed as part of it; with overrideSorting it
+// draws and takes the pointer in its own turn by its sortingOrder (and sortingLayer) among
+// the outer canvases, still faded by the canvas groups above it but not clipped by their
+// masks. A camera-space canvas is drawn in its camera's world pass, sorted among the
+// world's renderers by sortingLayer and sortingOrder, and overlay canvases cover the world.
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/scene/Behaviour.h"
@@ -57,6 +60,7 @@ public:
     float planeDistance = 100;
     int sortingLayer = 0; // camera-space canvases sort with the world's renderers by these two
     int sortingOrder = 0;
+    bool overrideSorting = false; // a nested canvas only
     bool letterbox = true;
 
 private:

@@ -66,7 +66,7 @@ void DrawItems(Renderer& renderer, std::size_t begin, std::size_t end) {
 // Screen-overlay canvases cover the world; camera-space ones were drawn in its pass.
 void DrawOverlay(Renderer& renderer) {
     for (const auto& range : OverlayList::Canvases())
-        if (const Canvas* canvas = range.canvas.Get(); canvas && !canvas->InCameraSpace())
+        if (const Canvas* outermost = range.outermost.Get(); outermost && !outermost->InCameraSpace())
             DrawItems(renderer, range.begin, range.end);
 }
 
@@ -77,7 +77,8 @@ void DrawWorld(PipelineState& state) {
         for (const auto& root : scene.Roots()) CollectWorld(*root, state);
     });
     for (const auto& range : OverlayList::Canvases())
-        if (const Canvas* canvas = range.canvas.Get(); canvas && canvas->InCameraSpace())
+        if (const Canvas* canvas = range.canvas.Get(), *outermost = range.outermost.Get();
+            canvas && outermost && outermost->InCameraSpace())
             state.world.push_back({canvas->sortingLayer, canvas->sortingOrder, state.world.size(), nullptr, &range});
     std::sort(state.world.begin(), state.world.end(), [](const Sorted& a, const Sorted& b) {
         return std::tie(a.layer, a.order, a.sequence) < std::tie(b.layer, b.order, b.sequence);
@@ -89,8 +90,8 @@ void DrawWorld(PipelineState& state) {
         const WorldView view{&Viewport::Current(), state.cameras[c]->View()};
         for (std::size_t i = 0; i < state.world.size(); ++i) {
             if (const OverlayList::CanvasRange* range = state.world[i].canvas) {
-                const Canvas* canvas = range->canvas.Get();
-                if (canvas && canvas->worldCamera.Refers(state.cameras[c])) DrawItems(*state.renderer, range->begin, range->end);
+                const Canvas* outermost = range->outermost.Get();
+                if (outermost && outermost->worldCamera.Refers(state.cameras[c])) DrawItems(*state.renderer, range->begin, range->end);
                 continue;
             }
             const WorldRenderer* drawn = state.world[i].renderer;

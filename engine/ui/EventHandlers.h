@@ -58,12 +58,13 @@ public:
     virtual void OnSelect() = 0;
     virtual void OnDeselect() = 0;
 };
-enum class UiKey { Backspace, Return, Escape };
+enum class UiKey { Backspace, Delete, Return, Escape, Left, Right, Home, End };
 class IKeyboardHandler {
 public:
     virtual ~IKeyboardHandler() = default;
     virtual void OnTextInput(const char* utf8) = 0;
-    virtual void OnKey(UiKey key) = 0;
+    // `shift` held: caret moves extend the selection.
+    virtual void OnKey(UiKey key, bool shift) = 0;
 };
 
 } // namespace Engine

@@ -59,7 +59,11 @@ GameObject* ObjectUnder(Vector2 screen) {
 
 void Press(PointerState& pointer, Vector2 screen) {
     UiEventData& data = pointer.data;
-    data = UiEventData{data.pointerId};
+    // What a hovering mouse is over stays entered.
+    UiEventData fresh;
+    fresh.pointerId = data.pointerId;
+    fresh.pointerEnter = data.pointerEnter;
+    data = fresh;
     data.position = data.pressPosition = screen;
     GameObject* hit = ObjectUnder(screen);
     pointer.overUi = hit != nullptr;
@@ -104,8 +108,11 @@ void Release(PointerState& pointer, Vector2 screen) {
     data.pointerPress.Reset();
     data.pointerDrag.Reset();
     data.dragging = false;
-    // A pointer is only known while it is down, so it leaves what it was over.
-    MoveEnter(data, nullptr);
+    pointer.overUi = false;
+    // A finger is only known while it is down, so it leaves what it was over; the mouse
+    // stays and hovers on.
+    if (data.pointerId != MousePointer) MoveEnter(data, nullptr);
+    else MoveEnter(data, under);
 }
 
 bool FromInput(const PointerEvent& event) {
@@ -142,13 +149,14 @@ bool Pointer(int pointerId, UiPointerAction action, Vector2 screen) {
     auto& pointers = Shared().pointers;
     PointerState& pointer = pointers[pointerId];
     pointer.data.pointerId = pointerId;
-    switch (action) {
-    case UiPointerAction::Down: Press(pointer, screen); break;
-    case UiPointerAction::Move: Move(pointer, screen); break;
-    case UiPointerAction::Up: Release(pointer, screen); break;
-    }
+    // A move or release belongs to the UI when its press did.
+    if (action == UiPointerAction::Down) Press(pointer, screen);
     const bool taken = pointer.overUi;
-    if (action == UiPointerAction::Up) pointers.erase(pointerId);
+    if (action == UiPointerAction::Move) Move(pointer, screen);
+    if (action == UiPointerAction::Up) {
+        Release(pointer, screen);
+        if (pointerId != MousePointer) pointers.erase(pointerId);
+    }
     return taken;
 }
 
@@ -197,8 +205,8 @@ void TextInput(const char* utf8) {
     ForEachKeyboardHandler([utf8](IKeyboardHandler& handler) { handler.OnTextInput(utf8); });
 }
 
-void Key(UiKey key) {
-    ForEachKeyboardHandler([key](IKeyboardHandler& handler) { handler.OnKey(key); });
+void Key(UiKey key, bool shift) {
+    ForEachKeyboardHandler([key, shift](IKeyboardHandler& handler) { handler.OnKey(key, shift); });
 }
 
 } // namespace Engine::EventSystem

@@ -21,6 +21,9 @@ enum class UiPointerAction { Down, Move, Up };
 namespace EventSystem {
 
 inline constexpr float DragThreshold = 10;
+// The mouse hovers: moved without a press it enters and leaves what it is over, and it
+// stays over what it was released on. Fingers are over something only while down.
+inline constexpr int MousePointer = 0;
 
 // Pointer events of engine/input (canvas units from the top left, letterboxed) reach the
 // UI through this same entry, before the game's pointer listeners.
@@ -40,7 +43,7 @@ GameObject* Selected();
 // Deselects the old object and selects the new one (null for none).
 void SetSelected(GameObject* object);
 void TextInput(const char* utf8);
-void Key(UiKey key);
+void Key(UiKey key, bool shift = false);
 
 } // namespace EventSystem
 

@@ -16,7 +16,7 @@ ENGINE_REFLECT(Engine::Graphic, "Engine.Graphic", Engine::ModuleNames::Engine) {
 namespace Engine {
 
 Color Graphic::DrawColor(float alpha) const {
-    return {color.r * tint.r, color.g * tint.g, color.b * tint.b, color.a * tint.a * alpha};
+    return color * tint.Now() * Engine::Color(1, 1, 1, FadeAlpha() * alpha);
 }
 
 void Graphic::OnEnable() {

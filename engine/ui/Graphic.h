@@ -7,6 +7,7 @@
 #include "engine/math/Rect.h"
 #include "engine/render/Color.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/ui/ColorFade.h"
 
 namespace Engine {
 
@@ -19,10 +20,15 @@ public:
     void SetColor(Engine::Color value) { color = value; }
     bool RaycastTarget() const { return raycastTarget; }
     void SetRaycastTarget(bool value) { raycastTarget = value; }
-    Engine::Color TransitionTint() const { return tint; }
-    void SetTransitionTint(Engine::Color value) { tint = value; }
+    // The tint now; widgets fade it to their state's colour over real seconds.
+    Engine::Color TransitionTint() const { return tint.Now(); }
+    void SetTransitionTint(Engine::Color value) { tint.Start(value, 0); }
+    void CrossFadeColor(Engine::Color target, float seconds) { tint.Start(target, seconds); }
+    // An alpha of its own, faded alike (a toggle's check mark fades in and out).
+    float FadeAlpha() const { return fadeAlpha.Now().a; }
+    void CrossFadeAlpha(float target, float seconds) { fadeAlpha.Start({1, 1, 1, target}, seconds); }
 
-    // Colour times tint times the alpha of the canvas groups above.
+    // Colour times tint and fade alpha times the alpha of the canvas groups above.
     Engine::Color DrawColor(float alpha) const;
 
     // Draws the item (its rectangle in output pixels, turn, alpha and the canvas scale).
@@ -37,7 +43,8 @@ protected:
 
 private:
     Engine::Color color = Engine::Color::White();
-    Engine::Color tint = Engine::Color::White();
+    ColorFade tint;
+    ColorFade fadeAlpha;
     bool raycastTarget = true;
 };
 

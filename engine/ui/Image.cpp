@@ -30,6 +30,14 @@ ENGINE_REFLECT(Engine::Image::FillMethod, "Engine.Image.FillMethod", Engine::Mod
 }
 
 // A scene gives the material as the resource path of a ".mat" file.
+ENGINE_REFLECT(Engine::SpriteBorder, "Engine.SpriteBorder", Engine::ModuleNames::Engine) {
+    type.Struct()
+        .Field("left", &Engine::SpriteBorder::left)
+        .Field("bottom", &Engine::SpriteBorder::bottom)
+        .Field("right", &Engine::SpriteBorder::right)
+        .Field("top", &Engine::SpriteBorder::top);
+}
+
 ENGINE_REFLECT(Engine::Image, "Engine.Image", Engine::ModuleNames::Engine) {
     using Engine::Image;
     type.Base<Engine::Graphic>()
@@ -42,6 +50,7 @@ ENGINE_REFLECT(Engine::Image, "Engine.Image", Engine::ModuleNames::Engine) {
         .Field("fillOrigin", &Image::fillOrigin)
         .Field("fillClockwise", &Image::fillClockwise)
         .Field("preserveAspect", &Image::preserveAspect)
+        .Field("border", &Image::border)
         .Property("fillAmount", &Image::FillAmount, &Image::SetFillAmount);
 }
 
@@ -129,9 +138,14 @@ void Image::Draw(Renderer& renderer, const OverlayItem& item) const {
                tint);
 }
 
+const SpriteBorder& Image::SliceBorder(const Engine::Sprite& picture) const {
+    const bool own = border.left > 0 || border.bottom > 0 || border.right > 0 || border.top > 0;
+    return own ? border : picture.border;
+}
+
 void Image::DrawSliced(Renderer& renderer, const OverlayItem& item, const Engine::Sprite& picture, Engine::Color tint) const {
     const Vector2 native = picture.NativeSize();
-    const SpriteBorder& border = picture.border;
+    const SpriteBorder& border = SliceBorder(picture);
     if (native.x <= 0 || native.y <= 0 || item.rect.width <= 0 || item.rect.height <= 0) return;
     // Borders in output pixels; when they do not fit they shrink alike.
     float left = border.left * item.scaleFactor, right = border.right * item.scaleFactor;

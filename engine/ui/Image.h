@@ -1,7 +1,8 @@
 #pragma once
 // A UI image: its colour alone, or a sprite tinted with the colour, drawn
 // - Simple: stretched over the rectangle (or, keeping its aspect, fitted into it);
-// - Sliced: its border (see SpriteBorder) kept at its size in canvas units, the middle
+// - Sliced: its border (see SpriteBorder; the image's own when set, as scene descriptions
+//   give it, else the sprite's) kept at its size in canvas units, the middle
 //   stretched, so frames and buttons stay sharp at any size;
 // - Filled: only fillAmount of it shown, from the fill origin, horizontally, vertically
 //   or round the centre (Radial360: from the bottom, right, top or left, clockwise or not).
@@ -29,6 +30,8 @@ public:
     int fillOrigin = 0;
     bool fillClockwise = true;
     bool preserveAspect = false;
+    // The edges a sliced image keeps, in the sprite's pixels; all 0 leaves the sprite's own.
+    SpriteBorder border;
 
     // Null (or destroyed) for a plain colour.
     const Ref<Engine::Sprite>& Sprite() const { return sprite; }
@@ -47,6 +50,7 @@ public:
     void Draw(Renderer& renderer, const OverlayItem& item) const override;
 
 private:
+    const SpriteBorder& SliceBorder(const Engine::Sprite& picture) const;
     void DrawSliced(Renderer& renderer, const OverlayItem& item, const Engine::Sprite& picture, Engine::Color tint) const;
     void DrawFilled(Renderer& renderer, const OverlayItem& item, const Engine::Sprite& picture, Engine::Color tint) const;
     void DrawPalette(Renderer& renderer, const OverlayItem& item, Engine::Color tint) const;

@@ -27,20 +27,9 @@ std::vector<OverlayItem>& Storage() {
     return *items;
 }
 
-struct CanvasRoot {
-    const GameObject* object;
-    const Canvas* canvas;
-    int sortingOrder;
-};
-
 std::vector<CanvasRange>& Ranges() {
     static ResettableStatic<std::vector<CanvasRange>> ranges([](std::vector<CanvasRange>& list) { list.clear(); });
     return *ranges;
-}
-
-std::vector<CanvasRoot>& Roots() {
-    static ResettableStatic<std::vector<CanvasRoot>> roots([](std::vector<CanvasRoot>& list) { list.clear(); });
-    return *roots;
 }
 
 // What the objects above pass down to their descendants.
@@ -51,6 +40,24 @@ struct Inherited {
     bool blocksRaycasts = true;
     Rect clip;
 };
+
+// An outermost canvas, or a nested one that sorts on its own, with what its ancestors pass.
+struct CanvasRoot {
+    const GameObject* object;
+    const Canvas* canvas;
+    Inherited passed;
+};
+
+std::vector<CanvasRoot>& Roots() {
+    static ResettableStatic<std::vector<CanvasRoot>> roots([](std::vector<CanvasRoot>& list) { list.clear(); });
+    return *roots;
+}
+
+// Items in the order their canvases were found, before the canvases are sorted.
+std::vector<OverlayItem>& Unsorted() {
+    static ResettableStatic<std::vector<OverlayItem>> items([](std::vector<OverlayItem>& list) { list.clear(); });
+    return *items;
+}
 
 // The rectangle's corners in screen pixels: a camera-space canvas goes through its camera.
 std::array<Vector3, 4> ScreenCorners(const RectTransform& rect, const Canvas& canvas) {
@@ -103,10 +110,18 @@ T* EnabledComponent(const GameObject& object) {
     return nullptr;
 }
 
-void Collect(const GameObject& object, Inherited passed, const Viewport& viewport, std::vector<OverlayItem>& items) {
+void Collect(const GameObject& object, Inherited passed, const Viewport& viewport, std::vector<OverlayItem>& items,
+             bool isRoot) {
     if (!object.ActiveInHierarchy()) return;
     const RectTransform* rect = object.GetRectTransform();
     if (!passed.canvas) passed.canvas = Canvas::ActiveOn(object);
+    if (const Canvas* nested = isRoot || !passed.canvas ? nullptr : Canvas::ActiveOn(object);
+        nested && nested->overrideSorting) {
+        // Laid out in the outer canvas, drawn in its own turn; masks do not reach into it.
+        passed.clipped = false;
+        Roots().push_back({&object, nested, passed});
+        return;
+    }
     if (passed.canvas && rect) {
         if (const CanvasGroup* group = EnabledComponent<CanvasGroup>(object)) {
             if (group->IgnoreParentGroups()) {
@@ -139,7 +154,7 @@ void Collect(const GameObject& object, Inherited passed, const Viewport& viewpor
             items.push_back(item);
         }
     }
-    for (const auto& child : object.Children()) Collect(*child, passed, viewport, items);
+    for (const auto& child : object.Children()) Collect(*child, passed, viewport, items, false);
 }
 
 } // namespace
@@ -148,7 +163,7 @@ namespace {
 void FindCanvasRoots(const GameObject& object, std::vector<CanvasRoot>& roots) {
     if (!object.ActiveInHierarchy()) return;
     if (const Canvas* canvas = Canvas::ActiveOn(object)) {
-        roots.push_back({&object, canvas, canvas->sortingOrder});
+        roots.push_back({&object, canvas, {}});
         return;
     }
     for (const auto& child : object.Children()) FindCanvasRoots(*child, roots);
@@ -156,26 +171,39 @@ void FindCanvasRoots(const GameObject& object, std::vector<CanvasRoot>& roots) {
 } // namespace
 
 void Rebuild() {
-    auto& items = Storage();
-    items.clear();
     auto& roots = Roots();
     roots.clear();
     SceneManager::ForEachLoadedScene([&](Scene& scene) {
         for (const auto& root : scene.Roots()) FindCanvasRoots(*root, roots);
     });
-    // Few canvases: an insertion sort keeps hierarchy order among equals and needs no buffer.
-    for (std::size_t i = 1; i < roots.size(); ++i)
-        for (std::size_t j = i; j > 0 && roots[j].sortingOrder < roots[j - 1].sortingOrder; --j)
-            std::swap(roots[j], roots[j - 1]);
+    // Collecting a canvas finds the nested ones that sort on their own: they join the roots.
     const Viewport& viewport = Viewport::Current();
+    auto& unsorted = Unsorted();
+    unsorted.clear();
     auto& ranges = Ranges();
     ranges.clear();
-    for (const CanvasRoot& root : roots) {
-        const std::size_t begin = items.size();
-        Collect(*root.object, {}, viewport, items);
-        ranges.push_back({const_cast<Canvas*>(root.canvas), begin, items.size()});
+    for (std::size_t i = 0; i < roots.size(); ++i) {
+        const CanvasRoot root = roots[i];
+        const std::size_t begin = unsorted.size();
+        Collect(*root.object, root.passed, viewport, unsorted, true);
+        const Canvas* outermost = root.passed.canvas ? root.passed.canvas : root.canvas;
+        ranges.push_back({const_cast<Canvas*>(root.canvas), const_cast<Canvas*>(outermost), begin, unsorted.size()});
     }
     roots.clear();
+    // Few canvases: an insertion sort keeps hierarchy order among equals and needs no buffer.
+    const auto order = [](const CanvasRange& range) { return range.canvas->sortingOrder; };
+    for (std::size_t i = 1; i < ranges.size(); ++i)
+        for (std::size_t j = i; j > 0 && order(ranges[j]) < order(ranges[j - 1]); --j) std::swap(ranges[j], ranges[j - 1]);
+    auto& items = Storage();
+    items.clear();
+    for (CanvasRange& range : ranges) {
+        const std::size_t begin = items.size();
+        items.insert(items.end(), unsorted.begin() + static_cast<std::ptrdiff_t>(range.begin),
+                     unsorted.begin() + static_cast<std::ptrdiff_t>(range.end));
+        range.begin = begin;
+        range.end = items.size();
+    }
+    unsorted.clear();
 }
 
 std::span<const OverlayItem> Items() { return Storage(); }
@@ -194,6 +222,13 @@ Vector2 TurnWithItem(const OverlayItem& item, Vector2 upright) {
     const Vector2 d = upright - pivot;
     // Counter-clockwise on the screen is clockwise on the y-down output.
     return {pivot.x + d.x * c + d.y * s, pivot.y - d.x * s + d.y * c};
+}
+
+Vector2 LocalToOutput(const OverlayItem& item, const Rect& local, Vector2 point) {
+    const float fallback = item.scaleFactor > 0 ? item.scaleFactor : 1;
+    const float sx = local.width > 0 ? item.rect.width / local.width : fallback;
+    const float sy = local.height > 0 ? item.rect.height / local.height : fallback;
+    return TurnWithItem(item, {item.rect.x + (point.x - local.x) * sx, item.rect.y + (local.y + local.height - point.y) * sy});
 }
 
 bool Covers(const OverlayItem& item, Vector2 output) {

@@ -1,8 +1,8 @@
 #pragma once
 // The UI as one flat list, in drawing order: the outermost active canvases of the loaded
-// scenes by sortingOrder (then the active scene first, then the persistent one, each in
-// hierarchy order), and in each every active graphic, depth first, each object's
-// graphics before its children's. Each item carries its
+// scenes and the nested ones that override sorting, by sortingOrder (then the active scene
+// first, then the persistent one, each in hierarchy order), and in each every active
+// graphic, depth first, each object's graphics before its children's. Each item carries its
 // rectangle in output pixels, its turn, the clip of the masks above it and the alpha of
 // the canvas groups above it. The layout phase rebuilds it, drawing walks it forwards,
 // and the pointer walks it backwards, so what is drawn on top is what is hit first.
@@ -34,9 +34,11 @@ struct OverlayItem {
 class Canvas;
 
 namespace OverlayList {
-// The items of one outermost canvas: [begin, end) of Items().
+// The items of one outermost canvas, or of a nested one that sorts on its own:
+// [begin, end) of Items(). `canvas` gives the sorting, `outermost` the render mode and camera.
 struct CanvasRange {
     Ref<Canvas> canvas;
+    Ref<Canvas> outermost;
     std::size_t begin = 0;
     std::size_t end = 0;
 };
@@ -56,6 +58,9 @@ void Raycast(Vector2 screen, std::vector<Ref<Graphic>>& hits);
 Vector2 PointInItem(const OverlayItem& item, Vector2 share);
 // An output point of the upright item turned with it about its pivot.
 Vector2 TurnWithItem(const OverlayItem& item, Vector2 upright);
+// A point of the rectangle's local space (`local` is its rect: RectTransform::GetRect)
+// in output pixels, turned with the item drawn over it.
+Vector2 LocalToOutput(const OverlayItem& item, const Rect& local, Vector2 point);
 // Whether the item covers the point in output pixels.
 bool Covers(const OverlayItem& item, Vector2 output);
 } // namespace OverlayList

@@ -11,7 +11,8 @@ ENGINE_REFLECT(Engine::ColorBlock, "Engine.ColorBlock", Engine::ModuleNames::Eng
         .Field("normalColor", &Engine::ColorBlock::normalColor)
         .Field("highlightedColor", &Engine::ColorBlock::highlightedColor)
         .Field("pressedColor", &Engine::ColorBlock::pressedColor)
-        .Field("disabledColor", &Engine::ColorBlock::disabledColor);
+        .Field("disabledColor", &Engine::ColorBlock::disabledColor)
+        .Field("fadeDuration", &Engine::ColorBlock::fadeDuration);
 }
 
 ENGINE_REFLECT(Engine::Selectable, "Engine.Selectable", Engine::ModuleNames::Engine) {
@@ -43,15 +44,19 @@ Selectable::State Selectable::CurrentState() const {
     return State::Normal;
 }
 
-void Selectable::ApplyTransition() {
-    Graphic* graphic = targetGraphic.Get();
-    if (!graphic) return;
-    switch (CurrentState()) {
-    case State::Normal: graphic->SetTransitionTint(colors.normalColor); break;
-    case State::Highlighted: graphic->SetTransitionTint(colors.highlightedColor); break;
-    case State::Pressed: graphic->SetTransitionTint(colors.pressedColor); break;
-    case State::Disabled: graphic->SetTransitionTint(colors.disabledColor); break;
+Color Selectable::StateColor(State state) const {
+    switch (state) {
+    case State::Highlighted: return colors.highlightedColor;
+    case State::Pressed: return colors.pressedColor;
+    case State::Disabled: return colors.disabledColor;
+    case State::Normal: break;
     }
+    return colors.normalColor;
+}
+
+void Selectable::ApplyTransition(bool instant) {
+    if (Graphic* graphic = targetGraphic.Get())
+        graphic->CrossFadeColor(StateColor(CurrentState()), instant ? 0 : colors.fadeDuration);
 }
 
 void Selectable::OnDisable() {

@@ -1,6 +1,7 @@
 #pragma once
 // The base of the widgets the pointer works: interactable (and allowed by the canvas
-// groups above), with a colour transition that tints its target graphic by its state.
+// groups above), with a colour transition that tints its target graphic by its state,
+// fading from one state's colour to the next (at once when it is enabled).
 #include "engine/render/Color.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
@@ -14,6 +15,7 @@ struct ColorBlock {
     Color highlightedColor{0.96f, 0.96f, 0.96f, 1};
     Color pressedColor{0.78f, 0.78f, 0.78f, 1};
     Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+    float fadeDuration = 0.1f; // real seconds from one state's colour to the next
 };
 
 class Selectable : public Behaviour,
@@ -34,7 +36,7 @@ public:
     State CurrentState() const;
 
     void Awake() override;
-    void OnEnable() override { ApplyTransition(); }
+    void OnEnable() override { ApplyTransition(true); }
     void OnDisable() override;
     void OnPointerDown(UiEventData& data) override;
     void OnPointerUp(UiEventData& data) override;
@@ -42,9 +44,11 @@ public:
     void OnPointerExit(UiEventData& data) override;
 
 protected:
-    void ApplyTransition();
+    void ApplyTransition(bool instant = false);
 
 private:
+    Color StateColor(State state) const;
+
     bool interactable = true;
     bool pressed = false;
     bool hovered = false;

@@ -176,11 +176,7 @@ void Text::Draw(Renderer& renderer, const OverlayItem& item) const {
 
     // Local units to output pixels: the rectangle's local box maps onto the item's.
     const Rect local = GetGameObject()->GetRectTransform()->GetRect();
-    const float sx = local.width > 0 ? item.rect.width / local.width : ppu;
-    const float sy = local.height > 0 ? item.rect.height / local.height : ppu;
-    const auto toOutput = [&](Vector2 p) {
-        return OverlayList::TurnWithItem(item, {item.rect.x + (p.x - local.x) * sx, item.rect.y + (local.y + local.height - p.y) * sy});
-    };
+    const auto toOutput = [&](Vector2 p) { return OverlayList::LocalToOutput(item, local, p); };
     const Engine::Color tint = DrawColor(item.alpha);
     QuadBatch& glyphs = glyphBatch;
     QuadBatch& sprites = spriteBatch;
@@ -196,8 +192,7 @@ void Text::Draw(Renderer& renderer, const OverlayItem& item) const {
         const CharacterInfo& c = info.characters[static_cast<std::size_t>(quad.character)];
         const Vector2 corners[4] = {toOutput(quad.topLeft), toOutput(quad.topRight), toOutput(quad.bottomRight),
                                     toOutput(quad.bottomLeft)};
-        const Engine::Color color{quad.color.r * tint.r, quad.color.g * tint.g, quad.color.b * tint.b,
-                                  quad.color.a * tint.a};
+        const Engine::Color color = quad.color * tint;
         if (c.isSprite) {
             if (!sheetTexture) continue;
             const float w = 1.0f / static_cast<float>(sheetColumns), h = 1.0f / static_cast<float>(sheetRows);

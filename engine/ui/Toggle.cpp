@@ -45,7 +45,7 @@ void Toggle::Awake() {
         joined->Register(*this);
         if (isOn) joined->NotifyToggleOn(*this);
     }
-    ShowGraphic();
+    ShowGraphic(true);
 }
 
 void Toggle::OnDestroy() {
@@ -67,12 +67,12 @@ void Toggle::Set(bool value, bool notify) {
         }
     }
     if (!value && isOn) return;
-    ShowGraphic();
+    ShowGraphic(false);
     if (notify) onValueChanged.Raise(isOn);
 }
 
-void Toggle::ShowGraphic() {
-    if (Graphic* shown = graphic.Get()) shown->SetEnabled(isOn);
+void Toggle::ShowGraphic(bool instant) {
+    if (Graphic* shown = graphic.Get()) shown->CrossFadeAlpha(isOn ? 1.0f : 0.0f, instant ? 0 : CheckFadeSeconds);
 }
 
 } // namespace Engine

@@ -1,6 +1,6 @@
 #pragma once
 // An on/off switch: a click flips isOn and raises onValueChanged; its graphic (a check
-// mark) shows while on. In a group, turning one on turns the others off, and unless the
+// mark) fades in when it turns on and out when it turns off (shown at once at its start). In a group, turning one on turns the others off, and unless the
 // group allows it the one that is on cannot be switched off.
 #include "engine/base/Event.h"
 #include "engine/ui/Selectable.h"
@@ -27,6 +27,8 @@ private:
 
 class Toggle : public Selectable, public IPointerClickHandler {
 public:
+    static constexpr float CheckFadeSeconds = 0.1f; // real seconds
+
     Ref<Graphic> graphic;
     Ref<ToggleGroup> group;
 
@@ -41,7 +43,7 @@ public:
 
 private:
     void Set(bool value, bool notify);
-    void ShowGraphic();
+    void ShowGraphic(bool instant);
 
     bool isOn = true;
     Event<bool> onValueChanged;

@@ -139,4 +139,20 @@ TEST(PointerSource, TheLeftButtonIsPointerZeroAndFingersTakeTheLowestFreeId) {
     Input::RemoveListener(recorder);
 }
 
+TEST(PointerSource, TheMouseMovedWithoutItsButtonHoversAndIsNoPointerForTheGame) {
+    Recorder recorder;
+    Input::AddListener(recorder);
+    SDL_Event motion{};
+    motion.type = SDL_MOUSEMOTION;
+    motion.motion.x = 54;
+    motion.motion.y = 96;
+    EXPECT_TRUE(Engine::SdlPointerSource::Handle(motion, {540, 960}));
+    motion.motion.which = SDL_TOUCH_MOUSEID;
+    EXPECT_FALSE(Engine::SdlPointerSource::Handle(motion, {540, 960})) << "a finger's mouse copy never hovers";
+    Engine::Runtime::Step(1.0f / 60);
+    EXPECT_TRUE(recorder.seen.empty());
+    EXPECT_EQ(Input::GetPointer(0), nullptr);
+    Input::RemoveListener(recorder);
+}
+
 } // namespace

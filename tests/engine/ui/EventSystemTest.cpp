@@ -150,4 +150,40 @@ TEST(EventSystem, APressOverAButtonDoesNotReachTheGamesPointerListeners) {
     Engine::Input::RemoveListener(game);
 }
 
+struct HoverLog : Engine::Behaviour, Engine::IPointerEnterHandler, Engine::IPointerExitHandler {
+    std::vector<std::string> seen;
+    void OnPointerEnter(Engine::UiEventData& data) override { seen.push_back("enter " + std::to_string(data.pointerId)); }
+    void OnPointerExit(Engine::UiEventData& data) override { seen.push_back("exit " + std::to_string(data.pointerId)); }
+};
+
+TEST(EventSystem, TheMouseHoversWithoutAPressAndFingersLeaveOnRelease) {
+    GameObject* canvas = TestSupport::CanvasRoot();
+    ClickCount count;
+    Engine::Button* button = AddButton(canvas, "Button", {100, 100}, {200, 200}, count);
+    auto* log = button->GetGameObject()->AddComponent<HoverLog>();
+    Engine::LayoutPhase::Run();
+    GameListener game;
+    Engine::Input::AddListener(game);
+    auto send = [](int id, Engine::PointerAction action, Vector2 at) {
+        Engine::Input::Enqueue({id, action, at});
+        TestSupport::StepFrames(1);
+    };
+    using Engine::PointerAction;
+    using State = Engine::Selectable::State;
+
+    send(0, PointerAction::Move, {100, 860});
+    EXPECT_EQ(button->CurrentState(), State::Highlighted);
+    send(0, PointerAction::Down, {100, 860});
+    send(0, PointerAction::Up, {100, 860});
+    EXPECT_EQ(button->CurrentState(), State::Highlighted) << "the mouse is still over it";
+    send(0, PointerAction::Move, {400, 300});
+    EXPECT_EQ(button->CurrentState(), State::Normal);
+    send(1, PointerAction::Down, {100, 860});
+    send(1, PointerAction::Up, {100, 860});
+    EXPECT_EQ(log->seen, (std::vector<std::string>{"enter 0", "exit 0", "enter 1", "exit 1"}));
+    EXPECT_EQ(count.clicks, 2);
+    EXPECT_EQ(game.downs + game.drags + game.ups, 0) << "hovering is no drag for the game";
+    Engine::Input::RemoveListener(game);
+}
+
 } // namespace

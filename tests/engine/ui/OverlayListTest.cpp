@@ -81,6 +81,34 @@ TEST(OverlayList, MasksClipTheRaycastGroupsMultiplyAlphaAndTurnedRectanglesAreHi
     EXPECT_EQ(NamesHitAt({490, 505}), std::vector<std::string>{}) << "where the unturned bar would be";
 }
 
+TEST(OverlayList, ANestedCanvasThatOverridesSortingDrawsAndIsHitInItsOwnTurn) {
+    GameObject* lower = CanvasRoot();
+    GameObject* mask = Box(lower, "Mask", {100, 100}, {100, 100});
+    mask->AddComponent<Engine::RectMask2D>();
+    mask->AddComponent<Engine::CanvasGroup>()->SetAlpha(0.5f);
+    GameObject* popup = Box(mask, "Popup", {50, 50}, {300, 300}); // reaches past the mask
+    auto* nested = popup->AddComponent<Engine::Canvas>();
+    nested->overrideSorting = true;
+    nested->sortingOrder = 2;
+    Box(popup, "InPopup", {150, 150}, {40, 40});
+    GameObject* inlined = Box(lower, "Inline", {100, 100}, {20, 20});
+    inlined->AddComponent<Engine::Canvas>()->sortingOrder = 5; // no override: part of its parent
+    GameObject* upper = CanvasRoot();
+    upper->GetComponent<Engine::Canvas>()->sortingOrder = 1;
+    Box(upper, "Upper", {100, 100}, {400, 400});
+    Engine::LayoutPhase::Run();
+
+    std::vector<std::string> drawn;
+    for (const auto& item : Engine::OverlayList::Items()) drawn.push_back(item.graphic->GetGameObject()->Name());
+    EXPECT_EQ(drawn, (std::vector<std::string>{"Mask", "Inline", "Upper", "Popup", "InPopup"}));
+    EXPECT_EQ(NamesHitAt({100, 100}), (std::vector<std::string>{"InPopup", "Popup", "Upper", "Inline", "Mask"}));
+    EXPECT_EQ(NamesHitAt({190, 190}), (std::vector<std::string>{"Popup", "Upper"})) << "no mask reaches into it";
+    EXPECT_FLOAT_EQ(Engine::OverlayList::Items().back().alpha, 0.5f) << "groups above still fade it";
+    ASSERT_EQ(Engine::OverlayList::Canvases().size(), 3u);
+    EXPECT_TRUE(Engine::OverlayList::Canvases()[2].canvas.Refers(nested));
+    EXPECT_TRUE(Engine::OverlayList::Canvases()[2].outermost.Refers(lower->GetComponent<Engine::Canvas>()));
+}
+
 TEST(OverlayList, ADestroyedGraphicIsNotHit) {
     GameObject* canvas = CanvasRoot();
     GameObject* box = Box(canvas, "Box", {100, 100}, {200, 200});

@@ -9,6 +9,8 @@
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Toggle.h"
+#include "engine/time/Time.h"
+#include "support/EngineFixture.h"
 #include "support/UiBuilder.h"
 
 #include <gtest/gtest.h>
@@ -23,6 +25,7 @@ TEST(Button, PressRaisesOnClickOnlyWhileInteractableAndTintsItsGraphic) {
     GameObject* object = TestSupport::UiBox(canvas, "Button", {50, 50}, {100, 100});
     auto* image = object->AddComponent<Engine::Image>();
     auto* button = object->AddComponent<Engine::Button>();
+    button->colors.fadeDuration = 0; // the state's colour at once; fades are tested below
     int clicks = 0;
     button->OnClick().Add([&] { ++clicks; });
     EXPECT_TRUE(button->Press());
@@ -40,7 +43,7 @@ TEST(Button, PressRaisesOnClickOnlyWhileInteractableAndTintsItsGraphic) {
     EXPECT_EQ(image->TransitionTint(), button->colors.pressedColor);
     EXPECT_EQ(image->Color(), Engine::Color::White()) << "the graphic's own colour stays";
     Engine::EventSystem::Pointer(0, UiPointerAction::Up, {50, 50});
-    EXPECT_EQ(image->TransitionTint(), button->colors.normalColor);
+    EXPECT_EQ(image->TransitionTint(), button->colors.highlightedColor) << "the mouse is still over it";
     EXPECT_EQ(clicks, 2);
 }
 
@@ -115,8 +118,9 @@ TEST(Toggle, AGroupKeepsOneOnAndClicksFlipTheOthers) {
     tap({150, 50});
     EXPECT_FALSE(toggles[0]->IsOn());
     EXPECT_TRUE(toggles[1]->IsOn());
-    EXPECT_TRUE(marks[1]->Enabled());
-    EXPECT_FALSE(marks[0]->Enabled());
+    TestSupport::StepFrames(1, 0.2f);
+    EXPECT_EQ(marks[1]->FadeAlpha(), 1);
+    EXPECT_EQ(marks[0]->FadeAlpha(), 0);
     tap({150, 50});
     EXPECT_TRUE(toggles[1]->IsOn()) << "the last one on stays on";
     tap({250, 50});
@@ -124,6 +128,35 @@ TEST(Toggle, AGroupKeepsOneOnAndClicksFlipTheOthers) {
     group->allowSwitchOff = true;
     tap({250, 50});
     EXPECT_FALSE(group->AnyTogglesOn());
+}
+
+TEST(Selectable, ColoursAndTheCheckMarkFadeOverRealTime) {
+    GameObject* canvas = TestSupport::CanvasRoot();
+    GameObject* object = TestSupport::UiBox(canvas, "Toggle", {50, 50}, {100, 100});
+    auto* image = object->AddComponent<Engine::Image>();
+    auto* mark = TestSupport::UiObject(object, "Mark", {0, 0}, {1, 1}, {}, {})->AddComponent<Engine::Image>();
+    auto* toggle = object->AddComponent<Engine::Toggle>();
+    toggle->graphic = mark;
+    toggle->colors.pressedColor = Engine::Color(0, 0, 0, 1);
+    toggle->colors.fadeDuration = 0.2f;
+    Engine::Time::SetTimeScale(0); // the fades run on real time
+    Engine::LayoutPhase::Run();
+
+    Engine::EventSystem::Pointer(1, UiPointerAction::Down, {50, 50});
+    EXPECT_EQ(image->TransitionTint(), Engine::Color::White()) << "the fade starts from the colour shown";
+    TestSupport::StepFrames(1, 0.1f);
+    EXPECT_NEAR(image->TransitionTint().r, 0.5f, 1e-3f);
+    Engine::EventSystem::Pointer(1, UiPointerAction::Up, {50, 50});
+    EXPECT_FALSE(toggle->IsOn());
+    EXPECT_NEAR(image->TransitionTint().r, 0.5f, 1e-3f) << "back from where it was";
+    EXPECT_EQ(mark->FadeAlpha(), 1);
+    TestSupport::StepFrames(1, 0.05f);
+    EXPECT_NEAR(mark->FadeAlpha(), 0.5f, 1e-3f);
+    TestSupport::StepFrames(1, 0.2f);
+    EXPECT_EQ(image->TransitionTint(), Engine::Color::White());
+    EXPECT_EQ(mark->FadeAlpha(), 0);
+    EXPECT_TRUE(mark->Enabled()) << "faded out, not switched off";
+    Engine::Time::SetTimeScale(1);
 }
 
 TEST(InputField, TypedTextGoesToTheSelectedFieldAndReturnEndsTheEdit) {
