@@ -37,15 +37,15 @@ TEST(Determinism, TwoHeadlessRunsWithTheSameSeedAndInputLogTheSame) {
     }
 }
 
-// Straight-up shots every three seconds: the first-shot level falls to the first, the next
-// level's field comes down on the ball.
+// A shot every three seconds: the first, straight up, clears the first-shot level; the rest,
+// up and to the left, leave the next level's field to come down to the floor.
 TEST(Determinism, AScriptedGameWinsTheFirstLevelAndLosesTheNextTheSameWayTwice) {
     TestSupport::TemporaryDirectory directory;
-    const std::string input = std::string(SKYRONDEL_TEST_DATA_DIR) + "/input/straight-up-shots.json";
+    const std::string input = std::string(SKYRONDEL_TEST_DATA_DIR) + "/input/win-then-lose.json";
     std::string logs[2];
     for (int run = 0; run < 2; ++run) {
         const auto dataDir = directory.Path() / ("data" + std::to_string(run));
-        ASSERT_EQ(TestSupport::RunGame("--headless --unpaced --frames 1500 --seed 1 --input " + input + " --data-dir " +
+        ASSERT_EQ(TestSupport::RunGame("--headless --unpaced --frames 2100 --seed 1 --input " + input + " --data-dir " +
                                            dataDir.string(),
                                        &logs[run]),
                   0)
