@@ -58,7 +58,11 @@ TEST(PhysicsScene, EveryBuiltInBodyOutsideTheFallingListHasGravityScaleZero) {
         for (const auto& child : object.value("children", nlohmann::json::array())) check(child, file);
         for (const auto& root : object.value("objects", nlohmann::json::array())) check(root, file);
     };
-    for (const auto& entry : std::filesystem::recursive_directory_iterator(Engine::Resources::AssetsDirectory())) {
+    // Other tests write and remove scratch folders under the assets while this one walks them.
+    std::error_code walkError;
+    for (std::filesystem::recursive_directory_iterator it(Engine::Resources::AssetsDirectory(), walkError), end;
+         !walkError && it != end; it.increment(walkError)) {
+        const auto& entry = *it;
         if (entry.path().extension() != ".json") continue;
         std::ifstream in(entry.path());
         const auto document = nlohmann::json::parse(in, nullptr, false);
