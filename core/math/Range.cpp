@@ -2,6 +2,14 @@
 
 #include "engine/base/Random.h"
 #include "engine/base/TextForm.h"
+#include "engine/reflection/ModuleNames.h"
+#include "engine/reflection/TypeBuilder.h"
+
+// Scene descriptions give a range as {"start": 0, "end": 1}.
+ENGINE_REFLECT(Kestro::Skyrondel::Utility::Math::Range, "Kestro.Skyrondel.Utility.Math.Range", Engine::ModuleNames::Core) {
+    using Kestro::Skyrondel::Utility::Math::Range;
+    type.Struct().Field("start", &Range::start).Field("end", &Range::end);
+}
 
 namespace Kestro::Skyrondel::Utility::Math {
 

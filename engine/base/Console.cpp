@@ -9,15 +9,15 @@
 
 namespace Engine {
 namespace {
-Console::Handler& CurrentHandler() {
-    static ResettableStatic<Console::Handler> handler;
+Console::ContextHandler& CurrentHandler() {
+    static ResettableStatic<Console::ContextHandler> handler;
     return *handler;
 }
 } // namespace
 
-void Console::Report(ConsoleSeverity severity, const std::string& message) {
+void Console::Report(ConsoleSeverity severity, const std::string& message, Object* context) {
     auto& handler = CurrentHandler();
-    if (handler) handler(severity, message);
+    if (handler) handler(severity, message, context);
     else Print(severity, message);
 }
 
@@ -28,7 +28,14 @@ void Console::Print(ConsoleSeverity severity, const std::string& message) {
     stream.flush();
 }
 
-void Console::SetHandler(Handler handler) { CurrentHandler() = std::move(handler); }
+void Console::SetHandler(Handler handler) {
+    if (!handler) return SetContextHandler(nullptr);
+    SetContextHandler([handler = std::move(handler)](ConsoleSeverity severity, const std::string& message, Object*) {
+        handler(severity, message);
+    });
+}
+
+void Console::SetContextHandler(ContextHandler handler) { CurrentHandler() = std::move(handler); }
 
 void Console::ReportException(const std::exception& error) {
     if (auto engineError = dynamic_cast<const Exception*>(&error)) {

@@ -3,7 +3,8 @@
 // routines and callbacks, missing assets) through Report; the game's logger attaches a
 // handler and decides what to show. Without a handler the report goes to the console.
 // Print writes to the console directly, for sinks that are the console; rich-text tags become
-// ANSI styles on a terminal and are dropped elsewhere (ConsoleMarkup).
+// ANSI styles on a terminal and are dropped elsewhere (ConsoleMarkup). A report may name the
+// object it is about (its context), which a handler may show or select by.
 #include <exception>
 #include <functional>
 #include <string>
@@ -12,15 +13,20 @@ namespace Engine {
 
 enum class ConsoleSeverity { Info, Warning, Error, Exception };
 
+class Object;
+
 class Console {
 public:
     using Handler = std::function<void(ConsoleSeverity, const std::string&)>;
+    using ContextHandler = std::function<void(ConsoleSeverity, const std::string&, Object* context)>;
 
-    static void Report(ConsoleSeverity severity, const std::string& message);
+    static void Report(ConsoleSeverity severity, const std::string& message, Object* context = nullptr);
     static void Print(ConsoleSeverity severity, const std::string& message);
 
     // One handler at a time; an empty handler restores console output.
     static void SetHandler(Handler handler);
+    // The same, for a handler that also takes the context.
+    static void SetContextHandler(ContextHandler handler);
     static const char* SeverityName(ConsoleSeverity severity);
 
     // Reports a caught exception at severity Exception as "Kind: message".

@@ -191,9 +191,9 @@ std::optional<std::string> TypeInfo::EnumName(std::int64_t value) const {
     return std::nullopt;
 }
 
-std::optional<std::int64_t> TypeInfo::EnumValueOf(std::string_view name) const {
+std::optional<std::int64_t> TypeInfo::EnumValueOf(std::string_view name, bool ignoreCase) const {
     for (const auto& [entry, number] : enumValues)
-        if (entry == name) return number;
+        if (SameName(entry, name, ignoreCase)) return number;
     return std::nullopt;
 }
 

@@ -101,7 +101,8 @@ public:
 
     const std::vector<std::pair<std::string, std::int64_t>>& EnumValues() const { return enumValues; }
     std::optional<std::string> EnumName(std::int64_t value) const;
-    std::optional<std::int64_t> EnumValueOf(std::string_view name) const;
+    // The first value of the name, in registration order; ignoreCase compares ASCII letters.
+    std::optional<std::int64_t> EnumValueOf(std::string_view name, bool ignoreCase = false) const;
     // The distinct declared values, ascending.
     std::vector<std::int64_t> EnumNumbersAscending() const;
     // Whether the enumeration itself (not a base) carries FlagsAttribute.

@@ -68,6 +68,7 @@ public:
 
     // From the next EndFrame on, each frame is copied so that it can be saved.
     void SetKeepLastFrame(bool keep) { keepLastFrame = keep; }
+    bool KeepsLastFrame() const { return keepLastFrame; }
     // The last kept frame (ARGB8888), or null before the first one.
     const SDL_Surface* LastFrame() const { return lastFrame; }
     // Writes the last kept frame as PNG; false, with the reason reported, when there is

@@ -2,6 +2,7 @@
 
 #include "engine/render/Renderer.h"
 #include "engine/render/TextureCache.h"
+#include "engine/render/UvWrap.h"
 
 #include <algorithm>
 #include <bit>
@@ -33,6 +34,7 @@ void DrawWorldMesh(Renderer& renderer, const WorldView& view, MeshBuffer& mesh, 
         v.color = Times(v.color, color);
         v.uv = Vector2::Scale(v.uv, scale) + offset;
     }
+    if (texture) WrapTextureCoordinates(mesh);
     renderer.DrawGeometry(texture, mesh.vertices, mesh.indices);
 }
 

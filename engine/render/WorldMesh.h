@@ -1,8 +1,8 @@
 #pragma once
 // Draws a mesh built in world units through one camera: the vertices are moved into output
 // pixels in place, their colours multiplied by the tint and the material's colour, their
-// texture coordinates by the material's main texture scale and offset, and the triangles
-// go to the renderer in one geometry call.
+// texture coordinates by the material's main texture scale and offset (the texture
+// repeats), and the triangles go to the renderer in one geometry call.
 #include "engine/render/LineStyle.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/TextureHandle.h"

@@ -31,7 +31,7 @@ void WorldRenderer::SetSharedMaterial(std::shared_ptr<Material> material) {
 }
 
 Material& WorldRenderer::GetMaterial() {
-    if (!ownMaterial) ownMaterial = sharedMaterial ? sharedMaterial->Copy() : std::make_shared<Material>();
+    if (!HasOwnMaterial()) ownMaterial = sharedMaterial ? sharedMaterial->Copy() : std::make_shared<Material>();
     return *ownMaterial;
 }
 

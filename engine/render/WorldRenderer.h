@@ -6,7 +6,8 @@
 // Materials: a renderer draws with its shared material until its own material is asked
 // for (`GetMaterial`): the first call copies the shared one, later calls return that copy,
 // so writing a property changes this renderer only. Setting a shared material drops the
-// copy.
+// copy; so does destroying it (drawing falls back to the shared one, the next call copies
+// anew).
 #include "engine/render/Material.h"
 #include "engine/render/Viewport.h"
 #include "engine/scene/Behaviour.h"
@@ -43,9 +44,9 @@ public:
     void SetSharedMaterial(std::shared_ptr<Material> material);
     // The renderer's own copy, made on the first call (from a plain material when none is shared).
     Material& GetMaterial();
-    bool HasOwnMaterial() const { return ownMaterial != nullptr; }
+    bool HasOwnMaterial() const { return ownMaterial && !ownMaterial->IsDestroyed(); }
     // What drawing uses: the own copy, else the shared material; null when neither.
-    Material* DrawnMaterial() const { return ownMaterial ? ownMaterial.get() : sharedMaterial.get(); }
+    Material* DrawnMaterial() const { return HasOwnMaterial() ? ownMaterial.get() : sharedMaterial.get(); }
 
 private:
     std::string sortingLayerName{"Default"};

@@ -3,7 +3,9 @@
 #include "engine/base/Console.h"
 #include "engine/base/ResettableStatic.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DebugLines.h"
 #include "engine/render/Renderer.h"
+#include "engine/render/ScreenCapture.h"
 #include "engine/render/Viewport.h"
 #include "engine/render/WorldRenderer.h"
 #include "engine/scene/GameObject.h"
@@ -97,6 +99,7 @@ void DrawWorld(PipelineState& state) {
             const WorldRenderer* drawn = state.world[i].renderer;
             if (!drawn->IsDestroyed()) Console::Guard([&] { drawn->DrawWorld(*state.renderer, view); });
         }
+        DebugLines::DrawWorld(*state.renderer, view);
     }
 }
 
@@ -120,11 +123,22 @@ void SyncViewport() {
 
 void DrawFrame() {
     auto& state = State();
-    if (!state.renderer) return;
-    state.renderer->BeginFrame(state.background);
+    if (!state.renderer) {
+        for (const auto& path : ScreenCapture::TakePending())
+            Console::Report(ConsoleSeverity::Warning, "No screenshot '" + path + "': nothing is drawn in this run");
+        return;
+    }
+    Renderer& renderer = *state.renderer;
+    const bool capture = ScreenCapture::AnyPending();
+    const bool keeping = renderer.KeepsLastFrame();
+    if (capture) renderer.SetKeepLastFrame(true);
+    renderer.BeginFrame(state.background);
     DrawWorld(state);
-    DrawOverlay(*state.renderer);
-    state.renderer->EndFrame();
+    DrawOverlay(renderer);
+    renderer.EndFrame();
+    if (!capture) return;
+    renderer.SetKeepLastFrame(keeping);
+    for (const auto& path : ScreenCapture::TakePending()) renderer.SaveLastFrame(path);
 }
 
 } // namespace Engine::DrawPipeline

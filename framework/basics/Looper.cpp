@@ -3,6 +3,7 @@
 #include "engine/reflection/ModuleNames.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/scene/Transform.h"
+#include "framework/debugging/DebugDrawHelper.h"
 
 ENGINE_REFLECT(Kestro::Skyrondel::Utility::Basics::Looper, "Kestro.Skyrondel.Utility.Basics.Looper",
                Engine::ModuleNames::Framework) {
@@ -31,6 +32,18 @@ void Looper::Update() {
          Wrapped(p.z, min.z, max.z, tolerance.z)};
     if (useWorldSpace) transform.SetPosition(p);
     else transform.SetLocalPosition(p);
+}
+
+// The box in the world: as given in world space, else its corners through the transform.
+void Looper::DrawDebug() const {
+    using Debugging::DebugDrawHelper;
+    Engine::Vector3 low = min, high = max;
+    if (!useWorldSpace) {
+        low = GetTransform().TransformPoint(min);
+        high = GetTransform().TransformPoint(max);
+    }
+    const Engine::Rect box(low.x, low.y, high.x - low.x, high.y - low.y);
+    DebugDrawHelper::DrawRect(box, Engine::Color(1, 0, 1, 1), 0, DebugDrawHelper::ShapeDrawMode::Frame);
 }
 
 } // namespace Kestro::Skyrondel::Utility::Basics

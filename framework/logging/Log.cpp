@@ -178,9 +178,10 @@ void Log::Awake() {
     if (useConsoleLogger) UseConsoleLogger(true);
     ++state.exceptionSubscriptions;
     Engine::Exception::SetObserver(&Log::OnExceptionMade);
-    Engine::Console::SetHandler([](Engine::ConsoleSeverity severity, const std::string& message) {
-        Write(message, std::nullopt, nullptr, FromConsole(severity));
-    });
+    Engine::Console::SetContextHandler(
+        [](Engine::ConsoleSeverity severity, const std::string& message, Engine::Object* context) {
+            Write(message, std::nullopt, context, FromConsole(severity));
+        });
 }
 
 void Log::OnExceptionMade(const Engine::Exception& error) {

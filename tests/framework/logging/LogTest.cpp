@@ -30,9 +30,11 @@ struct Entry {
 
 struct GeneralSink : IGeneralLogger {
     std::vector<Entry> entries;
-    void Log(const std::string& message, const std::optional<std::string>& region, Engine::Object*,
+    std::vector<Engine::Object*> contexts;
+    void Log(const std::string& message, const std::optional<std::string>& region, Engine::Object* context,
              Severity severity) override {
         entries.push_back({message, region, severity, "general"});
+        contexts.push_back(context);
     }
 };
 
@@ -216,12 +218,14 @@ TEST(Log, ExceptionFromASinkDoesNotRecurseOrReplaceTheThrownOne) {
 }
 
 TEST(Log, EngineReportsGoThroughTheThresholdsOnceAComponentExists) {
-    GameObject::Create("Log")->AddComponent<QuietLog>();
+    GameObject* object = GameObject::Create("Log");
+    object->AddComponent<QuietLog>();
     auto sink = std::make_shared<GeneralSink>();
     Log::RegisterLogger(std::shared_ptr<IGeneralLogger>(sink));
     Engine::Console::Report(Engine::ConsoleSeverity::Info, "scene loaded");
-    Engine::Console::Report(Engine::ConsoleSeverity::Warning, "missing asset");
+    Engine::Console::Report(Engine::ConsoleSeverity::Warning, "missing asset", object);
     EXPECT_EQ(sink->entries, (std::vector<Entry>{{"missing asset", std::nullopt, Severity::Warning, "general"}}));
+    EXPECT_EQ(sink->contexts, (std::vector<Engine::Object*>{object})) << "the report's context comes along";
 }
 
 TEST(Log, ACaughtEngineExceptionReportedByTheEngineIsLoggedOnce) {
