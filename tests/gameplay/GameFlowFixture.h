@@ -18,7 +18,6 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
-#include <vector>
 #include <string>
 
 namespace GameFlowTesting {
