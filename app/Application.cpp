@@ -132,7 +132,9 @@ int Application::Run() {
     Engine::Runtime::SetTargetFrameRate(TargetFrameRate);
     const std::string firstScene = Platform::Settings::Current().Text("FirstScene");
     Engine::SceneManager::LoadScene(firstScene);
-    Engine::Time::UseWallClock(true);
+    // Headless frames are the clock, real time included, so that a scripted run repeats
+    // frame for frame however fast the machine runs it.
+    Engine::Time::UseWallClock(!options.headless);
     Engine::FramePacer pacer;
     for (long frame = 0; !options.frames || frame < *options.frames; ++frame) {
         if (window && !PumpEvents()) break;

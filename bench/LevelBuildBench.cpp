@@ -51,11 +51,20 @@ void BuildTheFullestLevelWithAWarmPool(benchmark::State& state) {
     };
     build(); // warms the pool
     const std::size_t objects = field->GetGameObject()->ChildCount();
-    const long long allocations = Bench::AllocationCount();
-    for (auto _ : state) build();
+    long long allocations = 0;
+    for (auto _ : state) {
+        const long long before = Bench::AllocationCount();
+        build();
+        allocations += Bench::AllocationCount() - before;
+        // As in the game, a frame follows each build; the physics step also empties the
+        // broad phase's move buffer, which would otherwise grow with every build.
+        state.PauseTiming();
+        Engine::Runtime::Step(1.0f / 60);
+        state.ResumeTiming();
+    }
     state.counters["new_objects"] = static_cast<double>(field->GetGameObject()->ChildCount() - objects);
     state.counters["allocations_per_build"] =
-        benchmark::Counter(static_cast<double>(Bench::AllocationCount() - allocations), benchmark::Counter::kAvgIterations);
+        benchmark::Counter(static_cast<double>(allocations), benchmark::Counter::kAvgIterations);
     state.SetLabel(std::to_string(fullest.Elements.size()) + " elements");
     Engine::StaticReset::ResetAll();
     Platform::DataDirectory::Reset();

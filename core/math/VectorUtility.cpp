@@ -7,6 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Ref.h"
+#include "engine/ui/EventData.h"
 
 namespace Kestro::Skyrondel::Utility::Math {
 namespace {
@@ -74,6 +75,10 @@ Vector3 VectorUtility::PointerWorldPos(const Engine::PointerEventData& pointer) 
 }
 
 Vector3 VectorUtility::PointerWorldPos(Vector3 screen) { return Cam().ScreenToWorldPoint(screen); }
+
+Vector3 VectorUtility::PointerWorldPos(const Engine::UiEventData& pointer) {
+    return PointerWorldPos(Vector3(Engine::Viewport::Current().ScreenToPointer(pointer.position)));
+}
 
 std::array<Vector3, 4> VectorUtility::GetWorldCorners(const Engine::RectTransform& transform) { return transform.GetWorldCorners(); }
 

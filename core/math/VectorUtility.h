@@ -16,6 +16,7 @@
 
 namespace Engine {
 class Camera;
+struct UiEventData;
 class RectTransform;
 } // namespace Engine
 
@@ -48,6 +49,8 @@ public:
     // world point keeps the camera's z.
     static Engine::Vector3 PointerWorldPos(const Engine::PointerEventData& pointer);
     static Engine::Vector3 PointerWorldPos(Engine::Vector3 screen);
+    // A UI pointer event's position (screen pixels from the bottom left) as a world point.
+    static Engine::Vector3 PointerWorldPos(const Engine::UiEventData& pointer);
 
     // Bottom-left, top-left, top-right, bottom-right.
     static std::array<Engine::Vector3, 4> GetWorldCorners(const Engine::RectTransform& transform);

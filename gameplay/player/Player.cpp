@@ -1,29 +1,324 @@
 #include "gameplay/player/Player.h"
 
+#include "config/variables/ConfigMapping.h"
 #include "engine/base/ResettableStatic.h"
 #include "engine/base/StaticReset.h"
-#include "engine/scene/Ref.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Collision2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/reflection/ModuleNames.h"
+#include "engine/reflection/TypeBuilder.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/routines/YieldInstruction.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/animations/FaceTowardsAnimation.h"
+#include "framework/animations/MovementAnimation.h"
+#include "framework/animations/RotationAnimation.h"
+#include "framework/animations/ScalingAnimation.h"
+#include "framework/extensions/BehaviourAnimationExtension.h"
+#include "framework/logging/Log.h"
+#include "gameplay/GameManager.h"
+#include "gameplay/effects/CollisionEffectManager.h"
+#include "gameplay/effects/PlayerEffectManager.h"
+#include "gameplay/effects/Screenshake.h"
+#include "gameplay/elements/Element.h"
+#include "gameplay/player/PlayerBounceCorrection.h"
+#include "gameplay/powerups/Chainreaction.h"
+#include "gameplay/powerups/NoBounce.h"
+#include "screens/BackToMainDialog.h"
+#include "screens/GameOverScreen.h"
+#include "screens/Skin.h"
+#include "screens/WinScreen.h"
+#include "services/audio/SfxManager.h"
+
+#include <fmt/format.h>
+
+using Kestro::Skyrondel::PlayerManagement::Player;
+
+ENGINE_REFLECT(Player, "Kestro.Skyrondel.PlayerManagement.Player", Engine::ModuleNames::Game) {
+    type.Base<Kestro::Skyrondel::PlayerManagement::BasePlayer>();
+}
 
 namespace Kestro::Skyrondel::PlayerManagement {
+
+using Extensions::BehaviourAnimationExtension;
+using UI::Popups::BackToMainDialog;
+using UI::Popups::GameOverScreen;
+using UI::Popups::WinScreen;
+using UI::Skins::Skin;
+using Utility::ConfigInstruction::ConfigHelpers::ConfigMapping;
+namespace Animations = Utility::Animations;
 
 Engine::Event<> Player::OnPlayerLaunched;
 
 namespace {
-bool& Gate() {
-    static Engine::ResettableStatic<bool> open(false);
-    return *open;
-}
+
 Engine::Ref<Player>& InstanceSlot() {
     static Engine::ResettableStatic<Engine::Ref<Player>> instance;
     return *instance;
 }
+bool& Gate() {
+    static Engine::ResettableStatic<bool> open(false);
+    return *open;
+}
 [[maybe_unused]] const bool registered = Engine::StaticReset::Register([] { Player::OnPlayerLaunched.Clear(); });
+
+constexpr float PASS_THROUGH_SPREAD = 20;
+constexpr float PASS_THROUGH_SEVERITY = 1;
+constexpr float PASS_THROUGH_SHAKE_TIME = 0.3f;
+constexpr float FACE_SPEED = 270; // degrees per second
+constexpr float FACE_TIME = 1;
+constexpr float FLY_DELAY = 0.75f;
+constexpr float FLY_SPEED_FACTOR = 1.5f;
+constexpr float FLY_TIME = 0.75f;
+constexpr float FLY_GROW_TIME = 0.5f;
+constexpr float FLY_SCALE = 3;
+constexpr float FLY_WAIT = 0.55f;
+constexpr float SCREEN_PULSE_SCALE = 1.2f;
+constexpr float SCREEN_PULSE_TIME = 0.1f;
+constexpr float RETURN_TIME = 0.5f;
+constexpr float RETURN_SETTLE = 1;
+
+float SkinScale() { return ConfigMapping::Instance()->SkinScaleMultiplier(); }
+
+void PlayWithHost(Engine::Behaviour& host, const std::shared_ptr<Animations::AnimationData>& tween,
+                  Engine::Transform& target, std::vector<Engine::RoutineHandle>* handles = nullptr) {
+    auto handle = host.StartRoutine(tween->Animate(&target));
+    if (handles) handles->push_back(handle);
+}
+
+std::shared_ptr<Animations::ScalingAnimation> ScaleTween(Engine::Vector3 scale, float time, EasingTypes curve, Easing easing) {
+    auto tween = std::make_shared<Animations::ScalingAnimation>();
+    tween->SetTargetScale(scale);
+    tween->SetAnimationTime(time);
+    tween->SetEasingType(curve);
+    tween->SetEasing(easing);
+    return tween;
+}
+
+void SwitchCollider(BasePlayer& ball, bool on) {
+    if (auto* collider = ball.Collider()) collider->SetEnabled(on);
+}
+
+void Stop(BasePlayer& ball) {
+    if (auto* body = ball.Rigidbody()) body->SetVelocity({0, 0});
+}
+
+void RestartTrail(BasePlayer& ball) {
+    if (auto* trail = ball.Trail()) {
+        trail->SetEnabled(true);
+        trail->Clear();
+    }
+}
+
 } // namespace
 
 Player* Player::Instance() { return InstanceSlot().Get(); }
-void Player::Awake() { InstanceSlot() = this; }
 
 bool Player::CanMove() { return Gate(); }
 void Player::SetCanMove(bool value) { Gate() = value; }
+
+void Player::Awake() {
+    InstanceSlot() = this;
+    BasePlayer::Awake();
+    SetIsGrounded(true);
+    SetLevel(ConfigMapping::Instance()->StartNumber());
+    subscriptions.emplace();
+    auto& s = *subscriptions;
+    s.skin = Skin::OnActiveChanged.Add([this](const std::shared_ptr<Skin>& skin) { OnSkinChanged(skin); });
+    s.secondChance = GameOverScreen::OnSecondChance.Add([this] { OnSecondChance(); });
+    s.giveUp = GameOverScreen::OnGiveUp.Add([this] { StartComeBack(); });
+    s.gameOver = GameManager::OnGameOver.Add([this] { OnGameOver(); });
+    s.winClose = WinScreen::OnClose.Add([this] { StartWinReturn(); });
+    s.returnToMain = BackToMainDialog::OnReturnToMain.Add([this] { ReturnToMain(); });
+}
+
+void Player::OnDestroy() {
+    if (subscriptions) {
+        const auto& s = *subscriptions;
+        Skin::OnActiveChanged.Remove(s.skin);
+        GameOverScreen::OnSecondChance.Remove(s.secondChance);
+        GameOverScreen::OnGiveUp.Remove(s.giveUp);
+        GameManager::OnGameOver.Remove(s.gameOver);
+        WinScreen::OnClose.Remove(s.winClose);
+        BackToMainDialog::OnReturnToMain.Remove(s.returnToMain);
+        subscriptions.reset();
+    }
+    BasePlayer::OnDestroy();
+}
+
+void Player::Start() {
+    if (const auto& skin = Skin::Active()) ShowSkin(skin);
+    CorrectSize();
+}
+
+void Player::ShowSkin(const std::shared_ptr<Skin>& skin) {
+    if (auto* picture = Image(); picture && skin) picture->SetSprite(skin->Sprite().Asset());
+}
+
+void Player::CorrectSize() {
+    const float m = SkinScale();
+    GetTransform().SetLocalScale({m, m, m});
+    GetTransform().SetLocalPosition(GetFloorPos());
+}
+
+void Player::OnSkinChanged(const std::shared_ptr<Skin>& skin) {
+    SetLevel(ConfigMapping::Instance()->StartNumber());
+    ShowSkin(skin);
+    CorrectSize();
+}
+
+void Player::FollowPath(Path path) {
+    SetIsGrounded(false);
+    if (auto* effects = EffectManager()) effects->TryStartEffects();
+    if (auto* correction = BounceCorrection()) correction->Follow(std::move(path));
+    OnPlayerLaunched.Raise();
+}
+
+void Player::OnCollisionEnter2D(const Engine::Collision2D& collision) {
+    auto* other = collision.GetGameObject();
+    if (auto* element = other ? other->GetComponent<Elements::Element>() : nullptr) {
+        ElementContact(*element, collision);
+        return;
+    }
+    if (auto* sfx = SfxManager::Instance()) {
+        if (collision.OtherTag() == "Wall") sfx->Play(wallCollision.Get());
+        else sfx->PlayCollisionSound();
+    }
+    PlayHitEffect(collision);
+}
+
+void Player::ElementContact(Elements::Element& element, const Engine::Collision2D& collision) {
+    auto& counters = *ConfigMapping::Instance();
+    counters.SetElementCollisions(counters.ElementCollisions() + 1);
+    if (IsGrounded() && element.Level() > Level()) {
+        if (auto* manager = GameManager::Instance()) manager->GameOver();
+        return;
+    }
+    const auto& powerups = PowerupManager();
+    const bool crushesThrough = powerups.HasPowerup<Powerups::NoBounce>() || counters.AlwaysCrushThrough();
+    if (crushesThrough && !powerups.HasPowerup<Powerups::Chainreaction>() && element.Level() <= Level()) {
+        Utility::Logging::Log::WriteVerbose(fmt::format("keep moving through the object ({})", element.GetGameObject()->InstanceId()),
+                                            std::string("powerups"), GetGameObject());
+        counters.SetDestroyedElementsNoBounce(counters.DestroyedElementsNoBounce() + 1);
+        if (auto* body = Rigidbody()) {
+            body->SetVelocity(LastVelocity());
+            Effects::Screenshake::StartNew(body->Velocity(), PASS_THROUGH_SPREAD, PASS_THROUGH_SEVERITY, PASS_THROUGH_SHAKE_TIME, *this);
+        }
+        return;
+    }
+    if (Level() >= element.Level()) return; // the element's own rule destroys it, with its sound
+    if (auto* sfx = SfxManager::Instance()) sfx->PlayCollisionSound(&element);
+    PlayHitEffect(collision);
+}
+
+void Player::PlayHitEffect(const Engine::Collision2D& collision) {
+    if (auto* effects = CollisionEffectManager::Instance()) effects->PlayEffect(collision.GetContact(0).point);
+}
+
+void Player::OnGameOver() {
+    Stop(*this);
+    SwitchCollider(*this, false);
+    if (auto* trail = Trail()) trail->Clear();
+}
+
+void Player::OnSecondChance() {
+    SetIsGrounded(false);
+    Appear();
+}
+
+void Player::StartComeBack() { StartRoutine(ComeBack(this)); }
+
+void Player::ReturnToMain() {
+    StartComeBack();
+    PowerupManager().LoseAllPowerups();
+}
+
+Engine::Routine Player::ComeBack(Engine::Ref<Player> self) {
+    co_yield self->Disappear(0);
+    if (!self) co_return;
+    self->SetLevel(ConfigMapping::Instance()->StartNumber());
+    self->GetTransform().SetLocalPosition(self->GetFloorPos());
+    co_yield self->Appear();
+    if (self) self->SetIsGrounded(true);
+}
+
+void Player::StartWinAnimation() { StartRoutine(OnWinAnimation(this)); }
+
+Engine::Routine Player::OnWinAnimation(Engine::Ref<Player> self) {
+    auto* screen = WinScreen::Instance();
+    if (auto* body = self->Rigidbody()) body->SetBodyType(Engine::RigidbodyType2D::Static);
+    SwitchCollider(*self, false);
+    if (auto* effects = self->EffectManager()) effects->StopEffects();
+    Engine::Transform& ball = self->GetTransform();
+    if (screen) {
+        auto face = std::make_shared<Animations::FaceTowardsAnimation>();
+        face->SetTargetTransform(&screen->GetTransform());
+        face->SetRotationSpeed(FACE_SPEED);
+        face->SetAnimationTime(FACE_TIME);
+        PlayWithHost(*self, face, ball);
+    }
+    co_yield Engine::WaitForSeconds{FLY_DELAY};
+    if (!self) co_return;
+    screen = WinScreen::Instance();
+    if (screen) {
+        const Engine::Vector3 from = self->GetTransform().Position();
+        const Engine::Vector3 to = screen->GetTransform().Position();
+        const float distance = Engine::Vector2(to.x - from.x, to.y - from.y).Magnitude();
+        auto fly = std::make_shared<Animations::MovementAnimation>();
+        fly->SetOffset({0, FLY_SPEED_FACTOR * distance, 0});
+        fly->SetUseLocalSpace(true);
+        fly->SetAnimationTime(FLY_TIME);
+        PlayWithHost(*self, fly, self->GetTransform());
+    }
+    PlayWithHost(*self, ScaleTween({FLY_SCALE, FLY_SCALE, FLY_SCALE}, FLY_GROW_TIME, EasingTypes::Linear, Easing::None),
+                 self->GetTransform());
+    co_yield Engine::WaitForSeconds{FLY_WAIT};
+    if (!self || !(screen = WinScreen::Instance())) co_return;
+    Engine::Transform& window = screen->GetTransform();
+    co_yield self->StartRoutine(ScaleTween({SCREEN_PULSE_SCALE, SCREEN_PULSE_SCALE, SCREEN_PULSE_SCALE}, SCREEN_PULSE_TIME,
+                                           EasingTypes::Cubic, Easing::In)
+                                    ->Animate(&window));
+    if (!self || !(screen = WinScreen::Instance())) co_return;
+    co_yield self->StartRoutine(ScaleTween({1, 1, 1}, SCREEN_PULSE_TIME, EasingTypes::Cubic, Easing::Out)->Animate(&screen->GetTransform()));
+}
+
+void Player::StartWinReturn() { StartRoutine(WinReturnAnimation(this)); }
+
+Engine::Routine Player::WinReturnAnimation(Engine::Ref<Player> self) {
+    SetCanMove(false);
+    if (auto* label = self->LevelDisplay()) label->SetEnabled(true);
+    const float m = SkinScale();
+    PlayWithHost(*self, ScaleTween({m, m, m}, RETURN_TIME, EasingTypes::Linear, Easing::None), self->GetTransform());
+    self->StartRoutine(DecrementLevel(self, RETURN_TIME));
+    co_yield Engine::WaitForSeconds{RETURN_TIME};
+    if (!self) co_return;
+    auto upright = std::make_shared<Animations::RotationAnimation>();
+    upright->SetRotationOffset(-self->GetTransform().LocalEulerAngles());
+    upright->SetAnimationTime(RETURN_TIME);
+    PlayWithHost(*self, upright, self->GetTransform());
+    auto home = std::make_shared<Animations::MovementAnimation>();
+    home->SetUseLocalSpace(true);
+    home->SetEndPoint(self->GetFloorPos());
+    home->SetAnimationTime(RETURN_TIME);
+    PlayWithHost(*self, home, self->GetTransform());
+    co_yield Engine::WaitForSeconds{RETURN_SETTLE};
+    if (!self) co_return;
+    if (auto* body = self->Rigidbody()) body->SetBodyType(Engine::RigidbodyType2D::Dynamic);
+    RestartTrail(*self);
+    SwitchCollider(*self, true);
+    self->SetIsGrounded(true);
+}
+
+Engine::Routine Player::DecrementLevel(Engine::Ref<Player> self, float time) {
+    const std::int32_t start = ConfigMapping::Instance()->StartNumber();
+    const float step = self->Level() != 0 ? time / static_cast<float>(self->Level()) : 0;
+    while (self && self->Level() > start) {
+        self->SetLevel(self->Level() - 1);
+        co_yield Engine::WaitForSeconds{step};
+    }
+}
 
 } // namespace Kestro::Skyrondel::PlayerManagement

@@ -1,12 +1,24 @@
 #pragma once
-// The main ball. This part holds the aiming gate and the launch event.
+// The main ball: the numbered ball that rests at the bottom of the field, is aimed and
+// launched by the player, loses the game when a stronger element hits it while it rests,
+// and takes part in the second chance, the give-up, the return to the menu and the win.
+// It owns the aiming gate and the launch event.
 #include "engine/base/Event.h"
+#include "engine/routines/Routine.h"
+#include "engine/scene/Ref.h"
 #include "gameplay/player/BasePlayer.h"
+#include "gameplay/player/Path.h"
+
+#include <memory>
+#include <optional>
 
 namespace Kestro::Skyrondel::PlayerManagement {
 
 class Player : public BasePlayer {
 public:
+    // The main ball of the scene; null while there is none.
+    static Player* Instance();
+
     // The aiming gate: the ball may be aimed and launched only while it is open. A plain
     // flag: the last writer wins. Closed at start.
     static bool CanMove();
@@ -15,9 +27,40 @@ public:
     // Raised at each launch, once the ball has its launch velocity.
     static Engine::Event<> OnPlayerLaunched;
 
-    // The main ball, registered at creation; null when there is none.
-    static Player* Instance();
+    // Launches the ball along the predicted path.
+    void FollowPath(Path path);
+    // The fly-out towards the win screen; the ball stays where it ends until the win return.
+    void StartWinAnimation();
+    // The skin's size at the rest point.
+    void CorrectSize();
+
     void Awake() override;
+    void Start() override;
+    void OnDestroy() override;
+    void OnCollisionEnter2D(const Engine::Collision2D& collision) override;
+
+    // The count-down of the number to the start number over `time` seconds.
+    static Engine::Routine DecrementLevel(Engine::Ref<Player> self, float time);
+
+private:
+    void ElementContact(Elements::Element& element, const Engine::Collision2D& collision);
+    void PlayHitEffect(const Engine::Collision2D& collision);
+    void ShowSkin(const std::shared_ptr<UI::Skins::Skin>& skin);
+    void OnSkinChanged(const std::shared_ptr<UI::Skins::Skin>& skin);
+    void OnSecondChance();
+    void OnGameOver();
+    void StartComeBack();
+    void StartWinReturn();
+    void ReturnToMain();
+
+    static Engine::Routine ComeBack(Engine::Ref<Player> self);
+    static Engine::Routine OnWinAnimation(Engine::Ref<Player> self);
+    static Engine::Routine WinReturnAnimation(Engine::Ref<Player> self);
+
+    struct Subscriptions {
+        Engine::EventToken skin = 0, secondChance = 0, giveUp = 0, gameOver = 0, winClose = 0, returnToMain = 0;
+    };
+    std::optional<Subscriptions> subscriptions;
 };
 
 } // namespace Kestro::Skyrondel::PlayerManagement

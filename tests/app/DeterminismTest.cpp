@@ -37,6 +37,29 @@ TEST(Determinism, TwoHeadlessRunsWithTheSameSeedAndInputLogTheSame) {
     }
 }
 
+// A shot every three seconds: the first, straight up, clears the first-shot level; the rest,
+// up and to the left, leave the next level's field to come down to the floor.
+TEST(Determinism, AScriptedGameWinsTheFirstLevelAndLosesTheNextTheSameWayTwice) {
+    TestSupport::TemporaryDirectory directory;
+    const std::string input = std::string(SKYRONDEL_TEST_DATA_DIR) + "/input/win-then-lose.json";
+    std::string logs[2];
+    for (int run = 0; run < 2; ++run) {
+        const auto dataDir = directory.Path() / ("data" + std::to_string(run));
+        ASSERT_EQ(TestSupport::RunGame("--headless --unpaced --frames 2100 --seed 1 --input " + input + " --data-dir " +
+                                           dataDir.string(),
+                                       &logs[run]),
+                  0)
+            << logs[run];
+    }
+    std::size_t at = 0;
+    for (const char* line : {"=== START ===", "=== WIN ===", "=== START ===", "=== LOST ==="}) {
+        at = logs[0].find(line, at);
+        ASSERT_NE(at, std::string::npos) << line << " missing in order:\n" << logs[0];
+        ++at;
+    }
+    EXPECT_EQ(WithoutTimeStamps(logs[0]), WithoutTimeStamps(logs[1]));
+}
+
 TEST(Determinism, ABadInputFileIsRefusedBeforeTheGameStarts) {
     TestSupport::TemporaryDirectory directory;
     const auto input = directory.Path() / "input.json";

@@ -19,7 +19,6 @@
 #include <initializer_list>
 #include <memory>
 #include <string>
-#include <vector>
 
 namespace GameFlowTesting {
 

@@ -13,6 +13,7 @@
 #include "screens/WinScreen.h"
 #include "support/GameProcess.h"
 
+#include <cmath>
 #include <vector>
 
 namespace {
@@ -49,6 +50,15 @@ TEST_F(GameSceneTest, TheFirstLevelStartsAndTheScreensWaitHidden) {
     EXPECT_FALSE(Kestro::Skyrondel::UI::Popups::WinScreen::Instance()->IsShown());
     EXPECT_NE(Kestro::Skyrondel::UI::Diamonds::DiamondList::Instance(), nullptr);
     EXPECT_NE(Kestro::Skyrondel::UI::Messages::MessageManager::Instance(), nullptr);
+}
+
+// The ball flies out to the win screen in world units, so the screen stands in the world too.
+TEST_F(GameSceneTest, TheWinScreenStandsInTheFieldsWorld) {
+    auto* screen = Kestro::Skyrondel::UI::Popups::WinScreen::Instance();
+    ASSERT_NE(screen, nullptr);
+    const Engine::Vector3 at = screen->GetTransform().Position();
+    EXPECT_LT(std::abs(at.x), 2.7f);
+    EXPECT_LT(std::abs(at.y), 4.8f);
 }
 
 TEST_F(GameSceneTest, TheFieldRestsOnTheWorldOriginAndATurnEndDropsItByTheLevelDistance) {

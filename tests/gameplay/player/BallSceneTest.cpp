@@ -37,7 +37,11 @@ protected:
         config.SetMovementMultiplier(1);
         config.SetSkinScaleMultiplier(1);
         config.SetCollisionsWithGround(2);
-        LoadGameScene({Level(1, 0, 100, {150}, 5)});
+        config.SetStartNumber(1); // the main ball starts each level with it
+        // Too strong to fall to this shot, so the level is not won under the ball.
+        auto level = Level(1, 0, 100, {150}, 5);
+        level->Elements.front().TrueNumber = 50;
+        LoadGameScene({level});
         ASSERT_EQ(BasePlayer::PlayerInstances().size(), 1u);
         ball = BasePlayer::PlayerInstances().front().Get();
         ASSERT_TRUE(TestSupport::StepUntil([] { return Player::CanMove(); }, Frame));
