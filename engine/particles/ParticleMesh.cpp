@@ -4,23 +4,42 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/render/LineMesh.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
 namespace Engine {
 
-void BuildParticleQuads(const ParticleSystem& system, MeshBuffer& mesh) {
+namespace {
+// Under a quarter of an 8-bit alpha step: drawn as no change at all.
+constexpr float InvisibleAlpha = 0.25f / 255;
+
+bool Culled(const ParticleCulling* culling, Vector2 centre, float half, float alpha) {
+    if (!culling) return false;
+    if (alpha * culling->alphaScale < InvisibleAlpha) return true;
+    const float reach = half * std::numbers::sqrt2_v<float>; // a turned square's corners
+    const Rect& v = culling->visible;
+    return centre.x + reach < v.x || centre.x - reach > v.x + v.width || centre.y + reach < v.y ||
+           centre.y - reach > v.y + v.height;
+}
+} // namespace
+
+float BuildParticleQuads(const ParticleSystem& system, MeshBuffer& mesh, const ParticleCulling* culling) {
     const TextureSheetAnimationModule& sheet = system.textureSheetAnimation;
     const int columns = sheet.enabled ? std::max(sheet.numTilesX, 1) : 1;
     const int rows = sheet.enabled ? std::max(sheet.numTilesY, 1) : 1;
+    float largest = 0;
     for (const Particle& p : system.Particles()) {
         const Vector3 centre3 = system.WorldPosition(p.position);
         const Vector2 centre(centre3.x, centre3.y);
-        const float half = system.CurrentSize(p) / 2;
+        const float size = system.CurrentSize(p);
+        const float half = size / 2;
+        const Color color = system.CurrentColor(p);
+        if (Culled(culling, centre, std::abs(half), color.a)) continue;
+        largest = std::max(largest, size);
         const float angle = p.rotation3D.z * std::numbers::pi_v<float> / 180.0f;
         const Vector2 right = Vector2(std::cos(angle), std::sin(angle)) * half;
         const Vector2 up(-right.y, right.x);
-        const Color color = system.CurrentColor(p);
         const int frame = sheet.enabled ? sheet.FrameAt(p.NormalizedAge()) : 0;
         const float u0 = static_cast<float>(frame % columns) / static_cast<float>(columns);
         const float v0 = static_cast<float>(frame / columns) / static_cast<float>(rows);
@@ -34,6 +53,7 @@ void BuildParticleQuads(const ParticleSystem& system, MeshBuffer& mesh) {
         mesh.Triangle(topLeft, topRight, bottomRight);
         mesh.Triangle(topLeft, bottomRight, bottomLeft);
     }
+    return largest;
 }
 
 void BuildParticleTrails(const ParticleSystem& system, MeshBuffer& mesh, std::vector<LinePoint>& points) {

@@ -156,15 +156,22 @@ void Renderer::DrawGeometry(TextureHandle texture, std::span<const Vertex> verti
             return;
         }
     vertexBuffer.resize(vertices.size());
+    bool opaque = true;
     for (std::size_t i = 0; i < vertices.size(); ++i) {
         const Vertex& v = vertices[i];
         vertexBuffer[i] = SDL_Vertex{{v.position.x, v.position.y},
                                      {ToByte(v.color.r), ToByte(v.color.g), ToByte(v.color.b), ToByte(v.color.a)},
                                      {v.uv.x, v.uv.y}};
+        opaque = opaque && vertexBuffer[i].color.a == SDL_ALPHA_OPAQUE;
     }
     const auto count = static_cast<int>(indices.size() - indices.size() % 3);
+    // Opaque colours blend to themselves; without blending the software renderer writes
+    // them straight into the target instead of through a surface per triangle.
+    const bool blend = texture.texture || !opaque;
+    if (!blend) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_RenderGeometry(renderer, texture.texture, vertexBuffer.data(), static_cast<int>(vertexBuffer.size()),
                        indices.data(), count);
+    if (!blend) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
 void Renderer::DrawText(std::string_view text, const TextStyle& style, const Rect& box, Vector2 pivot, float angle) {

@@ -20,6 +20,19 @@ ENGINE_REFLECT(Engine::WorldRenderer, "Engine.WorldRenderer", Engine::ModuleName
 
 namespace Engine {
 
+Rect WorldView::VisibleWorld() const {
+    const Vector2 output = viewport->OutputSize();
+    const Vector3 low = viewport->ScreenToWorld({-1, -1, 0}, camera);
+    const Vector3 high = viewport->ScreenToWorld({output.x + 1, output.y + 1, 0}, camera);
+    return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+bool WorldRenderer::BatchesWith(const WorldRenderer&) const { return false; }
+
+void WorldRenderer::DrawBatch(Renderer& renderer, const WorldView& view, std::span<const WorldRenderer* const> run) const {
+    for (const WorldRenderer* member : run) member->DrawWorld(renderer, view);
+}
+
 void WorldRenderer::SetSortingLayerName(std::string name) {
     sortingLayer = SortingLayer::ValueOf(name);
     sortingLayerName = std::move(name);

@@ -8,11 +8,13 @@
 // so writing a property changes this renderer only. Setting a shared material drops the
 // copy; so does destroying it (drawing falls back to the shared one, the next call copies
 // anew).
+#include "engine/math/Rect.h"
 #include "engine/render/Material.h"
 #include "engine/render/Viewport.h"
 #include "engine/scene/Behaviour.h"
 
 #include <memory>
+#include <span>
 #include <string>
 
 namespace Engine {
@@ -26,6 +28,9 @@ struct WorldView {
 
     Vector2 ToOutput(Vector3 world) const { return viewport->ScreenToOutput(Vector2(viewport->WorldToScreen(world, camera))); }
     float PixelsPerUnit() const { return viewport->PixelsPerUnit(camera); }
+    // The world the output shows, a pixel to spare on each side: what lies wholly outside
+    // it cannot change a pixel.
+    Rect VisibleWorld() const;
 };
 
 class WorldRenderer : public Behaviour {
@@ -35,6 +40,12 @@ public:
     int sortingOrder = 0;
 
     virtual void DrawWorld(Renderer& renderer, const WorldView& view) const = 0;
+
+    // Neighbours in draw order may share one geometry call. A run starts with a renderer
+    // and grows while its last member batches with the next; the first then draws the
+    // whole run, in order, with DrawBatch.
+    virtual bool BatchesWith(const WorldRenderer& next) const;
+    virtual void DrawBatch(Renderer& renderer, const WorldView& view, std::span<const WorldRenderer* const> run) const;
 
     const std::string& SortingLayerName() const { return sortingLayerName; }
     // Sets the layer by name; throws ArgumentException for a layer that does not exist.

@@ -36,6 +36,7 @@ struct PipelineState {
     Color background;
     std::vector<const Camera*> cameras;
     std::vector<Sorted> world;
+    std::vector<const WorldRenderer*> run; // renderers sharing geometry calls
 };
 
 PipelineState& State() {
@@ -72,6 +73,15 @@ void DrawOverlay(Renderer& renderer) {
             DrawItems(renderer, range.begin, range.end);
 }
 
+// Where the run of renderers drawn together with world[begin] ends.
+std::size_t RunEnd(const std::vector<Sorted>& world, std::size_t begin) {
+    std::size_t end = begin + 1;
+    while (end < world.size() && world[end].renderer && !world[end].renderer->IsDestroyed() &&
+           world[end - 1].renderer->BatchesWith(*world[end].renderer))
+        ++end;
+    return end;
+}
+
 void DrawWorld(PipelineState& state) {
     state.cameras.clear();
     state.world.clear();
@@ -97,7 +107,16 @@ void DrawWorld(PipelineState& state) {
                 continue;
             }
             const WorldRenderer* drawn = state.world[i].renderer;
-            if (!drawn->IsDestroyed()) Console::Guard([&] { drawn->DrawWorld(*state.renderer, view); });
+            if (drawn->IsDestroyed()) continue;
+            const std::size_t end = RunEnd(state.world, i);
+            if (end == i + 1) {
+                Console::Guard([&] { drawn->DrawWorld(*state.renderer, view); });
+                continue;
+            }
+            state.run.clear();
+            for (std::size_t k = i; k < end; ++k) state.run.push_back(state.world[k].renderer);
+            Console::Guard([&] { drawn->DrawBatch(*state.renderer, view, state.run); });
+            i = end - 1;
         }
         DebugLines::DrawWorld(*state.renderer, view);
     }

@@ -260,4 +260,38 @@ TEST_F(Particles, MeshesHoldOneQuadPerParticleAndTheTrailsBehindThem) {
     EXPECT_EQ(trails.TriangleCount(), 3 * 3 * 2);
 }
 
+TEST_F(Particles, DrawingLeavesOutQuadsWhollyOutsideTheViewAndFullyTransparentOnes) {
+    ParticleSystem& system = MakeSystem();
+    auto at = [](Vector3 position, float size, float alpha = 1) {
+        Engine::Particle p;
+        p.position = position;
+        p.startSize = size;
+        p.startColor = Engine::Color(1, 1, 1, alpha);
+        return p;
+    };
+    const Engine::Particle particles[] = {
+        at({0, 0, 0}, 1),          // inside
+        at({-5.6f, 0, 0}, 1),      // outside, but a turned corner may reach in
+        at({-5.8f, 0, 0}, 1),      // wholly outside
+        at({0, 20, 0}, 4),         // wholly outside, and the largest
+        at({1, 1, 0}, 1, 0.0005f), // too faint to change a pixel
+    };
+    system.SetParticles(particles);
+    const Engine::ParticleCulling culling{{-5, -5, 10, 10}, 1};
+
+    Engine::MeshBuffer mesh;
+    EXPECT_EQ(Engine::BuildParticleQuads(system, mesh, &culling), 1.0f);
+    ASSERT_EQ(mesh.vertices.size(), 8u);
+    EXPECT_NEAR(mesh.vertices[4].position.x, -6.1f, 1e-5f);
+
+    mesh.Clear();
+    EXPECT_EQ(Engine::BuildParticleQuads(system, mesh), 4.0f);
+    EXPECT_EQ(mesh.vertices.size(), 20u);
+    // A faint particle under a brighter material still shows.
+    mesh.Clear();
+    const Engine::ParticleCulling brighter{{-5, -5, 10, 10}, 4};
+    Engine::BuildParticleQuads(system, mesh, &brighter);
+    EXPECT_EQ(mesh.vertices.size(), 12u);
+}
+
 } // namespace

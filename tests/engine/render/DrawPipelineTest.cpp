@@ -167,6 +167,43 @@ TEST(DrawPipeline, EachCameraDrawsTheWorldBySortingLayerThenOrderThenHierarchyAn
                                                          "tieB@2", "world-ui", "late@2", "ui"}));
 }
 
+// Batches with the next in draw order when both are of the same group.
+struct BatchedWorld : NotedWorld {
+    char group = 'x';
+    bool BatchesWith(const Engine::WorldRenderer& next) const override {
+        const auto* other = dynamic_cast<const BatchedWorld*>(&next);
+        return other && other->group == group;
+    }
+    void DrawBatch(Engine::Renderer&, const Engine::WorldView&, std::span<const Engine::WorldRenderer* const> run) const override {
+        std::string names;
+        for (const Engine::WorldRenderer* member : run) names += (names.empty() ? "" : "+") + member->GetGameObject()->Name();
+        journal->entries.push_back(names);
+    }
+};
+
+TEST(DrawPipeline, NeighboursInDrawOrderThatBatchAreDrawnAsOneRun) {
+    Journal journal;
+    int order = 0;
+    auto add = [&](auto* drawn) {
+        drawn->journal = &journal;
+        drawn->sortingOrder = order++;
+        return drawn;
+    };
+    // Created out of draw order, so runs follow the sorting, not the hierarchy.
+    GameObject* late = GameObject::Create("a4");
+    add(GameObject::Create("a1")->AddComponent<BatchedWorld>());
+    add(GameObject::Create("a2")->AddComponent<BatchedWorld>());
+    add(GameObject::Create("plain")->AddComponent<NotedWorld>());
+    add(GameObject::Create("a3")->AddComponent<BatchedWorld>());
+    add(GameObject::Create("b")->AddComponent<BatchedWorld>())->group = 'y';
+    add(late->AddComponent<BatchedWorld>());
+    GameObject::Create("Camera")->AddComponent<Engine::Camera>();
+
+    auto renderer = Engine::Renderer::CreateHeadless(54, 96);
+    DrawOneFrame(*renderer);
+    EXPECT_EQ(journal.entries, (std::vector<std::string>{"a1+a2", "plain@0", "a3@0", "b@0", "a4@0"}));
+}
+
 TEST(DrawPipeline, MasksClipAndTurnedRectanglesDrawTurned) {
     GameObject* canvas = CanvasRoot();
     // A mask over the left half; the red image under it reaches across the whole width.

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 using Engine::Color;
 using Engine::Rect;
@@ -220,6 +221,29 @@ TEST(RendererTest, DrawsTriangleGeometryAndRefusesIndicesOutsideTheVertices) {
     EXPECT_EQ(ink.h, 10);
     EXPECT_EQ(PixelAt(r->LastFrame(), 5, 5), (Pixel{0, 255, 0, 255}));
     EXPECT_TRUE(log.Contains(Engine::ConsoleSeverity::Error, "vertex index 7 of 4"));
+}
+
+TEST(RendererTest, OpaqueGeometryCoversAndTranslucentGeometryAndLaterFillsStillBlend) {
+    auto triangle = [](float x, Color color) {
+        return std::vector<Engine::Vertex>{{{x, 0}, color, {}}, {{x + 10, 0}, color, {}}, {{x, 10}, color, {}}};
+    };
+    const int indices[] = {0, 1, 2};
+    auto r = DrawOnBlack(40, 10, [&](Renderer& r) {
+        r.FillRect(Rect(0, 0, 40, 10), Color(0, 0, 1));
+        r.DrawGeometry({}, triangle(0, Color(1, 0, 0)), indices);
+        r.DrawGeometry({}, triangle(10, Color(1, 0, 0, 0.5f)), indices);
+        r.FillRect(Rect(20, 0, 10, 10), Color(0, 1, 0, 0.5f));
+    });
+    const SDL_Surface* frame = r->LastFrame();
+    EXPECT_EQ(PixelAt(frame, 2, 2), (Pixel{255, 0, 0, 255}));
+    EXPECT_EQ(PixelAt(frame, 9, 9), (Pixel{0, 0, 255, 255}));
+    const Pixel half = PixelAt(frame, 12, 2);
+    EXPECT_NEAR(half.r, 128, 1);
+    EXPECT_NEAR(half.b, 127, 1);
+    const Pixel fill = PixelAt(frame, 25, 5);
+    EXPECT_NEAR(fill.g, 128, 1);
+    EXPECT_NEAR(fill.b, 127, 1);
+    EXPECT_EQ(fill.a, 255);
 }
 
 TEST(RendererTest, TextsAreMadeOncePerTextAndStyleAndDroppedWhenNoLongerDrawn) {

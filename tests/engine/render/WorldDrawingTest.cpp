@@ -142,6 +142,52 @@ TEST(WorldDrawing, PaletteBackgroundsDrawTheBlendedPalettePictureOnSpritesAndIma
     ExpectNear(TestSupport::PixelAt(frame, 50, 0), {128, 255, 128, 255});
 }
 
+// A stopped system holding one still particle of the size and colour at the origin.
+Engine::ParticleSystemRenderer* AddParticle(const char* name, float size, Color color,
+                                            const std::shared_ptr<Engine::Material>& material) {
+    GameObject* object = GameObject::Create(name);
+    auto* system = object->AddComponent<Engine::ParticleSystem>();
+    system->Stop(true, Engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+    Engine::Particle particle;
+    particle.startSize = size;
+    particle.startColor = color;
+    particle.remainingLifetime = particle.startLifetime = 10;
+    system->SetParticles({&particle, 1});
+    auto* renderer = object->AddComponent<Engine::ParticleSystemRenderer>();
+    renderer->SetSharedMaterial(material);
+    return renderer;
+}
+
+TEST(WorldDrawing, ParticleSystemsSharingAMaterialDrawTogetherInTheirDrawOrder) {
+    TestSupport::FrameCapture capture(100, 100);
+    AddCamera();
+    const auto plain = std::make_shared<Engine::Material>("Plain");
+    auto* under = AddParticle("under", 8, Color(1, 0, 0), plain);
+    auto* over = AddParticle("over", 4, Color(0, 0, 1), plain);
+    auto* sprite = AddSprite("rounded_box", {0, 0, 0}, Color(0, 1, 0), {2, 2});
+    sprite->sortingOrder = 1;
+
+    EXPECT_TRUE(under->BatchesWith(*over));
+    EXPECT_FALSE(over->BatchesWith(*sprite));
+    auto* other = AddParticle("other", 1, Color::White(), std::make_shared<Engine::Material>("Other"));
+    EXPECT_FALSE(under->BatchesWith(*other));
+    // A system's trails follow its own particles, so it may end a run but not go on.
+    auto* trailing = AddParticle("trailing", 1, Color::White(), plain);
+    trailing->GetComponent<Engine::ParticleSystem>()->trails.enabled = true;
+    EXPECT_TRUE(under->BatchesWith(*trailing));
+    EXPECT_FALSE(trailing->BatchesWith(*over));
+    Engine::Object::DestroyImmediate(other->GetGameObject());
+    Engine::Object::DestroyImmediate(trailing->GetGameObject());
+
+    const SDL_Surface* frame = capture.Step();
+    EXPECT_EQ(TestSupport::PixelAt(frame, 50, 50), (Pixel{0, 255, 0, 255}));
+    EXPECT_EQ(TestSupport::PixelAt(frame, 50, 33), (Pixel{0, 0, 255, 255}));
+    EXPECT_EQ(TestSupport::PixelAt(frame, 50, 13), (Pixel{255, 0, 0, 255}));
+    // An own copy of the material is no longer shared.
+    over->GetMaterial();
+    EXPECT_FALSE(under->BatchesWith(*over));
+}
+
 TEST(WorldDrawing, AFrameOfSpritesALineATrailAndParticlesMatchesTheReference) {
     Engine::Random::Seed(2126);
     TestSupport::FrameCapture capture(200, 200, Color(0.08f, 0.1f, 0.18f));
