@@ -1,0 +1,21 @@
+#pragma once
+// Textured, alpha-blended triangles drawn straight into an ARGB8888 surface, with the same
+// pixels as SDL's software renderer gives (vertices snapped to whole pixels, pixel centres
+// sampled, the top-left fill rule, nearest texels, colours modulated, source-over blending)
+// but without its per-triangle commands and per-pixel divisions and format lookups.
+#include <span>
+
+struct SDL_Rect;
+struct SDL_Surface;
+struct SDL_Vertex;
+
+namespace Engine {
+
+// Draws each whole triple of indices in order, into `clip` (which lies within the target),
+// sampling the ARGB8888 texture. Draws nothing and returns false where SDL would draw
+// differently from plain triangles: it turns axis-aligned rectangles into scaled blits,
+// and its integer arithmetic overflows for triangles far larger than any surface.
+bool DrawSoftwareTriangles(SDL_Surface& target, const SDL_Rect& clip, const SDL_Surface& texture,
+                           std::span<const SDL_Vertex> vertices, std::span<const int> indices);
+
+} // namespace Engine
