@@ -189,9 +189,24 @@ bool Renderer::DrawIntoSurface(SDL_Texture* texture, std::span<const int> indice
     SDL_Rect inside{};
     const SDL_Rect whole{0, 0, surface->w, surface->h};
     if (!SDL_IntersectRect(&clip, &whole, &inside)) return true;
-    // What SDL has queued lies under these triangles.
-    SDL_RenderFlush(renderer);
-    return DrawSoftwareTriangles(*surface, inside, *pixels, vertexBuffer, indices);
+    // Runs of triangles go alternately here and to SDL, in order; what SDL has queued is
+    // flushed before drawing over it.
+    auto drawable = [&](std::size_t i) { return CanDrawSoftwareTriangle(vertexBuffer, &indices[i], *pixels); };
+    for (std::size_t start = 0; start < indices.size();) {
+        const bool own = drawable(start);
+        std::size_t end = start + 3;
+        while (end < indices.size() && drawable(end) == own) end += 3;
+        const std::span<const int> run = indices.subspan(start, end - start);
+        if (own) {
+            SDL_RenderFlush(renderer);
+            DrawSoftwareTriangles(*surface, inside, *pixels, vertexBuffer, run);
+        } else {
+            SDL_RenderGeometry(renderer, texture, vertexBuffer.data(), static_cast<int>(vertexBuffer.size()), run.data(),
+                               static_cast<int>(run.size()));
+        }
+        start = end;
+    }
+    return true;
 }
 
 void Renderer::DrawText(std::string_view text, const TextStyle& style, const Rect& box, Vector2 pivot, float angle) {

@@ -89,7 +89,8 @@ private:
     Renderer(SDL_Renderer* renderer, SDL_Surface* surface);
     void CaptureFrame();
     void ApplyClip();
-    // True when drawn straight into the headless surface; false leaves it to SDL.
+    // True when drawn into the headless surface here (runs of triangles that SDL would draw
+    // differently still go to SDL, in order); false leaves the whole call to SDL.
     bool DrawIntoSurface(SDL_Texture* texture, std::span<const int> indices);
     bool ClippedAway() const { return !clips.empty() && (clips.back().w <= 0 || clips.back().h <= 0); }
 

@@ -51,8 +51,9 @@ bool IsAxisAlignedRightAngle(const SDL_Vertex* v[3]) {
     return false;
 }
 
-// Whether SDL would draw the triangle as a plain triangle without overflowing.
-bool DrawsAsTriangle(std::span<const SDL_Vertex> vertices, const int* index, const SDL_Surface& texture) {
+} // namespace
+
+bool CanDrawSoftwareTriangle(std::span<const SDL_Vertex> vertices, const int* index, const SDL_Surface& texture) {
     constexpr float Reach = 4096;
     const SDL_Vertex* v[3] = {&vertices[static_cast<std::size_t>(index[0])], &vertices[static_cast<std::size_t>(index[1])],
                               &vertices[static_cast<std::size_t>(index[2])]};
@@ -68,19 +69,25 @@ bool DrawsAsTriangle(std::span<const SDL_Vertex> vertices, const int* index, con
     return area * (std::max(texture.w, texture.h) + 1) < INT32_MAX;
 }
 
-// Walks n / den along a row for n >= 0 without dividing at every pixel.
-struct Quotient {
-    std::int64_t den, q = 0, r = 0, dq = 0, dr = 0;
+namespace {
 
-    void Start(std::int64_t n, std::int64_t step) {
-        q = n / den;
-        r = n % den;
-        dq = step / den;
-        dr = step % den;
+// Walks n / den along a row for n >= 0, dividing once where the row's run starts. The
+// size limits keep every value within 32 bits, whose division is much cheaper.
+struct Quotient {
+    std::int32_t den, dq, dr, q = 0, r = 0;
+
+    Quotient(std::int64_t denominator, std::int64_t step) : den(static_cast<std::int32_t>(denominator)) {
+        const auto s = static_cast<std::int32_t>(step);
+        dq = s / den;
+        dr = s % den;
         if (dr < 0) {
             dr += den;
             --dq;
         }
+    }
+    void Start(std::int64_t n) {
+        q = static_cast<std::int32_t>(n) / den;
+        r = static_cast<std::int32_t>(n) - q * den;
     }
     void Step() {
         q += dq;
@@ -165,7 +172,8 @@ void DrawTriangle(SDL_Surface& target, const SDL_Rect& clip, const SDL_Surface& 
     auto texelNumerator = [&](std::int64_t w0, std::int64_t w1, int s0c, int s1c, int s2c) {
         return w0 * (s0c - s2c) + w1 * (s1c - s2c) + static_cast<std::int64_t>(s2c) * area;
     };
-    Quotient u{area}, v{area};
+    Quotient u(area, texelNumerator(across[0], across[1], s0.x, s1.x, s2.x) - s2.x * area);
+    Quotient v(area, texelNumerator(across[0], across[1], s0.y, s1.y, s2.y) - s2.y * area);
     const auto* texels = static_cast<const Uint8*>(texture.pixels);
     for (int y = top; y < bottom; ++y) {
         std::int64_t w[3] = {row[0], row[1], row[2]};
@@ -175,22 +183,20 @@ void DrawTriangle(SDL_Surface& target, const SDL_Rect& clip, const SDL_Surface& 
             if (w[0] + bias[0] >= 0 && w[1] + bias[1] >= 0 && w[2] + bias[2] >= 0) {
                 if (!entered) {
                     entered = true;
-                    u.Start(texelNumerator(w[0], w[1], s0.x, s1.x, s2.x),
-                            texelNumerator(across[0], across[1], s0.x, s1.x, s2.x) - s2.x * area);
-                    v.Start(texelNumerator(w[0], w[1], s0.y, s1.y, s2.y),
-                            texelNumerator(across[0], across[1], s0.y, s1.y, s2.y) - s2.y * area);
+                    u.Start(texelNumerator(w[0], w[1], s0.x, s1.x, s2.x));
+                    v.Start(texelNumerator(w[0], w[1], s0.y, s1.y, s2.y));
                 }
                 const int tx = std::clamp(static_cast<int>(u.q), 0, texture.w - 1);
                 const int ty = std::clamp(static_cast<int>(v.q), 0, texture.h - 1);
                 const Uint32 texel = reinterpret_cast<const Uint32*>(texels + ty * texture.pitch)[tx];
                 const SDL_Color tint = uniform ? c.color[0] : Interpolate(c.color, w[0], w[1], w[2], area);
                 out[x] = Blend(texel, tint, out[x]);
+                u.Step();
+                v.Step();
             } else if (entered) {
                 break; // a triangle's row is one run of pixels
             }
             for (int i = 0; i < 3; ++i) w[i] += across[i];
-            u.Step();
-            v.Step();
         }
         for (int i = 0; i < 3; ++i) row[i] += down[i];
     }
@@ -198,13 +204,10 @@ void DrawTriangle(SDL_Surface& target, const SDL_Rect& clip, const SDL_Surface& 
 
 } // namespace
 
-bool DrawSoftwareTriangles(SDL_Surface& target, const SDL_Rect& clip, const SDL_Surface& texture,
+void DrawSoftwareTriangles(SDL_Surface& target, const SDL_Rect& clip, const SDL_Surface& texture,
                            std::span<const SDL_Vertex> vertices, std::span<const int> indices) {
     const std::size_t count = indices.size() - indices.size() % 3;
-    for (std::size_t i = 0; i < count; i += 3)
-        if (!DrawsAsTriangle(vertices, &indices[i], texture)) return false;
     for (std::size_t i = 0; i < count; i += 3) DrawTriangle(target, clip, texture, SnapCorners(vertices, &indices[i], texture));
-    return true;
 }
 
 } // namespace Engine

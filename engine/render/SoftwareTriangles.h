@@ -11,11 +11,15 @@ struct SDL_Vertex;
 
 namespace Engine {
 
+// Whether the three indices at `index` make a triangle drawn here as SDL would draw it. Not
+// where SDL draws differently from plain triangles: it turns axis-aligned rectangles into
+// scaled blits, and its integer arithmetic overflows for triangles far larger than any
+// surface; texture coordinates must lie in 0..1.
+bool CanDrawSoftwareTriangle(std::span<const SDL_Vertex> vertices, const int* index, const SDL_Surface& texture);
+
 // Draws each whole triple of indices in order, into `clip` (which lies within the target),
-// sampling the ARGB8888 texture. Draws nothing and returns false where SDL would draw
-// differently from plain triangles: it turns axis-aligned rectangles into scaled blits,
-// and its integer arithmetic overflows for triangles far larger than any surface.
-bool DrawSoftwareTriangles(SDL_Surface& target, const SDL_Rect& clip, const SDL_Surface& texture,
+// sampling the ARGB8888 texture.
+void DrawSoftwareTriangles(SDL_Surface& target, const SDL_Rect& clip, const SDL_Surface& texture,
                            std::span<const SDL_Vertex> vertices, std::span<const int> indices);
 
 } // namespace Engine

@@ -84,24 +84,22 @@ TEST(SoftwareTrianglesTest, DrawsTurnedTintedTranslucentQuadsAsSdlDoes) {
         const SurfacePtr expected = DrawThroughSdl(*texture, quads, clip);
         SurfacePtr actual = MakeSurface(Width, Height);
         SDL_FillRect(actual.get(), nullptr, Background);
-        ASSERT_TRUE(Engine::DrawSoftwareTriangles(*actual, clip, *texture, quads.vertices, quads.indices));
+        for (std::size_t i = 0; i < quads.indices.size(); i += 3)
+            ASSERT_TRUE(Engine::CanDrawSoftwareTriangle(quads.vertices, &quads.indices[i], *texture));
+        Engine::DrawSoftwareTriangles(*actual, clip, *texture, quads.vertices, quads.indices);
         EXPECT_EQ(TestSupport::FirstDifference(actual.get(), expected.get(), 0), std::nullopt);
     }
 }
 
-TEST(SoftwareTrianglesTest, LeavesUprightRectanglesAndHugeTrianglesToSdl) {
+TEST(SoftwareTrianglesTest, LeavesUprightRectanglesHugeTrianglesAndWrappedCoordinatesToSdl) {
     const SurfacePtr texture = MakeTexture();
-    Quads upright, huge;
-    upright.Add(20, 20, 12, 30, {255, 255, 255, 255}, {255, 255, 255, 255});
-    upright.Add(40, 20, 8, 0, {255, 255, 255, 255}, {255, 255, 255, 255});
-    huge.Add(20, 20, 100000, 30, {255, 255, 255, 255}, {255, 255, 255, 255});
-    for (const Quads* quads : {&upright, &huge}) {
-        SurfacePtr target = MakeSurface(Width, Height);
-        SDL_FillRect(target.get(), nullptr, Background);
-        EXPECT_FALSE(Engine::DrawSoftwareTriangles(*target, {0, 0, Width, Height}, *texture, quads->vertices,
-                                                   quads->indices));
-        EXPECT_EQ(TestSupport::InkBounds(target.get(), TestSupport::PixelAt(target.get(), 0, 0)).w, 0);
-    }
+    Quads quads;
+    quads.Add(20, 20, 8, 0, {255, 255, 255, 255}, {255, 255, 255, 255});
+    quads.Add(20, 20, 100000, 30, {255, 255, 255, 255}, {255, 255, 255, 255});
+    quads.Add(20, 20, 8, 30, {255, 255, 255, 255}, {255, 255, 255, 255});
+    quads.vertices[quads.vertices.size() - 4].tex_coord.x = 1.5f;
+    for (std::size_t i = 0; i < quads.indices.size(); i += 6)
+        EXPECT_FALSE(Engine::CanDrawSoftwareTriangle(quads.vertices, &quads.indices[i], *texture)) << i / 6;
 }
 
 } // namespace
