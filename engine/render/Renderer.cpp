@@ -3,6 +3,7 @@
 #include "engine/base/Console.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/GlyphAtlas.h"
+#include "engine/render/SoftwareTriangles.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextCache.h"
 #include "engine/render/TextureCache.h"
@@ -44,7 +45,7 @@ float PlaceInBand(int band, float available, float used) {
 } // namespace
 
 Renderer::Renderer(SDL_Renderer* target, SDL_Surface* headlessSurface)
-    : renderer(target), surface(headlessSurface), textures(std::make_unique<TextureCache>(target)),
+    : renderer(target), surface(headlessSurface), textures(std::make_unique<TextureCache>(target, headlessSurface != nullptr)),
       texts(std::make_unique<TextCache>(target)), fonts(std::make_unique<FontCache>()),
       glyphs(std::make_unique<GlyphAtlas>(target)) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
@@ -165,6 +166,7 @@ void Renderer::DrawGeometry(TextureHandle texture, std::span<const Vertex> verti
         opaque = opaque && vertexBuffer[i].color.a == SDL_ALPHA_OPAQUE;
     }
     const auto count = static_cast<int>(indices.size() - indices.size() % 3);
+    if (texture.texture && DrawIntoSurface(texture.texture, indices.first(static_cast<std::size_t>(count)))) return;
     // Opaque colours blend to themselves; without blending the software renderer writes
     // them straight into the target instead of through a surface per triangle.
     const bool blend = texture.texture || !opaque;
@@ -172,6 +174,39 @@ void Renderer::DrawGeometry(TextureHandle texture, std::span<const Vertex> verti
     SDL_RenderGeometry(renderer, texture.texture, vertexBuffer.data(), static_cast<int>(vertexBuffer.size()),
                        indices.data(), count);
     if (!blend) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+}
+
+// SDL's software rasteriser spends most of its time per pixel on generic format and
+// division work; textured triangles into our own surface are drawn here instead.
+bool Renderer::DrawIntoSurface(SDL_Texture* texture, std::span<const int> indices) {
+    const SDL_Surface* pixels = surface ? textures->PixelsOf(texture) : nullptr;
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    if (!pixels || surface->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(surface) ||
+        SDL_GetTextureBlendMode(texture, &mode) != 0 || mode != SDL_BLENDMODE_BLEND)
+        return false;
+    const SDL_Rect clip = clips.empty() ? SDL_Rect{0, 0, surface->w, surface->h}
+                                        : SDL_Rect{clips.back().x, clips.back().y, clips.back().w, clips.back().h};
+    SDL_Rect inside{};
+    const SDL_Rect whole{0, 0, surface->w, surface->h};
+    if (!SDL_IntersectRect(&clip, &whole, &inside)) return true;
+    // Runs of triangles go alternately here and to SDL, in order; what SDL has queued is
+    // flushed before drawing over it.
+    auto drawable = [&](std::size_t i) { return CanDrawSoftwareTriangle(vertexBuffer, &indices[i], *pixels); };
+    for (std::size_t start = 0; start < indices.size();) {
+        const bool own = drawable(start);
+        std::size_t end = start + 3;
+        while (end < indices.size() && drawable(end) == own) end += 3;
+        const std::span<const int> run = indices.subspan(start, end - start);
+        if (own) {
+            SDL_RenderFlush(renderer);
+            DrawSoftwareTriangles(*surface, inside, *pixels, vertexBuffer, run);
+        } else {
+            SDL_RenderGeometry(renderer, texture, vertexBuffer.data(), static_cast<int>(vertexBuffer.size()), run.data(),
+                               static_cast<int>(run.size()));
+        }
+        start = end;
+    }
+    return true;
 }
 
 void Renderer::DrawText(std::string_view text, const TextStyle& style, const Rect& box, Vector2 pivot, float angle) {

@@ -21,6 +21,7 @@
 
 struct SDL_Renderer;
 struct SDL_Surface;
+struct SDL_Texture;
 struct SDL_Window;
 struct SDL_Rect;
 struct SDL_Vertex;
@@ -88,6 +89,9 @@ private:
     Renderer(SDL_Renderer* renderer, SDL_Surface* surface);
     void CaptureFrame();
     void ApplyClip();
+    // True when drawn into the headless surface here (runs of triangles that SDL would draw
+    // differently still go to SDL, in order); false leaves the whole call to SDL.
+    bool DrawIntoSurface(SDL_Texture* texture, std::span<const int> indices);
     bool ClippedAway() const { return !clips.empty() && (clips.back().w <= 0 || clips.back().h <= 0); }
 
     SDL_Renderer* renderer;

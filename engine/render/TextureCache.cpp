@@ -29,9 +29,10 @@ SDL_Surface* SurfaceOfFile(const std::string& path, int pixelWidth, int pixelHei
 
 } // namespace
 
-TextureCache::TextureCache(SDL_Renderer* target) : renderer(target) {}
+TextureCache::TextureCache(SDL_Renderer* target, bool keep) : renderer(target), keepPixels(keep) {}
 
 TextureCache::~TextureCache() {
+    for (auto& [texture, surface] : pixels) SDL_FreeSurface(surface);
     for (auto& [key, handle] : textures) SDL_DestroyTexture(handle.texture);
     if (white) SDL_DestroyTexture(white.texture);
 }
@@ -70,16 +71,29 @@ TextureHandle TextureCache::Load(const Sprite& sprite, int pixelWidth, int pixel
         Console::Report(ConsoleSeverity::Warning, "Cannot read " + what + ": " + SDL_GetError());
         return {};
     }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
-    TextureHandle handle{texture, surface->w, surface->h};
-    SDL_FreeSurface(surface);
-    if (!texture) {
+    TextureHandle handle = MakeTexture(surface);
+    if (!handle) {
         Console::Report(ConsoleSeverity::Warning, "Cannot make a texture of " + what + ": " + SDL_GetError());
         return {};
     }
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     ++loads;
     return handle;
+}
+
+// Takes the surface; a failed pixel copy only means the texture is drawn through SDL.
+TextureHandle TextureCache::MakeTexture(SDL_Surface* surface) {
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
+    const TextureHandle handle{texture, surface->w, surface->h};
+    if (texture && keepPixels)
+        if (SDL_Surface* copy = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0)) pixels[texture] = copy;
+    SDL_FreeSurface(surface);
+    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    return handle;
+}
+
+const SDL_Surface* TextureCache::PixelsOf(const SDL_Texture* texture) const {
+    const auto found = pixels.find(texture);
+    return found == pixels.end() ? nullptr : found->second;
 }
 
 TextureHandle TextureCache::White() {
@@ -87,11 +101,7 @@ TextureHandle TextureCache::White() {
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 1, 1, 32, SDL_PIXELFORMAT_RGBA32);
     if (!surface) return {};
     SDL_FillRect(surface, nullptr, SDL_MapRGBA(surface->format, 255, 255, 255, 255));
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, surface);
-    SDL_FreeSurface(surface);
-    if (!texture) return {};
-    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    white = {texture, 1, 1};
+    white = MakeTexture(surface);
     return white;
 }
 

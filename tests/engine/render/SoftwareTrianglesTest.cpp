@@ -1,0 +1,105 @@
+#include "engine/render/SoftwareTriangles.h"
+
+#include "support/SurfacePixels.h"
+
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int Width = 64, Height = 48;
+constexpr Uint32 Background = 0xFF204060;
+
+struct SurfaceDeleter {
+    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
+};
+using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
+
+SurfacePtr MakeSurface(int w, int h) {
+    return SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
+}
+
+// A soft disc whose colour changes across it, so wrong texels show.
+SurfacePtr MakeTexture() {
+    constexpr int Size = 16;
+    SurfacePtr texture = MakeSurface(Size, Size);
+    auto* pixels = static_cast<Uint32*>(texture->pixels);
+    for (int y = 0; y < Size; ++y)
+        for (int x = 0; x < Size; ++x) {
+            const float distance = std::hypot(x - 7.5f, y - 7.5f) / 8.0f;
+            const auto alpha = static_cast<Uint32>(255 * std::clamp(1.0f - distance, 0.0f, 1.0f));
+            pixels[y * Size + x] = alpha << 24 | Uint32(x * 16) << 16 | Uint32(y * 16) << 8 | 0x80;
+        }
+    return texture;
+}
+
+struct Quads {
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+
+    void Add(float cx, float cy, float half, float degrees, SDL_Color color, SDL_Color lastCorner) {
+        const float c = std::cos(degrees * 3.14159265f / 180), s = std::sin(degrees * 3.14159265f / 180);
+        const int first = static_cast<int>(vertices.size());
+        const float corners[4][2] = {{-1, -1}, {1, -1}, {1, 1}, {-1, 1}};
+        for (int i = 0; i < 4; ++i) {
+            const float x = corners[i][0] * half, y = corners[i][1] * half;
+            vertices.push_back({{cx + x * c - y * s, cy + x * s + y * c},
+                                i == 3 ? lastCorner : color,
+                                {(corners[i][0] + 1) / 2, (corners[i][1] + 1) / 2}});
+        }
+        for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(first + i);
+    }
+};
+
+SurfacePtr DrawThroughSdl(const SDL_Surface& texturePixels, const Quads& quads, const SDL_Rect& clip) {
+    SurfacePtr target = MakeSurface(Width, Height);
+    SDL_FillRect(target.get(), nullptr, Background);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target.get());
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, const_cast<SDL_Surface*>(&texturePixels));
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_RenderSetClipRect(renderer, &clip);
+    SDL_RenderGeometry(renderer, texture, quads.vertices.data(), static_cast<int>(quads.vertices.size()),
+                       quads.indices.data(), static_cast<int>(quads.indices.size()));
+    SDL_RenderFlush(renderer);
+    SDL_DestroyTexture(texture);
+    SDL_DestroyRenderer(renderer);
+    return target;
+}
+
+TEST(SoftwareTrianglesTest, DrawsTurnedTintedTranslucentQuadsAsSdlDoes) {
+    const SurfacePtr texture = MakeTexture();
+    Quads quads;
+    quads.Add(20, 20, 12, 30, {255, 255, 255, 255}, {255, 255, 255, 255});
+    quads.Add(28, 24, 10.5f, -65, {255, 120, 40, 128}, {255, 120, 40, 128}); // over the first
+    quads.Add(50.3f, 10.7f, 9, 200, {60, 200, 255, 200}, {255, 0, 0, 60});   // corner colours differ
+    quads.Add(60, 44, 14, 10, {255, 255, 255, 90}, {255, 255, 255, 90});     // past the edges
+    quads.Add(-3, 30, 8, 45, {200, 255, 200, 255}, {200, 255, 200, 255});
+    for (const SDL_Rect clip : {SDL_Rect{0, 0, Width, Height}, SDL_Rect{9, 7, 40, 30}}) {
+        SCOPED_TRACE(clip.x);
+        const SurfacePtr expected = DrawThroughSdl(*texture, quads, clip);
+        SurfacePtr actual = MakeSurface(Width, Height);
+        SDL_FillRect(actual.get(), nullptr, Background);
+        for (std::size_t i = 0; i < quads.indices.size(); i += 3)
+            ASSERT_TRUE(Engine::CanDrawSoftwareTriangle(quads.vertices, &quads.indices[i], *texture));
+        Engine::DrawSoftwareTriangles(*actual, clip, *texture, quads.vertices, quads.indices);
+        EXPECT_EQ(TestSupport::FirstDifference(actual.get(), expected.get(), 0), std::nullopt);
+    }
+}
+
+TEST(SoftwareTrianglesTest, LeavesUprightRectanglesHugeTrianglesAndWrappedCoordinatesToSdl) {
+    const SurfacePtr texture = MakeTexture();
+    Quads quads;
+    quads.Add(20, 20, 8, 0, {255, 255, 255, 255}, {255, 255, 255, 255});
+    quads.Add(20, 20, 100000, 30, {255, 255, 255, 255}, {255, 255, 255, 255});
+    quads.Add(20, 20, 8, 30, {255, 255, 255, 255}, {255, 255, 255, 255});
+    quads.vertices[quads.vertices.size() - 4].tex_coord.x = 1.5f;
+    for (std::size_t i = 0; i < quads.indices.size(); i += 6)
+        EXPECT_FALSE(Engine::CanDrawSoftwareTriangle(quads.vertices, &quads.indices[i], *texture)) << i / 6;
+}
+
+} // namespace
