@@ -7,6 +7,10 @@
 #include <cmath>
 #include <cstdlib>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace Engine {
 namespace {
 
@@ -71,35 +75,70 @@ bool CanDrawSoftwareTriangle(std::span<const SDL_Vertex> vertices, const int* in
 
 namespace {
 
-// Walks n / den along a row for n >= 0, dividing once where the row's run starts. The
-// size limits keep every value within 32 bits, whose division is much cheaper.
+// floor(n / den) and its remainder, walked in steps of step / den (den > 0) with one division
+// where a walk starts. The size limits keep every value within 32 bits.
 struct Quotient {
-    std::int32_t den, dq, dr, q = 0, r = 0;
+    std::int32_t den, dq = 0, dr = 0, q = 0, r = 0;
 
     Quotient(std::int64_t denominator, std::int64_t step) : den(static_cast<std::int32_t>(denominator)) {
-        const auto s = static_cast<std::int32_t>(step);
-        dq = s / den;
-        dr = s % den;
-        if (dr < 0) {
-            dr += den;
-            --dq;
-        }
+        Divide(step, dq, dr);
     }
-    void Start(std::int64_t n) {
-        q = static_cast<std::int32_t>(n) / den;
-        r = static_cast<std::int32_t>(n) - q * den;
-    }
+    void Start(std::int64_t n) { Divide(n, q, r); }
     void Step() {
-        q += dq;
         r += dr;
-        if (r >= den) {
-            r -= den;
-            ++q;
+        const std::int32_t carry = r >= den;
+        q += dq + carry;
+        r -= den & -carry;
+    }
+
+private:
+    void Divide(std::int64_t n, std::int32_t& quotient, std::int32_t& remainder) const {
+        const auto n32 = static_cast<std::int32_t>(n);
+        quotient = n32 / den;
+        remainder = n32 - quotient * den;
+        if (remainder < 0) {
+            remainder += den;
+            --quotient;
         }
     }
 };
 
-Uint32 Blend(Uint32 texel, SDL_Color tint, Uint32 under) {
+// SDL's integer blend of a tinted texel over a pixel: channel * tint / 255, colour times
+// alpha / 255 unless alpha is whole, then source-over with (255 - alpha) / 255. All four
+// channels go through at once; a texel whose alpha comes to 0 leaves the pixel as it was.
+#if defined(__SSE2__)
+using Tint = __m128i;
+
+Tint MakeTint(SDL_Color c) {
+    return _mm_setr_epi16(static_cast<short>(c.b), static_cast<short>(c.g), static_cast<short>(c.r),
+                          static_cast<short>(c.a), 0, 0, 0, 0);
+}
+
+// n / 255 in each 16-bit lane, exact for every product of two bytes.
+__m128i DivideBy255(__m128i n) {
+    return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(n, _mm_set1_epi16(1)), _mm_srli_epi16(n, 8)), 8);
+}
+
+Uint32 Blend(Uint32 texel, Tint tint, Uint32 under) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i tinted =
+        DivideBy255(_mm_mullo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(texel)), zero), tint));
+    const __m128i alpha = _mm_shufflelo_epi16(tinted, _MM_SHUFFLE(3, 3, 3, 3));
+    // Colour lanes times alpha, the alpha lane times 255, which keeps it.
+    const __m128i factor = _mm_or_si128(_mm_and_si128(alpha, _mm_setr_epi16(-1, -1, -1, 0, 0, 0, 0, 0)),
+                                        _mm_setr_epi16(0, 0, 0, 255, 0, 0, 0, 0));
+    const __m128i source = DivideBy255(_mm_mullo_epi16(tinted, factor));
+    const __m128i keep = _mm_sub_epi16(_mm_set1_epi16(255), alpha);
+    const __m128i below =
+        DivideBy255(_mm_mullo_epi16(_mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(under)), zero), keep));
+    return static_cast<Uint32>(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_add_epi16(source, below), zero)));
+}
+#else
+using Tint = SDL_Color;
+
+Tint MakeTint(SDL_Color c) { return c; }
+
+Uint32 Blend(Uint32 texel, Tint tint, Uint32 under) {
     Uint32 a = (texel >> 24) * tint.a / 255;
     if (a == 0) return under;
     Uint32 r = ((texel >> 16) & 0xFF) * tint.r / 255;
@@ -117,6 +156,7 @@ Uint32 Blend(Uint32 texel, SDL_Color tint, Uint32 under) {
     a += keep * (under >> 24) / 255;
     return (a << 24) | (r << 16) | (g << 8) | b;
 }
+#endif
 
 SDL_Color Interpolate(const SDL_Color c[3], std::int64_t w0, std::int64_t w1, std::int64_t w2, std::int64_t area) {
     auto mix = [&](Uint8 SDL_Color::*channel) {
@@ -131,15 +171,44 @@ bool IsTopLeft(Point a, Point b, bool clockwise) {
     return (a.y == b.y && b.x < a.x) || a.y < b.y;
 }
 
-// Texel coordinates that reach the far edge sample its last texel.
-void PullInFarTexels(Point texel[3]) {
+// Texel coordinates that reach the far edge sample its last texel. Every pixel inside samples
+// between the corners' texels, so keeping the corners on the texture keeps every sample on it.
+void PullInFarTexels(Point texel[3], const SDL_Surface& texture) {
     const auto [minX, maxX] = std::minmax({texel[0].x, texel[1].x, texel[2].x});
     const auto [minY, maxY] = std::minmax({texel[0].y, texel[1].y, texel[2].y});
     for (int i = 0; i < 3; ++i) {
         if (maxX > minX && texel[i].x == maxX) --texel[i].x;
         if (maxY > minY && texel[i].y == maxY) --texel[i].y;
+        texel[i].x = std::clamp(texel[i].x, 0, texture.w - 1);
+        texel[i].y = std::clamp(texel[i].y, 0, texture.h - 1);
     }
 }
+
+// Where one edge lets a row's pixels in: from or up to floor((w + bias) / |across|) pixels
+// past the row's left end, walked down the rows without dividing again.
+struct EdgeLimit {
+    std::int64_t across, down;
+    std::int64_t value; // w + bias at the row's left end
+    Quotient reach;
+
+    EdgeLimit(std::int64_t across, std::int64_t down, std::int64_t start)
+        : across(across), down(down), value(start), reach(across == 0 ? 1 : std::abs(across), down) {
+        reach.Start(start);
+    }
+    void NextRow() {
+        reach.Step();
+        value += down;
+    }
+    // Narrows [first, last] to the pixels this edge lets in.
+    void Limit(int& first, int& last) const {
+        if (across > 0)
+            first = std::max(first, -reach.q);
+        else if (across < 0)
+            last = std::min(last, reach.q);
+        else if (value < 0)
+            last = -1;
+    }
+};
 
 void DrawTriangle(SDL_Surface& target, const SDL_Rect& clip, const SDL_Surface& texture, Corners c) {
     const Point d0 = c.position[0], d1 = c.position[1], d2 = c.position[2];
@@ -152,12 +221,13 @@ void DrawTriangle(SDL_Surface& target, const SDL_Rect& clip, const SDL_Surface& 
     const int right = std::min((minX >> FractionBits) + ((maxX - minX) >> FractionBits), clip.x + clip.w);
     const int bottom = std::min((minY >> FractionBits) + ((maxY - minY) >> FractionBits), clip.y + clip.h);
     if (left >= right || top >= bottom) return;
-    PullInFarTexels(c.texel);
+    PullInFarTexels(c.texel, texture);
 
     const bool clockwise = area > 0;
     const std::int64_t sign = clockwise ? 1 : -1;
     area = std::abs(area);
-    // Edge values and their steps per pixel across and down.
+    // Edge values and their steps per pixel across and down; a pixel is inside where every
+    // edge value plus its bias is at least 0.
     const std::int64_t across[3] = {sign * (d1.y - d2.y) * 2, sign * (d2.y - d0.y) * 2, sign * (d0.y - d1.y) * 2};
     const std::int64_t down[3] = {sign * (d2.x - d1.x) * 2, sign * (d0.x - d2.x) * 2, sign * (d1.x - d0.x) * 2};
     const std::int64_t centreX = (static_cast<std::int64_t>(left) << FractionBits) + 1;
@@ -166,39 +236,43 @@ void DrawTriangle(SDL_Surface& target, const SDL_Rect& clip, const SDL_Surface& 
                            sign * Cross(d0, d1, centreX, centreY)};
     const std::int64_t bias[3] = {IsTopLeft(d1, d2, clockwise) ? 0 : -1, IsTopLeft(d2, d0, clockwise) ? 0 : -1,
                                   IsTopLeft(d0, d1, clockwise) ? 0 : -1};
+    EdgeLimit limits[3] = {{across[0], down[0], row[0] + bias[0]},
+                           {across[1], down[1], row[1] + bias[1]},
+                           {across[2], down[2], row[2] + bias[2]}};
+
     const Point s0 = c.texel[0], s1 = c.texel[1], s2 = c.texel[2];
     const bool uniform = std::equal(&c.color[0].r, &c.color[0].r + 4, &c.color[1].r) &&
                          std::equal(&c.color[0].r, &c.color[0].r + 4, &c.color[2].r);
+    const Tint uniformTint = MakeTint(c.color[0]);
     auto texelNumerator = [&](std::int64_t w0, std::int64_t w1, int s0c, int s1c, int s2c) {
         return w0 * (s0c - s2c) + w1 * (s1c - s2c) + static_cast<std::int64_t>(s2c) * area;
     };
     Quotient u(area, texelNumerator(across[0], across[1], s0.x, s1.x, s2.x) - s2.x * area);
     Quotient v(area, texelNumerator(across[0], across[1], s0.y, s1.y, s2.y) - s2.y * area);
-    const auto* texels = static_cast<const Uint8*>(texture.pixels);
+    const auto* texels = static_cast<const Uint32*>(texture.pixels);
+    const int texelPitch = texture.pitch / 4;
     for (int y = top; y < bottom; ++y) {
-        std::int64_t w[3] = {row[0], row[1], row[2]};
-        auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target.pixels) + y * target.pitch);
-        bool entered = false;
-        for (int x = left; x < right; ++x) {
-            if (w[0] + bias[0] >= 0 && w[1] + bias[1] >= 0 && w[2] + bias[2] >= 0) {
-                if (!entered) {
-                    entered = true;
-                    u.Start(texelNumerator(w[0], w[1], s0.x, s1.x, s2.x));
-                    v.Start(texelNumerator(w[0], w[1], s0.y, s1.y, s2.y));
+        int first = 0, last = right - left - 1;
+        for (const EdgeLimit& limit : limits) limit.Limit(first, last);
+        if (first <= last) {
+            std::int64_t w[3] = {row[0] + across[0] * first, row[1] + across[1] * first, row[2] + across[2] * first};
+            u.Start(texelNumerator(w[0], w[1], s0.x, s1.x, s2.x));
+            v.Start(texelNumerator(w[0], w[1], s0.y, s1.y, s2.y));
+            auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target.pixels) + y * target.pitch) + left;
+            for (int x = first; x <= last; ++x) {
+                const Uint32 texel = texels[v.q * texelPitch + u.q];
+                if (uniform) {
+                    out[x] = Blend(texel, uniformTint, out[x]);
+                } else {
+                    out[x] = Blend(texel, MakeTint(Interpolate(c.color, w[0], w[1], w[2], area)), out[x]);
+                    for (int i = 0; i < 3; ++i) w[i] += across[i];
                 }
-                const int tx = std::clamp(static_cast<int>(u.q), 0, texture.w - 1);
-                const int ty = std::clamp(static_cast<int>(v.q), 0, texture.h - 1);
-                const Uint32 texel = reinterpret_cast<const Uint32*>(texels + ty * texture.pitch)[tx];
-                const SDL_Color tint = uniform ? c.color[0] : Interpolate(c.color, w[0], w[1], w[2], area);
-                out[x] = Blend(texel, tint, out[x]);
                 u.Step();
                 v.Step();
-            } else if (entered) {
-                break; // a triangle's row is one run of pixels
             }
-            for (int i = 0; i < 3; ++i) w[i] += across[i];
         }
         for (int i = 0; i < 3; ++i) row[i] += down[i];
+        for (EdgeLimit& limit : limits) limit.NextRow();
     }
 }
 

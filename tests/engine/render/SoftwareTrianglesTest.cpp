@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <memory>
+#include <random>
 #include <vector>
 
 namespace {
@@ -54,6 +55,13 @@ struct Quads {
         }
         for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(first + i);
     }
+
+    void AddTriangle(const SDL_Vertex (&corners)[3]) {
+        for (const SDL_Vertex& corner : corners) {
+            indices.push_back(static_cast<int>(vertices.size()));
+            vertices.push_back(corner);
+        }
+    }
 };
 
 SurfacePtr DrawThroughSdl(const SDL_Surface& texturePixels, const Quads& quads, const SDL_Rect& clip) {
@@ -89,6 +97,39 @@ TEST(SoftwareTrianglesTest, DrawsTurnedTintedTranslucentQuadsAsSdlDoes) {
         Engine::DrawSoftwareTriangles(*actual, clip, *texture, quads.vertices, quads.indices);
         EXPECT_EQ(TestSupport::FirstDifference(actual.get(), expected.get(), 0), std::nullopt);
     }
+}
+
+// Many overlapping triangles of every shape and winding, slivers and ones past the edges
+// included, so each rule of the row runs and texel walks is crossed somewhere.
+TEST(SoftwareTrianglesTest, DrawsRandomTrianglesAsSdlDoes) {
+    const SurfacePtr texture = MakeTexture();
+    std::mt19937 random(7);
+    auto between = [&](float low, float high) { return std::uniform_real_distribution<float>(low, high)(random); };
+    auto color = [&] {
+        auto channel = [&] { return static_cast<Uint8>(std::uniform_int_distribution<int>(0, 255)(random)); };
+        return SDL_Color{channel(), channel(), channel(), channel()};
+    };
+    Quads triangles;
+    while (triangles.indices.size() < 3 * 400) {
+        const SDL_Color shared = color();
+        const bool corners = between(0, 1) < 0.3f;
+        SDL_Vertex v[3];
+        for (SDL_Vertex& corner : v)
+            corner = {{between(-12, Width + 12), between(-12, Height + 12)}, corners ? color() : shared,
+                      {between(0, 1), between(0, 1)}};
+        if (between(0, 1) < 0.2f) // a sliver: the third corner near the line through the others
+            v[2].position = {(v[0].position.x + v[1].position.x) / 2 + between(-1, 1),
+                             (v[0].position.y + v[1].position.y) / 2 + between(-1, 1)};
+        Quads one;
+        one.AddTriangle(v);
+        if (Engine::CanDrawSoftwareTriangle(one.vertices, one.indices.data(), *texture)) triangles.AddTriangle(v);
+    }
+    const SDL_Rect clip{5, 3, Width - 9, Height - 8};
+    const SurfacePtr expected = DrawThroughSdl(*texture, triangles, clip);
+    SurfacePtr actual = MakeSurface(Width, Height);
+    SDL_FillRect(actual.get(), nullptr, Background);
+    Engine::DrawSoftwareTriangles(*actual, clip, *texture, triangles.vertices, triangles.indices);
+    EXPECT_EQ(TestSupport::FirstDifference(actual.get(), expected.get(), 0), std::nullopt);
 }
 
 TEST(SoftwareTrianglesTest, LeavesUprightRectanglesHugeTrianglesAndWrappedCoordinatesToSdl) {
