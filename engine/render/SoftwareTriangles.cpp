@@ -222,6 +222,13 @@ void DrawTriangle(SDL_Surface& target, const SDL_Rect& clip, const SDL_Surface& 
     const int bottom = std::min((minY >> FractionBits) + ((maxY - minY) >> FractionBits), clip.y + clip.h);
     if (left >= right || top >= bottom) return;
     PullInFarTexels(c.texel, texture);
+    // The target is far larger than the caches and a triangle's rows lie far apart in it:
+    // asking for all of them first overlaps their fetches instead of waiting row by row.
+    for (int y = top; y < bottom; ++y) {
+        const auto* rowStart = static_cast<const Uint8*>(target.pixels) + y * target.pitch;
+        __builtin_prefetch(rowStart + left * 4, 1);
+        __builtin_prefetch(rowStart + (right - 1) * 4, 1);
+    }
 
     const bool clockwise = area > 0;
     const std::int64_t sign = clockwise ? 1 : -1;
