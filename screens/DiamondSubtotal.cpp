@@ -5,6 +5,7 @@
 #include "engine/routines/YieldInstruction.h"
 #include "engine/scene/GameObject.h"
 #include "screens/Diamond.h"
+#include "screens/DiamondFactory.h"
 
 #include <algorithm>
 
@@ -36,6 +37,8 @@ Engine::Routine DiamondSubtotal::MoveToTotal(Engine::Ref<DiamondSubtotal> self) 
             self->diamonds.erase(self->diamonds.begin());
             continue;
         }
+        // Out from under the dialog, which hides once the pour is over, cutting off flights.
+        if (auto* factory = DiamondFactory::Instance()) next->GetTransform().SetParent(&factory->GetTransform(), true);
         next->GetGameObject()->SetActive(true);
         next->MoveToCounter(0, true);
     }
