@@ -3,6 +3,7 @@
 #include "engine/reflection/ModuleNames.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/RefReflection.h"
 #include "gameplay/palettes/ColorGroup.h"
 #include "services/audio/SfxManager.h"
 
@@ -30,7 +31,8 @@ void PlaySfx(Engine::AudioClip* clip) {
 
 void FireworkManager::Awake() {
     SingletonBehaviour::Awake();
-    particleSystem = GetComponent<Engine::ParticleSystem>();
+    // Taken before the rockets exist: their bursts are not part of the particle firework.
+    particleSystem = GetComponentInChildren<Engine::ParticleSystem>();
     audio = GetComponent<Engine::AudioSource>();
     if (auto* system = particleSystem.Get()) stoppedToken = system->Stopped().Add(ENGINE_BIND(this, FireworkManager, OnFireworkStopped));
     if (!rocketTemplate) return;

@@ -1,6 +1,7 @@
 #pragma once
-// The fireworks of a won level: a particle firework of its own, with a launch sound and an
-// explosion sound once it has ended, and a row of rockets made from a template at creation.
+// The fireworks of a won level: a particle firework of its own (the first particle system
+// in its object and children), with a launch sound and an explosion sound once it has
+// ended, and a row of rockets made from a template at creation.
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/Event.h"
