@@ -82,7 +82,8 @@ Engine::Routine FireworkRocket::LaunchRoutine(Engine::Ref<FireworkRocket> self) 
     const auto tween = self->animation;
     if (!tween) co_return;
     Extensions::BehaviourAnimationExtension::RunAnimation(*self, tween);
-    co_yield Engine::WaitUntil{[tween] { return tween->Velocity().y < BurstSpeed; }};
+    do co_yield nullptr;
+    while (tween->Velocity().y >= BurstSpeed);
     tween->Abort();
     if (!self) co_return;
     if (auto* source = self->Audio()) Engine::AudioExtension::Play(source, self->explode.Get());
