@@ -90,7 +90,7 @@ TEST_F(ParticleInstanceModuleTest, TwoConstantsGiveEachParticleItsOwnSpeedForIts
     }
 }
 
-TEST_F(ParticleInstanceModuleTest, ARotationOverLifetimeInTheParticlesFrameSpinsByItsValueEachFrame) {
+TEST_F(ParticleInstanceModuleTest, ARotationOverLifetimeInTheParticlesFrameSpinsEachFrameWhileTheSystemPlays) {
     ParticleSystem& system = MakeSystem();
     auto& module = AddModule(system);
     Activate(module.rotationOverLifetime, {0, 0, 15}, Context::Particle);
@@ -98,21 +98,11 @@ TEST_F(ParticleInstanceModuleTest, ARotationOverLifetimeInTheParticlesFrameSpins
     system.SetParticles(particles);
 
     TestSupport::StepFrames(4, Frame);
-
     EXPECT_NEAR(Live(system).front().rotation3D.z, 60, 1e-3f);
-}
 
-TEST_F(ParticleInstanceModuleTest, ASystemThatIsNotPlayingIsLeftAlone) {
-    ParticleSystem& system = MakeSystem();
-    auto& module = AddModule(system);
-    Activate(module.rotationOverLifetime, {0, 0, 15}, Context::World);
-    const std::vector<Particle> particles{Born(7, 1.0f)};
-    system.SetParticles(particles);
     system.Pause();
-
     TestSupport::StepFrames(2, Frame);
-
-    EXPECT_FLOAT_EQ(Live(system).front().rotation3D.z, 0);
+    EXPECT_NEAR(Live(system).front().rotation3D.z, 60, 1e-3f);
 }
 
 TEST_F(ParticleInstanceModuleTest, EachContextPutsTheValueIntoItsFrameOfReference) {

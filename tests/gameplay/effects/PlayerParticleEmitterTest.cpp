@@ -91,4 +91,17 @@ TEST_F(PlayerParticleEmitterTest, ABurstMakesItsParticlesOneEveryDelayTheFirstAt
     EXPECT_EQ(inUse(), 3);
 }
 
+TEST_F(PlayerParticleEmitterTest, FromCreationOnItMakesOneParticleEveryOneOverTheEmissionSpeedSeconds) {
+    const auto description = Engine::Template::FromText(R"({"name": "Emitter", "components": [
+      {"type": "Kestro.Skyrondel.PlayerManagement.TrailEffects.PlayerParticleEmitter", "fields": {"emissionSpeed": 4}}]})",
+                                                          "Emitter.json");
+    auto* emitter = Engine::Instantiate(*description)->GetComponent<PlayerParticleEmitter>();
+    emitter->SetMaxParticleCount(10);
+
+    TestSupport::StepFrames(16); // 1 s
+    int made = 0;
+    for (const auto& slot : emitter->Particles()) made += slot.exists ? 1 : 0;
+    EXPECT_EQ(made, 4);
+}
+
 } // namespace
