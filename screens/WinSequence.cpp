@@ -7,6 +7,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "framework/tasks/Task.h"
+#include "gameplay/effects/FireworkManager.h"
 #include "gameplay/player/Player.h"
 #include "screens/DiamondList.h"
 #include "screens/DiamondSubtotal.h"
@@ -29,6 +30,7 @@ struct CloseClickListener {
 Engine::Routine ShowAndClose(Engine::Ref<UI::Popups::WinScreen> screen) {
     screen->Show();
     if (auto* ball = PlayerManagement::Player::Instance()) ball->StartWinAnimation();
+    if (auto* fireworks = Effects::FireworkManager::Instance()) fireworks->StartFirework();
     if (auto* row = UI::Diamonds::DiamondList::Instance()) co_yield row->StartRoutine(UI::Diamonds::DiamondList::OnWinTask(row));
     if (!screen) co_return;
     auto clicked = std::make_shared<bool>(false);
