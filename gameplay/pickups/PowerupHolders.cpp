@@ -27,7 +27,9 @@ Engine::TypeBuilder<Holder>& PowerupValues(Engine::TypeBuilder<Holder>& type) {
 } // namespace
 
 ENGINE_REFLECT(P::ChainreactionHolder, "Kestro.Skyrondel.Powerups.ChainreactionHolder", Engine::ModuleNames::Game) {
-    PowerupValues(type);
+    PowerupValues(type).Property(
+        "lightningSound", [](const P::ChainreactionHolder& h) { return h.Powerup().lightningSound; },
+        [](P::ChainreactionHolder& h, Engine::Ref<Engine::AudioClip> v) { h.Powerup().lightningSound = v; });
 }
 
 ENGINE_REFLECT(P::GrowerHolder, "Kestro.Skyrondel.Powerups.GrowerHolder", Engine::ModuleNames::Game) {

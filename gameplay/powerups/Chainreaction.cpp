@@ -38,8 +38,16 @@ void Chainreaction::Remove() {
     Powerup::Remove();
 }
 
-void Chainreaction::StartSparks(PlayerManagement::BasePlayer&) {}
+void Chainreaction::StartSparks(PlayerManagement::BasePlayer& player) {
+    StopSparks();
+    sparksHost = &player;
+    lightningAnimation = player.StartRoutine(Sparks(std::static_pointer_cast<Chainreaction>(shared_from_this()), &player));
+}
 
-void Chainreaction::StopSparks() {}
+void Chainreaction::StopSparks() {
+    if (auto* host = sparksHost.Get()) host->StopRoutine(lightningAnimation);
+    sparksHost.Reset();
+    lightningAnimation = {};
+}
 
 } // namespace Kestro::Skyrondel::Powerups
