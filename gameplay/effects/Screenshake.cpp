@@ -14,9 +14,14 @@ namespace Kestro::Skyrondel::Effects {
 Engine::Event<const Screenshake::Request&> Screenshake::OnRequested;
 
 namespace {
+Engine::Ref<Engine::Camera>& CachedCam() {
+    static Engine::Ref<Engine::Camera> cam;
+    return cam;
+}
+
 // Taken on first use, and again once a scene change has destroyed it.
 Engine::Ref<Engine::Camera>& Cam() {
-    static Engine::Ref<Engine::Camera> cam;
+    Engine::Ref<Engine::Camera>& cam = CachedCam();
     if (!cam) cam = Engine::Camera::Main();
     return cam;
 }
@@ -30,6 +35,13 @@ Engine::Ref<Engine::Camera>& Cam() {
 Screenshake::Screenshake(Engine::Vector2 direction, float spread, float severity, float time)
     : preferedDirection((-direction).Normalized()), spread(spread), severity(severity), time(time),
       current(Engine::WaitForEndOfFrame{}) {}
+
+// A routine dropped mid-shake ends here. No camera lookup: this may run while a scene is
+// torn down.
+Screenshake::~Screenshake() {
+    if (!CachedCam()) return;
+    UndoRemaining();
+}
 
 std::shared_ptr<Screenshake> Screenshake::StartNew(Engine::Vector2 direction, float spread, float severity, float time,
                                                    Engine::Behaviour& host) {

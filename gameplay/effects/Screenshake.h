@@ -3,7 +3,8 @@
 // direction for the first half of the time, with a random wobble, and walks the same moves
 // back in the second half, so it ends exactly where it started. A shake is a routine of its
 // own, stepped at the end of every frame by the component that hosts it; overlapping shakes
-// add up and each undoes only its own moves.
+// add up and each undoes only its own moves. A shake cut short (its host stopped or gone)
+// puts back what it moved, so the field never stays off-centre.
 #include "engine/base/Event.h"
 #include "engine/math/Vector2.h"
 #include "engine/routines/IRoutine.h"
@@ -30,6 +31,9 @@ public:
     };
 
     Screenshake(Engine::Vector2 direction, float spread, float severity, float time);
+    ~Screenshake() override;
+    Screenshake(const Screenshake&) = delete;
+    Screenshake& operator=(const Screenshake&) = delete;
 
     // A jolt away from the direction, started on the host (its first step runs now).
     static std::shared_ptr<Screenshake> StartNew(Engine::Vector2 direction, float spread, float severity, float time,

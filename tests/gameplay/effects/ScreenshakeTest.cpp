@@ -105,14 +105,12 @@ TEST_F(ScreenshakeTest, ResetUndoesTheMovesAndStartsOver) {
     EXPECT_EQ(shake->Moves().size(), 1u);
 }
 
-TEST_F(ScreenshakeTest, AHostThatStopsMidShakeLeavesTheOffset) {
+TEST_F(ScreenshakeTest, AShakeCutShortPutsTheCameraBack) {
     Screenshake::StartNew({1, 0}, 0, 1, 1, *host);
     TestSupport::StepFrames(3, frame);
-    const Engine::Vector3 reached = Offset();
+    EXPECT_LT(Offset().x, 0);
     host->StopAllRoutines();
-    TestSupport::StepFrames(3, frame);
-    EXPECT_EQ(Offset(), reached);
-    EXPECT_LT(reached.x, 0);
+    EXPECT_NEAR(Offset().Magnitude(), 0, 1e-6f);
 }
 
 } // namespace
