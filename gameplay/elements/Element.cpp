@@ -24,6 +24,7 @@
 #include "gameplay/elements/ElementModifier.h"
 #include "gameplay/elements/ElementStartAnimator.h"
 #include "gameplay/player/BasePlayer.h"
+#include "gameplay/powerups/Chainreaction.h"
 #include "screens/GameOverScreen.h"
 #include "screens/ui/ColorCopy.h"
 #include "screens/ui/TextColorCorrection.h"
@@ -192,7 +193,9 @@ void Element::OnCollisionEnter2D(const Engine::Collision2D& collision) {
     auto* ball = other ? other->GetComponent<PlayerManagement::BasePlayer>() : nullptr;
     if (!ball) return;
     if (ball->Level() >= level) {
-        DestroyAnimation(*ball);
+        // A chain reaction destroys this element first, then spreads.
+        if (auto chain = ball->PowerupManager().GetPowerup<Powerups::Chainreaction>()) chain->StartReaction(*this, *ball);
+        else DestroyAnimation(*ball);
         return;
     }
     SetLevel(level - Mapping::Instance()->DamageElementOnCollision());
