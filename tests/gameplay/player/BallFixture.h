@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 namespace BallTesting {
@@ -42,6 +43,16 @@ inline const char* BallTemplate = R"({"name": "Ball", "components": [
   "children": [
     {"name": "Image", "rectTransform": {"sizeDelta": [0.4, 0.4]}, "components": [{"type": "Engine.Image"}]},
     {"name": "Number", "rectTransform": {"sizeDelta": [0.4, 0.4]}, "components": [{"type": "Engine.Text"}]}]})";
+
+// The main ball as the game scene holds it, in field units: the ball's radius is 20 like
+// the scene's.
+inline std::shared_ptr<Engine::Template> MainBallTemplate() {
+    std::string description = BallTemplate;
+    const std::string base = "PlayerManagement.BasePlayer";
+    description.replace(description.find(base), base.size(), "PlayerManagement.Player");
+    description.replace(description.find("\"radius\": 0.2"), 13, "\"radius\": 20");
+    return Engine::Template::FromText(description, "MainBall.json");
+}
 
 // The shot values the tests use.
 inline void UseShotValues() {
