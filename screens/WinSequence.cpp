@@ -7,6 +7,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "framework/tasks/Task.h"
+#include "gameplay/effects/FireworkManager.h"
 #include "gameplay/player/Player.h"
 #include "screens/WinScreen.h"
 
@@ -27,6 +28,7 @@ struct CloseClickListener {
 Engine::Routine ShowAndClose(Engine::Ref<UI::Popups::WinScreen> screen) {
     screen->Show();
     if (auto* ball = PlayerManagement::Player::Instance()) ball->StartWinAnimation();
+    if (auto* fireworks = Effects::FireworkManager::Instance()) fireworks->StartFirework();
     auto clicked = std::make_shared<bool>(false);
     CloseClickListener listener;
     if (Engine::Button* button = screen->CloseButton()) {
