@@ -59,10 +59,7 @@ class SplitterTest : public PowerupTest {
 protected:
     void SetUp() override {
         PowerupTest::SetUp();
-        std::string description = BallTesting::BallTemplate;
-        const std::string base = "PlayerManagement.BasePlayer";
-        description.replace(description.find(base), base.size(), "PlayerManagement.SplitPlayer");
-        cloneTemplate = Engine::Template::FromText(description, "Clone.json");
+        cloneTemplate = BallTesting::FieldBallTemplate("PlayerManagement.SplitPlayer");
     }
 
     std::shared_ptr<Engine::Template> cloneTemplate;
