@@ -51,10 +51,10 @@ void Shadow::Mimic(Engine::Component& component, Engine::Graphic* copied, Engine
     mimicGraphic = copied;
     mimicTransform = &component.GetTransform();
     mimicking = true;
+    canvasOffset = offset;
     CopyGraphic();
     graphic->SetColor(Engine::Color::Black());
     Extensions::GraphicExtension::SetAlpha(*graphic, 0);
-    worldOffset = VectorUtility::ScaleLocalToWorld(offset);
     GetTransform().SetPosition(mimicTransform->Position() + worldOffset);
 }
 
@@ -87,6 +87,9 @@ void Shadow::CopySprite() {
 }
 
 void Shadow::CopyTransform() {
+    // Converted at every copy: a scene's objects wake before its canvas has been laid out
+    // to the screen, and the canvas's scale may change later.
+    worldOffset = VectorUtility::ScaleLocalToWorld(canvasOffset);
     auto& transform = GetTransform();
     transform.SetRotation(mimicTransform->Rotation());
     const Engine::Transform* parent = transform.Parent();

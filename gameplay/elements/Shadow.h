@@ -44,6 +44,7 @@ private:
 
     Engine::Ref<Engine::Graphic> mimicGraphic;
     Engine::Ref<Engine::Transform> mimicTransform;
+    Engine::Vector3 canvasOffset;
     Engine::Vector3 worldOffset;
     Engine::Ref<Engine::Graphic> graphic;
     bool mimicking = false;
