@@ -81,9 +81,9 @@ void Shadow::CopyGraphic() {
 }
 
 void Shadow::CopySprite() {
-    auto* own = static_cast<Engine::Image*>(graphic.Get());
-    const auto& sprite = static_cast<Engine::Image*>(mimicGraphic.Get())->Sprite();
-    if (own->Sprite().Get() != sprite.Get()) own->SetSprite(sprite);
+    auto* own = dynamic_cast<Engine::Image*>(graphic.Get());
+    auto* copied = dynamic_cast<Engine::Image*>(mimicGraphic.Get());
+    if (own && copied && own->Sprite().Get() != copied->Sprite().Get()) own->SetSprite(copied->Sprite());
 }
 
 void Shadow::CopyTransform() {
