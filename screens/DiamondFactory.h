@@ -1,6 +1,7 @@
 #pragma once
-// Makes flying diamonds from their template, as far as gameplay needs it until the flights
-// are built: the diamonds are made, handed on and counted, but do not fly yet.
+// Makes flying diamonds from their template, under the factory (the layer they fly on) or a
+// container of the caller's. Without a template a bare diamond is made, so the count still
+// catches up.
 #include "engine/math/Vector3.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Template.h"

@@ -7,7 +7,10 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
 #include "framework/tasks/Task.h"
+#include "gameplay/effects/FireworkManager.h"
 #include "gameplay/player/Player.h"
+#include "screens/DiamondList.h"
+#include "screens/DiamondSubtotal.h"
 #include "screens/WinScreen.h"
 
 #include <memory>
@@ -27,6 +30,9 @@ struct CloseClickListener {
 Engine::Routine ShowAndClose(Engine::Ref<UI::Popups::WinScreen> screen) {
     screen->Show();
     if (auto* ball = PlayerManagement::Player::Instance()) ball->StartWinAnimation();
+    if (auto* fireworks = Effects::FireworkManager::Instance()) fireworks->StartFirework();
+    if (auto* row = UI::Diamonds::DiamondList::Instance()) co_yield row->StartRoutine(UI::Diamonds::DiamondList::OnWinTask(row));
+    if (!screen) co_return;
     auto clicked = std::make_shared<bool>(false);
     CloseClickListener listener;
     if (Engine::Button* button = screen->CloseButton()) {
@@ -35,6 +41,7 @@ Engine::Routine ShowAndClose(Engine::Ref<UI::Popups::WinScreen> screen) {
     }
     const double end = Engine::Time::RealtimeExact() + WinSequence::ShowSeconds;
     while (screen && !*clicked && Engine::Time::RealtimeExact() < end) co_yield nullptr;
+    if (auto* subtotal = UI::Diamonds::DiamondSubtotal::Instance()) co_yield UI::Diamonds::DiamondSubtotal::MoveToTotal(subtotal);
     if (screen) screen->Close();
 }
 } // namespace

@@ -1,8 +1,9 @@
 #pragma once
 // What a won level does, as far as the game flow needs it until the full sequence is
-// built: the finished level is counted, the win screen opens and the main ball flies out to it,
-// the screen stays for 2 s of real time, or until its close button is
-// clicked, and closes, which starts the next level. No step sequence is built yet, so
+// built: the finished level is counted, the win screen opens, the main ball flies out to it
+// and the fireworks go off, the turn-limit diamonds still held are paid into the win pile, the
+// screen stays for 2 s of real time, or until its close button is clicked, the pile pours into
+// the counter and the screen closes, which starts the next level. No step sequence is built yet, so
 // Sequence() stays null.
 #include "framework/singletons/Singleton.h"
 #include "framework/tasks/sequencing/TaskSequence.h"

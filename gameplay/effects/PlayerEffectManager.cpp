@@ -2,6 +2,10 @@
 
 #include "engine/reflection/ModuleNames.h"
 #include "engine/reflection/TypeBuilder.h"
+#include "engine/scene/GameObject.h"
+#include "gameplay/player/BasePlayer.h"
+#include "screens/BackToMainDialog.h"
+#include "screens/GameOverScreen.h"
 
 using Kestro::Skyrondel::PlayerManagement::TrailEffects::PlayerEffectManager;
 
@@ -9,3 +13,52 @@ ENGINE_REFLECT(PlayerEffectManager, "Kestro.Skyrondel.PlayerManagement.TrailEffe
                Engine::ModuleNames::Game) {
     type.Base<Engine::Behaviour>();
 }
+
+namespace Kestro::Skyrondel::PlayerManagement::TrailEffects {
+
+using UI::Popups::BackToMainDialog;
+using UI::Popups::GameOverScreen;
+
+namespace {
+template <class T>
+std::vector<Engine::Ref<T>> RefsOf(const std::vector<T*>& found) {
+    return {found.begin(), found.end()};
+}
+} // namespace
+
+void PlayerEffectManager::Awake() {
+    Behaviour::Awake();
+    player = GetComponentInParent<BasePlayer>();
+    trails = RefsOf(GetComponentsInChildren<Engine::TrailRenderer>(true));
+    systems = RefsOf(GetComponentsInChildren<Engine::ParticleSystem>(true));
+    appearToken = BackToMainDialog::OnAppear.Add(ENGINE_BIND(this, PlayerEffectManager, StopEffects));
+    stayToken = BackToMainDialog::OnStayInGame.Add(ENGINE_BIND(this, PlayerEffectManager, TryStartEffects));
+    secondChanceToken = GameOverScreen::OnSecondChance.Add(ENGINE_BIND(this, PlayerEffectManager, StopEffects));
+}
+
+void PlayerEffectManager::OnDestroy() {
+    BackToMainDialog::OnAppear.Remove(appearToken);
+    BackToMainDialog::OnStayInGame.Remove(stayToken);
+    GameOverScreen::OnSecondChance.Remove(secondChanceToken);
+    Behaviour::OnDestroy();
+}
+
+void PlayerEffectManager::TryStartEffects() {
+    const BasePlayer* ball = player.Get();
+    if (ball && ball->IsGrounded()) return;
+    for (const auto& system : systems)
+        if (auto* live = system.Get()) live->Play(true);
+}
+
+void PlayerEffectManager::StopEffects() {
+    if (IsDestroyed()) return;
+    for (const auto& system : systems)
+        if (auto* live = system.Get()) live->Stop(true);
+}
+
+void PlayerEffectManager::SetEffectsActive(bool active) {
+    if (active) TryStartEffects();
+    else StopEffects();
+}
+
+} // namespace Kestro::Skyrondel::PlayerManagement::TrailEffects

@@ -1,16 +1,43 @@
 #pragma once
-// Starts and stops the particle systems of a ball's skin effect. Stand-in until the skin
-// effects are built: both calls do nothing yet.
+// Sits on the root of a ball's skin effect object and starts and stops its particle
+// systems: they run while the ball flies and stop when it rests, when the pause dialog
+// opens and at a second chance. Trails are left to draw on their own.
+#include "engine/base/Event.h"
+#include "engine/particles/ParticleSystem.h"
+#include "engine/render/TrailRenderer.h"
 #include "engine/scene/Behaviour.h"
+#include "engine/scene/Ref.h"
+
+#include <vector>
+
+namespace Kestro::Skyrondel::PlayerManagement {
+class BasePlayer;
+}
 
 namespace Kestro::Skyrondel::PlayerManagement::TrailEffects {
 
 class PlayerEffectManager : public Engine::Behaviour {
 public:
-    // Plays the effect while the ball flies; nothing while it rests.
-    void TryStartEffects() {}
-    // Emission ends; particles already out live on.
-    void StopEffects() {}
+    // Every trail and particle system of the effect object, inactive ones included.
+    const std::vector<Engine::Ref<Engine::TrailRenderer>>& Trails() const { return trails; }
+    const std::vector<Engine::Ref<Engine::ParticleSystem>>& Systems() const { return systems; }
+
+    // Plays the systems unless the ball rests on the floor.
+    void TryStartEffects();
+    // Emission ends; particles already out live on. Nothing once the manager is destroyed.
+    void StopEffects();
+    void SetEffectsActive(bool active);
+
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    Engine::Ref<BasePlayer> player;
+    std::vector<Engine::Ref<Engine::TrailRenderer>> trails;
+    std::vector<Engine::Ref<Engine::ParticleSystem>> systems;
+    Engine::EventToken appearToken = 0;
+    Engine::EventToken stayToken = 0;
+    Engine::EventToken secondChanceToken = 0;
 };
 
 } // namespace Kestro::Skyrondel::PlayerManagement::TrailEffects

@@ -330,8 +330,10 @@ void BasePlayer::GetNewEffects(std::shared_ptr<UI::Skins::Skin> skin) {
     Engine::Transform* parent = Image() ? &Image()->GetTransform() : &GetTransform();
     Engine::GameObject* copy = Engine::Instantiate(*effect, parent);
     parts->effectManager = copy->GetComponentInChildren<TrailEffects::PlayerEffectManager>(true);
-    parts->trail = copy->GetComponentInChildren<Engine::TrailRenderer>(true);
-    if (auto* effects = EffectManager()) effects->StopEffects();
+    auto* effects = EffectManager();
+    if (!effects) return;
+    if (!effects->Trails().empty()) parts->trail = effects->Trails().front();
+    effects->StopEffects();
 }
 
 } // namespace Kestro::Skyrondel::PlayerManagement
