@@ -7,7 +7,7 @@
 #include "engine/scene/GameObject.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/elements/Element.h"
-#include "gameplay/powerups/PowerupHolderBase.h"
+#include "gameplay/pickups/PowerupHolderBase.h"
 
 using Kestro::Skyrondel::Floor;
 

@@ -2,6 +2,8 @@
 
 #include "engine/base/ResettableStatic.h"
 
+#include <cmath>
+#include <numbers>
 #include <utility>
 
 namespace Engine {
@@ -31,6 +33,13 @@ float Random::Range(float minInclusive, float maxInclusive) {
 
 float Random::Value() {
     return static_cast<float>(Engine()()) / static_cast<float>(std::mt19937::max());
+}
+
+Vector2 Random::InsideUnitCircle() {
+    // The square root spreads the radius so that equal areas are equally likely.
+    const float radius = std::sqrt(Value());
+    const float angle = Range(0.0f, 2 * std::numbers::pi_v<float>);
+    return {radius * std::cos(angle), radius * std::sin(angle)};
 }
 
 double Random::NextDouble() {

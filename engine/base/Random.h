@@ -1,5 +1,7 @@
 #pragma once
 // The engine's one random source. Tests seed it to make draws repeat.
+#include "engine/math/Vector2.h"
+
 #include <cstdint>
 #include <random>
 
@@ -15,6 +17,8 @@ public:
     static float Range(float minInclusive, float maxInclusive);
     // A float in [0, 1].
     static float Value();
+    // A point drawn evenly from the disc of radius 1 around the origin.
+    static Vector2 InsideUnitCircle();
     // A double in [0, 1).
     static double NextDouble();
     static std::mt19937& Source();

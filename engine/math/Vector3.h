@@ -20,6 +20,11 @@ struct Vector3 {
     static constexpr Vector3 One() { return {1, 1, 1}; }
 
     float Magnitude() const { return std::sqrt(x * x + y * y + z * z); }
+    // Zero for a vector too short to have a direction.
+    Vector3 Normalized() const {
+        const float length = Magnitude();
+        return length > 1e-5f ? Vector3(x / length, y / length, z / length) : Zero();
+    }
     static float Dot(Vector3 a, Vector3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
     static Vector3 Cross(Vector3 a, Vector3 b) {
         return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};

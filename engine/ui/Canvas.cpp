@@ -28,7 +28,8 @@ ENGINE_REFLECT(Engine::Canvas, "Engine.Canvas", Engine::ModuleNames::Engine) {
 
 ENGINE_REFLECT(Engine::RenderMode, "Engine.RenderMode", Engine::ModuleNames::Engine) {
     type.Value("ScreenSpaceOverlay", Engine::RenderMode::ScreenSpaceOverlay)
-        .Value("ScreenSpaceCamera", Engine::RenderMode::ScreenSpaceCamera);
+        .Value("ScreenSpaceCamera", Engine::RenderMode::ScreenSpaceCamera)
+        .Value("WorldSpace", Engine::RenderMode::WorldSpace);
 }
 
 namespace Engine {
@@ -63,7 +64,7 @@ Canvas* Canvas::ActiveOn(const GameObject& object) {
     return nullptr;
 }
 
-bool Canvas::InCameraSpace() const { return renderMode == RenderMode::ScreenSpaceCamera && worldCamera.Exists(); }
+bool Canvas::InCameraSpace() const { return renderMode != RenderMode::ScreenSpaceOverlay && worldCamera.Exists(); }
 
 void Canvas::FitToScreen(int width, int height) {
     RectTransform* rect = GetGameObject()->GetRectTransform();
@@ -84,7 +85,7 @@ void Canvas::FitToScreen(int width, int height) {
         const float unitsPerCanvasUnit = 2 * camera->orthographicSize / screen.y * scaleFactor;
         const Vector3 at = camera->GetTransform().Position();
         rect->SetLocalScale({unitsPerCanvasUnit, unitsPerCanvasUnit, unitsPerCanvasUnit});
-        rect->SetLocalPosition({at.x, at.y, at.z + planeDistance});
+        if (renderMode == RenderMode::ScreenSpaceCamera) rect->SetLocalPosition({at.x, at.y, at.z + planeDistance});
         return;
     }
     rect->SetLocalScale({scaleFactor, scaleFactor, 1});

@@ -8,7 +8,9 @@
 // covers the screen.
 // A screen-overlay canvas's world space is the screen in pixels, origin at the bottom
 // left. A camera-space canvas stands in the world planeDistance in front of its camera,
-// scaled so that it covers what the camera shows, so its UI has world positions.
+// scaled so that it covers what the camera shows, so its UI has world positions. A
+// world-space canvas is scaled the same way but keeps the place its scene gives it: when
+// its camera moves, the view moves over it (and its physics bodies stay put).
 // Canvases draw in the order of sortingOrder (lower first), then hierarchy order. A
 // canvas inside another is laid out and placed as part of it; with overrideSorting it
 // draws and takes the pointer in its own turn by its sortingOrder (and sortingLayer) among
@@ -25,7 +27,7 @@ namespace Engine {
 class Camera;
 class GameObject;
 
-enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera };
+enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
 
 class Canvas : public Behaviour {
 public:
@@ -47,7 +49,7 @@ public:
     // The object's active, enabled canvas when it has a rect transform to lay out; else null.
     static Canvas* ActiveOn(const GameObject& object);
 
-    // A camera-space canvas without a live camera is laid out as an overlay.
+    // A camera-space or world-space canvas without a live camera is laid out as an overlay.
     bool InCameraSpace() const;
     // Between the canvas's world space and screen pixels.
     Vector3 WorldToScreen(Vector3 world) const;

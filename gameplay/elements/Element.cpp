@@ -25,6 +25,7 @@
 #include "gameplay/elements/ElementStartAnimator.h"
 #include "gameplay/elements/Shadow.h"
 #include "gameplay/player/BasePlayer.h"
+#include "gameplay/powerups/Chainreaction.h"
 #include "screens/GameOverScreen.h"
 #include "screens/ui/ColorCopy.h"
 #include "screens/ui/TextColorCorrection.h"
@@ -194,7 +195,9 @@ void Element::OnCollisionEnter2D(const Engine::Collision2D& collision) {
     auto* ball = other ? other->GetComponent<PlayerManagement::BasePlayer>() : nullptr;
     if (!ball) return;
     if (ball->Level() >= level) {
-        DestroyAnimation(*ball);
+        // A chain reaction destroys this element first, then spreads.
+        if (auto chain = ball->PowerupManager().GetPowerup<Powerups::Chainreaction>()) chain->StartReaction(*this, *ball);
+        else DestroyAnimation(*ball);
         return;
     }
     SetLevel(level - Mapping::Instance()->DamageElementOnCollision());

@@ -6,6 +6,7 @@
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RefReflection.h"
+#include "gameplay/pickups/PowerupHolderBase.h"
 
 #include <fmt/format.h>
 
@@ -24,6 +25,7 @@ Engine::GameObject* ElementFactory::CreatePowerup(SkyRondelEditor::Serialization
         throw Engine::ArgumentOutOfRangeException(fmt::format("No pickup template for powerup type {0}", data.TypeId), "TypeId");
     auto* pickup = Engine::Instantiate(*powerups[data.TypeId], &GetTransform());
     pickup->GetTransform().SetLocalPosition({data.LocalPos.x, data.LocalPos.y + ElementOffsetY, 0});
+    if (auto* holder = pickup->GetComponent<Powerups::PowerupHolderBase>()) holder->Init(data);
     return pickup;
 }
 

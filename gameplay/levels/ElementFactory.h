@@ -22,8 +22,8 @@ public:
     static constexpr float ElementOffsetY = -10;
 
     // A new pickup for the record under this factory's object, placed at the record's
-    // position with the offset; the record keeps its own position. A type id outside the
-    // templates fails with ArgumentOutOfRangeException.
+    // position with the offset and initialised with the record; the record keeps its own
+    // position. A type id outside the templates fails with ArgumentOutOfRangeException.
     Engine::GameObject* CreatePowerup(SkyRondelEditor::Serialization::PowerUpData& data);
 
     const std::vector<Engine::Ref<Engine::Template>>& Shapes() const { return shapes; }

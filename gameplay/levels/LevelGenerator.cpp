@@ -2,6 +2,7 @@
 
 #include "config/variables/ConfigMapping.h"
 #include "core/extensions/EnumerableExtension.h"
+#include "engine/base/Exceptions.h"
 #include "engine/base/Random.h"
 #include "engine/reflection/ModuleNames.h"
 #include "engine/reflection/TypeBuilder.h"
@@ -41,17 +42,15 @@ void LevelGenerator::CreateLevel(const SkyRondelEditor::Serialization::LevelData
 void LevelGenerator::CreatePickups(const SkyRondelEditor::Serialization::LevelData& level) {
     auto* factory = ElementFactory::Instance();
     if (!factory) return;
-    // Pickup templates come with the pickups themselves; until then a level's pickups are
-    // left out rather than stopping the level from being built.
-    if (factory->Powerups().empty()) {
-        if (!level.Powerups.empty() && !warnedNoPickups) {
-            warnedNoPickups = true;
-            Utility::Logging::Log::WriteWarning("The field has no pickup templates: pickups are left out");
+    // A record the factory has no template for is left out: the rest of the level still plays.
+    for (const auto& powerup : level.Powerups) {
+        if (!powerup) continue;
+        try {
+            factory->CreatePowerup(*powerup);
+        } catch (const Engine::ArgumentOutOfRangeException& error) {
+            Utility::Logging::Log::WriteError(error.what());
         }
-        return;
     }
-    for (const auto& powerup : level.Powerups)
-        if (powerup) factory->CreatePowerup(*powerup);
 }
 
 int LevelGenerator::DetermineDiamondCount() {

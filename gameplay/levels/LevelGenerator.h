@@ -23,8 +23,6 @@ public:
 
 private:
     void CreatePickups(const SkyRondelEditor::Serialization::LevelData& level);
-
-    bool warnedNoPickups = false;
 };
 
 } // namespace Kestro::Skyrondel::Elements

@@ -27,6 +27,7 @@
 #include "gameplay/elements/Element.h"
 #include "gameplay/player/CrushDetection.h"
 #include "gameplay/player/Player.h"
+#include "gameplay/pickups/PowerupHolderBase.h"
 #include "gameplay/player/PlayerBounceCorrection.h"
 #include "gameplay/powerups/NoBounce.h"
 #include "screens/Skin.h"
@@ -215,6 +216,17 @@ void BasePlayer::OnCollisionEnter2D(const Engine::Collision2D& collision) {
         else sfx->PlayCollisionSound();
     }
     PlayContactFeedback(collision);
+}
+
+void BasePlayer::OnTriggerEnter2D(Engine::Collider2D& other) {
+    Engine::GameObject* object = other.GetGameObject();
+    if (!object) return;
+    for (auto* pickup : object->GetComponents<Powerups::PowerupHolderBase>()) {
+        const auto powerup = pickup->GetPowerup();
+        if (!powerup || !powerup->CanBeGained()) continue;
+        pickup->OnGain();
+        powerups->ReceivePowerup(powerup);
+    }
 }
 
 bool BasePlayer::PassesThrough(Elements::Element& element, const Engine::Collision2D& collision) {

@@ -107,6 +107,8 @@ public:
     void Update() override;
     // The clones' contact rule; the main ball has its own.
     void OnCollisionEnter2D(const Engine::Collision2D& collision) override;
+    // Takes the powerups of the pickups the ball enters, while they can be gained.
+    void OnTriggerEnter2D(Engine::Collider2D& other) override;
 
 protected:
     // Adds one to the number when this ball destroyed the element.

@@ -22,11 +22,14 @@
 #include "gameplay/GameManager.h"
 #include "gameplay/effects/CollisionEffectManager.h"
 #include "gameplay/effects/PlayerEffectManager.h"
+#include "gameplay/TurnManager.h"
 #include "gameplay/effects/Screenshake.h"
 #include "gameplay/elements/Element.h"
 #include "gameplay/player/PlayerBounceCorrection.h"
 #include "gameplay/powerups/Chainreaction.h"
+#include "gameplay/pickups/PowerupHolderBase.h"
 #include "gameplay/powerups/NoBounce.h"
+#include "gameplay/powerups/NoMove.h"
 #include "screens/BackToMainDialog.h"
 #include "screens/GameOverScreen.h"
 #include "screens/Skin.h"
@@ -131,6 +134,7 @@ void Player::Awake() {
     s.secondChance = GameOverScreen::OnSecondChance.Add([this] { OnSecondChance(); });
     s.giveUp = GameOverScreen::OnGiveUp.Add([this] { StartComeBack(); });
     s.gameOver = GameManager::OnGameOver.Add([this] { OnGameOver(); });
+    s.levelDecided = GameManager::OnLevelDecided.Add([this](const GameManager::LevelData&) { CheckStartNoMove(); });
     s.winClose = WinScreen::OnClose.Add([this] { StartWinReturn(); });
     s.returnToMain = BackToMainDialog::OnReturnToMain.Add([this] { ReturnToMain(); });
 }
@@ -142,10 +146,12 @@ void Player::OnDestroy() {
         GameOverScreen::OnSecondChance.Remove(s.secondChance);
         GameOverScreen::OnGiveUp.Remove(s.giveUp);
         GameManager::OnGameOver.Remove(s.gameOver);
+        GameManager::OnLevelDecided.Remove(s.levelDecided);
         WinScreen::OnClose.Remove(s.winClose);
         BackToMainDialog::OnReturnToMain.Remove(s.returnToMain);
         subscriptions.reset();
     }
+    TurnManager::Unregister(Extensions::Delegate(ENGINE_BIND(this, Player, TryRecreatePowerups)));
     BasePlayer::OnDestroy();
 }
 
@@ -167,8 +173,30 @@ void Player::CorrectSize() {
 void Player::OnSkinChanged(const std::shared_ptr<Skin>& skin) {
     SetLevel(ConfigMapping::Instance()->StartNumber());
     ShowSkin(skin);
+    CheckStartNoMove();
     CorrectSize();
+    SetRespawnPowerups();
 }
+
+void Player::CheckStartNoMove() {
+    if (!ConfigMapping::Instance()->StartLevelWithNoMove()) {
+        PowerupManager().RemovePowerupOfType<Powerups::NoMove>();
+        return;
+    }
+    // Freezes stack, so the one already held is ended here rather than by the receipt.
+    PowerupManager().RemovePowerupOfType<Powerups::NoMove>();
+    auto freeze = std::make_shared<Powerups::NoMove>();
+    freeze->ForceGain(*this);
+    PowerupManager().ReceivePowerup(freeze);
+}
+
+void Player::SetRespawnPowerups() {
+    const Extensions::Delegate action(ENGINE_BIND(this, Player, TryRecreatePowerups));
+    if (ConfigMapping::Instance()->RespawnPowerups()) TurnManager::Register(action, TurnManager::Require::Landed);
+    else TurnManager::Unregister(action);
+}
+
+void Player::TryRecreatePowerups() { Powerups::PowerupHolderBase::RecreateMissing(); }
 
 void Player::FollowPath(Path path) {
     SetIsGrounded(false);
@@ -226,7 +254,18 @@ void Player::OnGameOver() {
 
 void Player::OnSecondChance() {
     SetIsGrounded(false);
+    if (ConfigMapping::Instance()->SecondChanceActivatesPowerups()) GainFreePowerups();
     Appear();
+}
+
+// Added beside any held ones: no replacement, no received event.
+void Player::GainFreePowerups() {
+    auto chain = std::make_shared<Powerups::Chainreaction>();
+    chain->ForceGain(*this);
+    PowerupManager().Add(chain);
+    auto freeze = std::make_shared<Powerups::NoMove>();
+    freeze->ForceGain(*this);
+    PowerupManager().Add(freeze);
 }
 
 void Player::StartComeBack() { StartRoutine(ComeBack(this)); }

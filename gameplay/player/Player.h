@@ -33,6 +33,13 @@ public:
     void StartWinAnimation();
     // The skin's size at the rest point.
     void CorrectSize();
+    // With "start_level_with_timestop" the ball holds one fresh freeze, else none.
+    void CheckStartNoMove();
+    // With "respawn_powerups" one more turn-end registration of TryRecreatePowerups, else
+    // none at all.
+    void SetRespawnPowerups();
+    // Puts back the level's pickups that are gone.
+    void TryRecreatePowerups();
 
     void Awake() override;
     void Start() override;
@@ -48,6 +55,7 @@ private:
     void ShowSkin(const std::shared_ptr<UI::Skins::Skin>& skin);
     void OnSkinChanged(const std::shared_ptr<UI::Skins::Skin>& skin);
     void OnSecondChance();
+    void GainFreePowerups();
     void OnGameOver();
     void StartComeBack();
     void StartWinReturn();
@@ -58,7 +66,8 @@ private:
     static Engine::Routine WinReturnAnimation(Engine::Ref<Player> self);
 
     struct Subscriptions {
-        Engine::EventToken skin = 0, secondChance = 0, giveUp = 0, gameOver = 0, winClose = 0, returnToMain = 0;
+        Engine::EventToken skin = 0, secondChance = 0, giveUp = 0, gameOver = 0, levelDecided = 0, winClose = 0,
+                           returnToMain = 0;
     };
     std::optional<Subscriptions> subscriptions;
 };

@@ -2,7 +2,7 @@
 
 #include "config/variables/ConfigMapping.h"
 #include "engine/base/Random.h"
-#include "engine/math/Quaternion.h"
+#include "engine/math/VectorTurn.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/reflection/ModuleNames.h"
@@ -43,12 +43,6 @@ constexpr float MIN_FLOOR_BOUNCE_SPEED = 1;
 
 float Multiplier() { return ConfigMapping::Instance()->MovementMultiplier(); }
 std::int32_t AllowedFloorBounces() { return ConfigMapping::Instance()->CollisionsWithGround(); }
-
-// Counterclockwise for positive degrees; the length is kept.
-Engine::Vector2 Turned(Engine::Vector2 velocity, float degrees) {
-    const Engine::Vector3 turned = Engine::Quaternion::Euler(0, 0, degrees) * Engine::Vector3(velocity.x, velocity.y, 0);
-    return {turned.x, turned.y};
-}
 
 // Lower bound first: the bounds may cross.
 float ClampLowFirst(float value, float low, float high) {
@@ -174,7 +168,7 @@ void PlayerBounceCorrection::Shake() {
 
 void PlayerBounceCorrection::Jitter() {
     if (auto* body = rigidbody.Get())
-        body->SetVelocity(Turned(body->Velocity(), Engine::Random::Range(-JITTER_DEGREES, JITTER_DEGREES)));
+        body->SetVelocity(Engine::Turned(body->Velocity(), Engine::Random::Range(-JITTER_DEGREES, JITTER_DEGREES)));
 }
 
 bool PlayerBounceCorrection::CorrectDirection(Engine::Vector2 axis, Engine::Vector2 rotateTowards) {
@@ -184,7 +178,7 @@ bool PlayerBounceCorrection::CorrectDirection(Engine::Vector2 axis, Engine::Vect
     if (std::abs(Engine::Vector2::SignedAngle(present, axis)) > AXIS_TOLERANCE_DEGREES) return false;
     const float limit = Engine::Random::Range(MIN_CORRECTION_DEGREES, MAX_CORRECTION_DEGREES);
     const float turn = ClampLowFirst(Engine::Vector2::SignedAngle(present, rotateTowards), -limit, limit);
-    body->SetVelocity(Turned(present, turn));
+    body->SetVelocity(Engine::Turned(present, turn));
     return true;
 }
 

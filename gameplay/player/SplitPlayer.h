@@ -1,14 +1,56 @@
 #pragma once
-// A clone ball made by the splitter powerup. Until the clones themselves are built this
-// holds only the test the aiming reads: whether a clone exists now.
+// A clone ball split off by the splitter powerup: it starts with the main ball's number and
+// powerups, destroys elements for itself, and once it is expired and both balls rest it
+// flies into the main ball, which gains every point the clone earned. A give-up, a return
+// to the menu or a win removes it.
+#include "core/extensions/Delegate.h"
+#include "engine/base/Event.h"
+#include "engine/routines/Routine.h"
+#include "engine/scene/Ref.h"
 #include "gameplay/player/BasePlayer.h"
+#include "gameplay/powerups/PowerupManager.h"
+
+#include <cstdint>
 
 namespace Kestro::Skyrondel::PlayerManagement {
 
 class SplitPlayer : public BasePlayer {
 public:
+    static constexpr float MergeTime = 0.2f;
+
     // True while a clone exists: more than one ball is alive.
     static bool AnyExist() { return BasePlayer::PlayerInstances().size() > 1; }
+
+    // Raised with the clone at the end of its merge, just before it goes.
+    Engine::Event<SplitPlayer&> OnMerge;
+
+    // With copyPowerups the clone takes the main ball's present powerups.
+    void Init(bool copyPowerups);
+    // Each powerup but the splitters rides on this clone too; nothing is gained again.
+    void CopyPowerups(const Powerups::PowerupManager::List& powerups);
+
+    bool IsExpired() const { return isExpired; }
+    void SetIsExpired(bool value) { isExpired = value; }
+    bool IsMerging() const { return isMerging; }
+    void SetIsMerging(bool value) { isMerging = value; }
+    std::int32_t LevelsGained() const { return levelsGained; }
+
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+protected:
+    void OnElementDestroyed(Elements::Element& element, BasePlayer& ball) override;
+
+private:
+    static Engine::Routine MergeRoutine(Engine::Ref<SplitPlayer> self);
+    void Leave();
+
+    std::int32_t levelsGained = 0;
+    bool isExpired = false;
+    bool isMerging = false;
+    Engine::EventToken giveUp = 0, returnToMain = 0;
+    Extensions::Delegate winListener;
 };
 
 } // namespace Kestro::Skyrondel::PlayerManagement

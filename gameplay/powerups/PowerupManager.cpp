@@ -1,8 +1,23 @@
 #include "gameplay/powerups/PowerupManager.h"
 
+#include "engine/base/StaticReset.h"
+
 #include <algorithm>
 
 namespace Kestro::Skyrondel::Powerups {
+
+Engine::Event<> PowerupManager::OnPowerupReceived;
+
+namespace {
+[[maybe_unused]] const bool registered = Engine::StaticReset::Register([] { PowerupManager::OnPowerupReceived.Clear(); });
+} // namespace
+
+void PowerupManager::ReceivePowerup(std::shared_ptr<Powerup> powerup) {
+    if (!powerup->canStack) RemoveWhere([&](const Powerup& carried) { return powerup->IsKindOf(carried); });
+    powerup->OnGain(*basePlayer);
+    powerups.push_back(std::move(powerup));
+    OnPowerupReceived.Raise();
+}
 
 void PowerupManager::Add(std::shared_ptr<Powerup> powerup) { powerups.push_back(std::move(powerup)); }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The powerups a ball carries now, in order of arrival. A powerup object may also sit in
 // another ball's list: clones share the main ball's powerups.
+#include "engine/base/Event.h"
 #include "gameplay/powerups/Powerup.h"
 
 #include <cstddef>
@@ -17,6 +18,13 @@ public:
 
     PlayerManagement::BasePlayer& Owner() const { return *basePlayer; }
 
+    // Raised after any ball received a powerup through ReceivePowerup.
+    static Engine::Event<> OnPowerupReceived;
+
+    // The full receipt: a non-stacking powerup first ends every carried one of its kind,
+    // then gains on the owner (the kinds skip that when it cannot be gained any more), is
+    // appended and announced. A failing gain leaves the list as it was.
+    void ReceivePowerup(std::shared_ptr<Powerup> powerup);
     // Appends; nothing else happens.
     void Add(std::shared_ptr<Powerup> powerup);
     // Takes every occurrence of that very object out of the list.
@@ -26,6 +34,11 @@ public:
     void LoseAllPowerups();
     // Empties the list without ending anything.
     void Clear() { powerups.clear(); }
+    // Ends, through its own removal, each carried powerup of that kind or a derived one.
+    template <class Kind>
+    void RemovePowerupOfType() {
+        RemoveWhere([](const Powerup& carried) { return dynamic_cast<const Kind*>(&carried) != nullptr; });
+    }
 
     bool HasPowerup(const Powerup& powerup) const;
     // Of that kind or a kind derived from it.
@@ -47,6 +60,13 @@ public:
     List::const_iterator end() const { return powerups.end(); }
 
 private:
+    template <class Pred>
+    void RemoveWhere(Pred matches) {
+        const List snapshot = powerups;
+        for (const auto& carried : snapshot)
+            if (matches(*carried)) carried->Remove();
+    }
+
     PlayerManagement::BasePlayer* basePlayer; // the ball owns this list
     List powerups;
 };

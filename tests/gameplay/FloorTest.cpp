@@ -4,7 +4,7 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
-#include "gameplay/powerups/PowerupHolderBase.h"
+#include "gameplay/pickups/PowerupHolders.h"
 #include "support/EngineFixture.h"
 
 #include <gtest/gtest.h>
@@ -12,7 +12,7 @@
 namespace {
 
 using Kestro::Skyrondel::Floor;
-using Kestro::Skyrondel::Powerups::PowerupHolderBase;
+using Kestro::Skyrondel::Powerups::NoBounceHolder;
 
 constexpr float Step = 1.0f / 60;
 
@@ -39,7 +39,7 @@ Engine::GameObject& MakeMover(Engine::Vector2 at) {
 TEST(FloorTest, APickupReachingTheFloorIsRemovedAndTheFloorStaysWhereItWas) {
     Engine::GameObject& floor = MakeFloor();
     Engine::Ref<Engine::GameObject> pickup = &MakeMover({0, 0});
-    pickup->AddComponent<PowerupHolderBase>();
+    pickup->AddComponent<NoBounceHolder>();
     Engine::GameObject& other = MakeMover({2, 0});
     TestSupport::StepFrames(2, Step);
     pickup->GetTransform().SetPosition({0, -3, 0});

@@ -109,3 +109,25 @@ TEST(Canvas, LetterboxedTheReferenceFitsCentredAndCameraSpacePlacesTheUiInTheWor
     EXPECT_NEAR(screen.x, 540, 1e-2f);
     EXPECT_NEAR(screen.y, 960, 1e-2f);
 }
+
+// A camera jolt must show on the field: a world-space canvas is scaled to its camera but
+// stays put when the camera moves, so what it shows slides over the screen.
+TEST(Canvas, WorldSpaceKeepsItsPlaceWhenTheCameraMoves) {
+    GameObject* root = GameObject::Create("Canvas", GameObject::TransformKind::Rect);
+    auto* canvas = root->AddComponent<Canvas>();
+    GameObject* eye = GameObject::Create("Camera");
+    eye->GetTransform().SetPosition({0, 0, -10});
+    auto* camera = eye->AddComponent<Engine::Camera>();
+    camera->orthographicSize = 4.8f;
+    canvas->renderMode = Engine::RenderMode::WorldSpace;
+    canvas->worldCamera = camera;
+    canvas->FitToScreen(540, 960);
+    EXPECT_NEAR(root->GetTransform().LossyScale().x, 0.01f, 1e-6f);
+    EXPECT_EQ(root->GetTransform().Position(), Engine::Vector3(0, 0, 0));
+
+    eye->GetTransform().SetPosition({0.5f, 0, -10});
+    canvas->FitToScreen(540, 960);
+    EXPECT_EQ(root->GetTransform().Position(), Engine::Vector3(0, 0, 0));
+    // The canvas's centre is now left of the screen's centre by 0.5 world units (50 pixels).
+    EXPECT_NEAR(canvas->WorldToScreen({0, 0, 0}).x, 270 - 50, 1e-2f);
+}

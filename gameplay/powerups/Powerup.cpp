@@ -1,0 +1,87 @@
+#include "gameplay/powerups/Powerup.h"
+
+#include "config/variables/ConfigMapping.h"
+#include "engine/base/Exceptions.h"
+#include "gameplay/player/Player.h"
+#include "gameplay/player/SplitPlayer.h"
+#include "gameplay/powerups/PowerupManager.h"
+#include "services/audio/SfxManager.h"
+
+namespace Kestro::Skyrondel::Powerups {
+
+using PlayerManagement::BasePlayer;
+using PlayerManagement::Player;
+using PlayerManagement::SplitPlayer;
+using Utility::ConfigInstruction::ConfigHelpers::ConfigMapping;
+
+Powerup::Powerup() = default;
+Powerup::~Powerup() { StopListening(); }
+
+BasePlayer* Powerup::UsingPlayer() const { return usingPlayer.Get(); }
+void Powerup::SetUsingPlayer(BasePlayer* player) { usingPlayer = player; }
+
+bool Powerup::CanBeGained() const { return !usingPlayer && Player::CanMove(); }
+
+void Powerup::OnGain(BasePlayer& player) {
+    if (player.PowerupManager().HasPowerup(*this)) throw Engine::Exception();
+    if (isStatConsidered) {
+        auto& mapping = *ConfigMapping::Instance();
+        mapping.SetCollectedPowerups(mapping.CollectedPowerups() + 1);
+    }
+    if (auto* clone = dynamic_cast<SplitPlayer*>(&player)) ListenForMerge(*clone);
+    usingPlayer = &player;
+    if (auto* sfx = SfxManager::Instance()) sfx->Play(pickupSfx.Get());
+    isUsed = true;
+    remaining = duration;
+    BasePlayer::OnAllPlayersLanded.Remove(countdown);
+    // Weak: the last list holding the powerup may drop it while the landing is raised.
+    countdown = BasePlayer::OnAllPlayersLanded.Add([weak = weak_from_this()] {
+        if (auto self = weak.lock()) self->CountDown();
+    });
+}
+
+void Powerup::CountDown() {
+    if (!isUsed) return;
+    if (--remaining <= 0) Remove();
+}
+
+void Powerup::SplitTo(SplitPlayer& clone) { ListenForMerge(clone); }
+
+void Powerup::ListenForMerge(SplitPlayer& clone) {
+    if (merges.contains(&clone)) return;
+    const Engine::EventToken token = clone.OnMerge.Add([weak = weak_from_this()](SplitPlayer& merged) {
+        if (auto self = weak.lock()) self->OnCloneMerged(merged);
+    });
+    merges[&clone] = {Engine::Ref<SplitPlayer>(&clone), token};
+}
+
+void Powerup::OnCloneMerged(SplitPlayer& clone) {
+    if (auto found = merges.find(&clone); found != merges.end()) {
+        clone.OnMerge.Remove(found->second.second);
+        merges.erase(found);
+    }
+    Player* main = Player::Instance();
+    if (remaining <= 0 || !main || main->PowerupManager().HasPowerup(*this)) return;
+    usingPlayer = main;
+    const auto keepAlive = shared_from_this();
+    main->PowerupManager().ReceivePowerup(keepAlive);
+    Merge();
+}
+
+void Powerup::Remove() {
+    if (Player* main = Player::Instance()) main->PowerupManager().LosePowerup(*this);
+    BasePlayer::OnAllPlayersLanded.Remove(countdown);
+    countdown = 0;
+}
+
+bool Powerup::IsKindOf(const Powerup& carried) const { return typeid(carried) == typeid(*this); }
+
+void Powerup::StopListening() {
+    BasePlayer::OnAllPlayersLanded.Remove(countdown);
+    countdown = 0;
+    for (auto& [key, entry] : merges)
+        if (auto* clone = entry.first.Get()) clone->OnMerge.Remove(entry.second);
+    merges.clear();
+}
+
+} // namespace Kestro::Skyrondel::Powerups
