@@ -8,10 +8,7 @@ namespace Kestro::Skyrondel::Powerups {
 using Utility::ConfigInstruction::ConfigHelpers::ConfigMapping;
 
 Chainreaction::Chainreaction()
-    : chainWins([] {
-          auto& mapping = *ConfigMapping::Instance();
-          mapping.SetLevelsFinishedWithChainreaction(mapping.LevelsFinishedWithChainreaction() + 1);
-      }) {
+    : chainWins(&ConfigMapping::LevelsFinishedWithChainreaction, &ConfigMapping::SetLevelsFinishedWithChainreaction) {
     duration = 3;
     canStack = false;
 }

@@ -7,10 +7,7 @@ namespace Kestro::Skyrondel::Powerups {
 using Utility::ConfigInstruction::ConfigHelpers::ConfigMapping;
 
 NoBounce::NoBounce()
-    : crushWins([] {
-          auto& mapping = *ConfigMapping::Instance();
-          mapping.SetLevelsFinishedWithCrush(mapping.LevelsFinishedWithCrush() + 1);
-      }) {}
+    : crushWins(&ConfigMapping::LevelsFinishedWithCrush, &ConfigMapping::SetLevelsFinishedWithCrush) {}
 
 void NoBounce::OnGain(PlayerManagement::BasePlayer& player) {
     if (!CanBeGained()) return;

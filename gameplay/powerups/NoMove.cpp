@@ -27,10 +27,7 @@ Engine::Ref<Engine::ParticleSystem>& FreezeSlot() {
 } // namespace
 
 NoMove::NoMove()
-    : timestopWins([] {
-          auto& mapping = *ConfigMapping::Instance();
-          mapping.SetLevelsFinishedWithTimestop(mapping.LevelsFinishedWithTimestop() + 1);
-      }) {
+    : timestopWins(&ConfigMapping::LevelsFinishedWithTimestop, &ConfigMapping::SetLevelsFinishedWithTimestop) {
     duration = 3;
     canStack = true;
 }

@@ -6,7 +6,10 @@ namespace Kestro::Skyrondel::Powerups {
 
 void WinCounter::Start() {
     Stop();
-    listener = Extensions::Delegate([count = increment] { count(); });
+    listener = Extensions::Delegate([get = get, set = set] {
+        Mapping& mapping = *Mapping::Instance();
+        (mapping.*set)((mapping.*get)() + 1);
+    });
     GameManager::OnWin = GameManager::OnWin + listener;
 }
 

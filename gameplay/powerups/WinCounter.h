@@ -1,17 +1,20 @@
 #pragma once
 // A win listener that a powerup holds while it is active: each win of the level adds one to
 // a saved counter. Started at most once at a time; stopping twice is harmless.
+#include "config/variables/ConfigMapping.h"
 #include "core/extensions/Delegate.h"
 
-#include <functional>
+#include <cstdint>
 
 namespace Kestro::Skyrondel::Powerups {
 
 class WinCounter {
 public:
-    using Increment = std::function<void()>;
+    using Mapping = Utility::ConfigInstruction::ConfigHelpers::ConfigMapping;
+    using Getter = std::int32_t (Mapping::*)() const;
+    using Setter = void (Mapping::*)(std::int32_t);
 
-    explicit WinCounter(Increment increment) : increment(std::move(increment)) {}
+    WinCounter(Getter get, Setter set) : get(get), set(set) {}
     WinCounter(const WinCounter&) = delete;
     WinCounter& operator=(const WinCounter&) = delete;
     ~WinCounter() { Stop(); }
@@ -21,7 +24,8 @@ public:
     bool IsListening() const { return static_cast<bool>(listener); }
 
 private:
-    Increment increment;
+    Getter get;
+    Setter set;
     Extensions::Delegate listener;
 };
 

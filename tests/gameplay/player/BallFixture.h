@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 namespace BallTesting {
@@ -42,6 +43,18 @@ inline const char* BallTemplate = R"({"name": "Ball", "components": [
   "children": [
     {"name": "Image", "rectTransform": {"sizeDelta": [0.4, 0.4]}, "components": [{"type": "Engine.Image"}]},
     {"name": "Number", "rectTransform": {"sizeDelta": [0.4, 0.4]}, "components": [{"type": "Engine.Text"}]}]})";
+
+// A ball of the given kind ("PlayerManagement.Player", ...) as the game scene holds it, in
+// field units: the ball's radius is 20 like the scene's.
+inline std::shared_ptr<Engine::Template> FieldBallTemplate(const std::string& kind) {
+    std::string description = BallTemplate;
+    const std::string base = "PlayerManagement.BasePlayer";
+    description.replace(description.find(base), base.size(), kind);
+    description.replace(description.find("\"radius\": 0.2"), 13, "\"radius\": 20");
+    return Engine::Template::FromText(description, kind + ".json");
+}
+
+inline std::shared_ptr<Engine::Template> MainBallTemplate() { return FieldBallTemplate("PlayerManagement.Player"); }
 
 // The shot values the tests use.
 inline void UseShotValues() {

@@ -31,12 +31,7 @@ protected:
         config.SetSkinScaleMultiplier(1);
         config.SetMovementMultiplier(1);
         config.SetStartNumber(3);
-        std::string description = BallTesting::BallTemplate;
-        const std::string base = "PlayerManagement.BasePlayer";
-        description.replace(description.find(base), base.size(), "PlayerManagement.Player");
-        // Field units: the ball's radius is 20 like the scene's.
-        description.replace(description.find("\"radius\": 0.2"), 13, "\"radius\": 20");
-        ballTemplate = Engine::Template::FromText(description, "MainBall.json");
+        ballTemplate = BallTesting::MainBallTemplate();
         ball = Engine::Instantiate(*ballTemplate, &area->Parent()->GetTransform())->GetComponent<Player>();
         TestSupport::StepFrames(1);
     }
