@@ -66,9 +66,10 @@ TEST_F(ShadowTest, OnlyImagesCanBeCopiedAndAShadowWhoseObjectIsGoneRemovesItself
     auto* image = picture->AddComponent<Engine::Image>();
     auto* orphan = Engine::GameObject::Create("Shadow", Engine::GameObject::TransformKind::Rect)->AddComponent<Shadow>();
     orphan->Mimic(*image, {4, -4, 0});
+    const Engine::Ref<Shadow> watched(orphan); // taken while it lives: the pointer dangles after
     Engine::Object::Destroy(owner);
     TestSupport::StepFrames(2);
-    EXPECT_TRUE(Engine::Ref<Shadow>(orphan).IsNullOrDestroyed());
+    EXPECT_TRUE(watched.IsNullOrDestroyed());
 }
 
 float StartColorOf(const ParticleInitializer& particles, int channel) {
