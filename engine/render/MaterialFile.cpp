@@ -44,6 +44,20 @@ struct MaterialReader {
         return {n[0], n[1], n[2], n[3]};
     }
 
+    // Each palette lists its colours from the bottom of the picture to the top, evenly spaced.
+    std::vector<Gradient> ReadPalettes(const Json& value, const std::string& key) const {
+        if (!value.is_array()) Fail(key, "must be a list of palettes");
+        std::vector<Gradient> palettes;
+        for (std::size_t i = 0; i < value.size(); ++i) {
+            const std::string where = key + "[" + std::to_string(i) + "]";
+            if (!value[i].is_array() || value[i].empty()) Fail(where, "must be a list of colours");
+            std::vector<Color> colors;
+            for (const auto& item : value[i]) colors.push_back(ReadColor(item, where));
+            palettes.push_back(Gradient::Through(colors));
+        }
+        return palettes;
+    }
+
     template <class Read>
     void EachNamed(const Json& value, const std::string& key, Read read) const {
         if (!value.is_object()) Fail(key, "must be an object of property names");
@@ -79,6 +93,8 @@ struct MaterialReader {
                 EachNamed(value, key, [&](const std::string& p, const Json& item, const std::string& where) {
                     material->SetColor(p, ReadColor(item, where));
                 });
+            } else if (key == "palettes") {
+                material->SetPalettes(ReadPalettes(value, key));
             } else if (key == "vectors") {
                 EachNamed(value, key, [&](const std::string& p, const Json& item, const std::string& where) {
                     material->SetVector(p, ReadVector(item, where, 1));

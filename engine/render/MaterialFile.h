@@ -2,7 +2,8 @@
 // Materials as built-in resources: "NAME.mat" under the assets folder, a JSON object
 //   {"kind": "Sprite" | "PaletteBackground", "texture": "Sprites/spark",
 //    "color": {"r": 1, "g": 1, "b": 1, "a": 1}, "textureOffset": [0, 0], "textureScale": [1, 1],
-//    "floats": {"_Index": 0}, "colors": {"_Tint": {...}}, "vectors": {"_Speed": [1, 0, 0, 0]}}
+//    "floats": {"_Index": 0}, "colors": {"_Tint": {...}}, "vectors": {"_Speed": [1, 0, 0, 0]},
+//    "palettes": [[{bottom colour}, ..., {top colour}], ...]}
 // with every key optional. The texture names a sprite resource. Bad files fail with a
 // FormatException naming the file and the key.
 #include "engine/render/Material.h"

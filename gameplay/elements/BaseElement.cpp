@@ -1,10 +1,12 @@
 #include "gameplay/elements/BaseElement.h"
 
+#include "engine/base/Exceptions.h"
 #include "engine/base/ResettableStatic.h"
 #include "engine/reflection/ModuleNames.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RefReflection.h"
+#include "gameplay/elements/Shadow.h"
 
 using Kestro::Skyrondel::Elements::BaseElement;
 
@@ -36,15 +38,20 @@ void BaseElement::Awake() {
     auto* copy = Engine::Instantiate(*shadowTemplate, ShadowCanvas());
     copy->GetTransform().SetPosition(ParkedShadow);
     copy->GetTransform().SetRotation(Engine::Quaternion::Identity());
-    shadow = copy;
+    shadow = copy->GetComponent<Elements::Shadow>();
+    if (!shadow) {
+        Engine::Object::Destroy(copy);
+        throw Engine::MissingComponentException("The shadow template '" + shadowTemplate->Name() + "' has no shadow");
+    }
+    shadow->Mimic(*this, ShadowOffset);
 }
 
 void BaseElement::OnDisable() {
-    if (shadow) shadow->SetActive(false);
+    if (shadow) shadow->GetGameObject()->SetActive(false);
 }
 
 void BaseElement::OnDestroy() {
-    if (shadow) Engine::Object::Destroy(shadow.Get());
+    if (shadow) Engine::Object::Destroy(shadow->GetGameObject());
 }
 
 } // namespace Kestro::Skyrondel::Elements

@@ -23,6 +23,7 @@
 #include "gameplay/elements/ElementBonusstarManager.h"
 #include "gameplay/elements/ElementModifier.h"
 #include "gameplay/elements/ElementStartAnimator.h"
+#include "gameplay/elements/Shadow.h"
 #include "gameplay/player/BasePlayer.h"
 #include "gameplay/powerups/Chainreaction.h"
 #include "screens/GameOverScreen.h"
@@ -130,6 +131,7 @@ void Element::Activate() {
     Engine::Behaviour::SetEnabled(true);
     active = true;
     Elements::SetEnabled(image.Get(), true);
+    Elements::SetEnabled(ShadowGraphic(), true);
     Elements::SetEnabled(levelDisplay.Get(), true);
     Elements::SetEnabled(collider.Get(), true);
     destroyedInPlay = false;
@@ -148,7 +150,7 @@ void Element::OnEnable() {
         highlight->SetAlpha();
         if (levelDisplay) highlight->GetTransform().SetPosition(levelDisplay->GetTransform().Position());
     }
-    if (Shadow()) Shadow()->SetActive(true);
+    if (Shadow()) Shadow()->GetGameObject()->SetActive(true);
 }
 
 void Element::OnDisable() {
@@ -208,6 +210,7 @@ void Element::StartDestroyChainreaction(PlayerManagement::BasePlayer& ball) { De
 void Element::DestroyAnimation(PlayerManagement::BasePlayer& ball) {
     if (destroyedInPlay) return;
     Elements::SetEnabled(image.Get(), false);
+    Elements::SetEnabled(ShadowGraphic(), false);
     Elements::SetEnabled(levelDisplay.Get(), false);
     Elements::SetEnabled(collider.Get(), false);
     destroyedInPlay = true;
@@ -231,6 +234,8 @@ void Element::DestroyAnimation(PlayerManagement::BasePlayer& ball) {
         if (self) self->Deactivate();
     }, BackToPoolDelay);
 }
+
+Engine::Behaviour* Element::ShadowGraphic() const { return Shadow() ? Shadow()->Graphic() : nullptr; }
 
 void Element::ResetRenderer() {
     if (image) image->GetTransform().SetLocalPosition(Engine::Vector3::Zero());

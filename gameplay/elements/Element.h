@@ -125,6 +125,7 @@ private:
     void OnGameOver();
     void GameOverScreen_OnSecondChance();
     static Engine::Routine SecondChanceColors(Engine::Ref<Element> self);
+    Engine::Behaviour* ShadowGraphic() const;
     void TurnAboutLabel(float degrees);
     void KeepLabelUpright();
 

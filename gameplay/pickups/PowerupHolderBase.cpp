@@ -17,6 +17,7 @@
 #include "gameplay/GameManager.h"
 #include "gameplay/elements/ElementContainer.h"
 #include "gameplay/elements/ElementStartAnimator.h"
+#include "gameplay/elements/Shadow.h"
 #include "gameplay/levels/ElementFactory.h"
 #include "gameplay/powerups/Powerup.h"
 #include "screens/BackToMainDialog.h"
@@ -92,7 +93,7 @@ void PowerupHolderBase::OnGain() {
     if (IsDestroyed()) return;
     if (collider) collider->SetEnabled(false);
     if (image) image->SetEnabled(false);
-    if (auto* shadow = Shadow()) Engine::Object::Destroy(shadow);
+    if (auto* shadow = Shadow()) Engine::Object::Destroy(shadow->GetGameObject());
     Engine::Object::Destroy(GetGameObject());
 }
 

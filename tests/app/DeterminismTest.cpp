@@ -45,7 +45,7 @@ TEST(Determinism, AScriptedGameWinsTheFirstLevelAndLosesTheNextTheSameWayTwice) 
     std::string logs[2];
     for (int run = 0; run < 2; ++run) {
         const auto dataDir = directory.Path() / ("data" + std::to_string(run));
-        ASSERT_EQ(TestSupport::RunGame("--headless --unpaced --frames 2100 --seed 1 --input " + input + " --data-dir " +
+        ASSERT_EQ(TestSupport::RunGame("--headless --unpaced --frames 2500 --seed 1 --input " + input + " --data-dir " +
                                            dataDir.string(),
                                        &logs[run]),
                   0)

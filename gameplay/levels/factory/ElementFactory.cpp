@@ -14,6 +14,7 @@
 #include "gameplay/elements/ElementStartAnimator.h"
 #include "gameplay/elements/Movement.h"
 #include "gameplay/elements/Orbital.h"
+#include "gameplay/elements/ParticleInitializer.h"
 #include "screens/ui/ColorCopy.h"
 #include "screens/ui/TextColorCorrection.h"
 
@@ -80,6 +81,8 @@ void ElementFactory::Setup(Handle& handle, ElementData& data) {
     transform.SetLocalPosition({data.LocalPos().x, data.LocalPos().y, ElementZ});
     transform.SetLocalRotation(Engine::Quaternion::Euler(0, 0, data.Rotation));
     if (auto* label = element.LevelDisplay()) label->GetTransform().SetRotation(Engine::Quaternion::Identity());
+    for (auto* particles : element.GetComponentsInChildren<ParticleInitializer>(true))
+        particles->Init(data.ColorId, data.Scale, particles->GetTransform().SiblingIndex());
 
     SetupMovement(element, data);
     SetupScale(element, data);

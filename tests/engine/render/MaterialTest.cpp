@@ -76,15 +76,19 @@ TEST(Material, PaletteBackgroundPicksAndBlendsPalettesByIndex) {
 
 TEST(MaterialFile, ReadsEveryKeyAndNamesTheBadOne) {
     auto material = Engine::ReadMaterial(R"({"kind": "PaletteBackground", "color": {"r": 0.5}, "floats": {"_Index": 1.5},
-        "vectors": {"_Speed": [1, 2]}, "textureOffset": [0.25, 0], "textureScale": [2, 2]})", "Sky");
+        "vectors": {"_Speed": [1, 2]}, "textureOffset": [0.25, 0], "textureScale": [2, 2],
+        "palettes": [[{"r": 0, "g": 0, "b": 0}, {"r": 1, "g": 0, "b": 0}, {"r": 1, "g": 1, "b": 0}], [{"g": 0.5}]]})", "Sky");
     EXPECT_EQ(material->Kind(), Engine::MaterialKind::PaletteBackground);
     EXPECT_EQ(material->Color(), Color(0.5f, 1, 1, 1));
     EXPECT_EQ(material->GetFloat("_Index"), 1.5f);
     EXPECT_EQ(material->GetVector("_Speed"), Engine::Vector4(1, 2, 0, 0));
     EXPECT_EQ(material->MainTextureOffset(), Engine::Vector2(0.25f, 0));
     EXPECT_EQ(material->MainTextureScale(), Engine::Vector2(2, 2));
+    ASSERT_EQ(material->Palettes().size(), 2u);
+    EXPECT_EQ(material->Palettes()[0].Evaluate(0.5f), Color(1, 0, 0));
+    EXPECT_EQ(material->Palettes()[1].Evaluate(0), Color(1, 0.5f, 1));
 
-    for (const char* bad : {R"({"kind": "Glass"})", R"({"floats": {"_Index": "x"}})", R"({"shine": 1})", "not json"}) {
+    for (const char* bad : {R"({"kind": "Glass"})", R"({"floats": {"_Index": "x"}})", R"({"shine": 1})", R"({"palettes": [[]]})", R"({"palettes": {"r": 1}})", "not json"}) {
         SCOPED_TRACE(bad);
         EXPECT_THROW(Engine::ReadMaterial(bad, "Sky"), Engine::FormatException);
     }

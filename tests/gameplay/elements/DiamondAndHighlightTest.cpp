@@ -3,6 +3,7 @@
 #include "config/playerdata/User.h"
 #include "gameplay/elements/DestructibleHighlight.h"
 #include "gameplay/elements/ElementBonusstarManager.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "gameplay/player/Player.h"
 #include "screens/DiamondFactory.h"
@@ -105,6 +106,21 @@ TEST_F(HighlightTest, AnEasyGameHighlightsWhatTheBallCanDestroyButNeverInEndless
     reachable.Highlight()->SetAlpha();
     EXPECT_EQ(Target(endless), 0);
     EXPECT_EQ(Target(reachable), 0) << "made in level mode, still never on in endless mode";
+}
+
+TEST_F(HighlightTest, TheGlowFadesInOverHalfASecondAndOutAtLaunch) {
+    DifficultyManager::SetDifficulty(5, true);
+    Element& element = Make(Record(0, 0, 1));
+    auto* glow = element.Highlight()->Glow();
+    ASSERT_NE(glow, nullptr) << "the element templates carry the glow";
+    glow->SetColor({1, 1, 1, 0});
+    TestSupport::StepFrames(4);
+    EXPECT_NEAR(glow->Color().a, 0.5f, 1e-5f);
+    TestSupport::StepFrames(4);
+    EXPECT_EQ(glow->Color().a, 1);
+    Player::OnPlayerLaunched.Raise();
+    TestSupport::StepFrames(8);
+    EXPECT_EQ(glow->Color().a, 0);
 }
 
 } // namespace

@@ -6,7 +6,7 @@
 #include "engine/ui/Text.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/TurnManager.h"
-#include "gameplay/effects/CollisionEffectManager.h"
+#include "gameplay/effects/HitEffects.h"
 #include "gameplay/elements/Element.h"
 #include "gameplay/player/BallFixture.h"
 #include "gameplay/player/CrushDetection.h"
@@ -23,7 +23,6 @@
 namespace {
 
 using BallTesting::BallTest;
-using Kestro::Skyrondel::CollisionEffectManager;
 using Kestro::Skyrondel::GameManager;
 using Kestro::Skyrondel::TurnManager;
 using Kestro::Skyrondel::Elements::Element;
@@ -77,9 +76,7 @@ TEST_F(BallRules, BallsFlyThroughEachOther) {
 
 TEST_F(BallRules, UnderTheNoBounceRuleABallFliesThroughWhatItCanDestroyAndBouncesOffTheRest) {
     config().SetAlwaysCrushThrough(true);
-    int effects = 0;
-    CollisionEffectManager::OnPlayed.Add([&](Engine::Vector3) { ++effects; });
-    Engine::GameObject::Create("Effects")->AddComponent<CollisionEffectManager>();
+    auto& effects = EffectTesting::MakeHitEffects();
     auto& ball = MakeBall();
     ball.SetLevel(3);
     Element& three = MakeElement(3);
@@ -92,13 +89,13 @@ TEST_F(BallRules, UnderTheNoBounceRuleABallFliesThroughWhatItCanDestroyAndBounce
     EXPECT_EQ(Body(ball).Velocity(), Engine::Vector2(1, 5));
     EXPECT_EQ(config().DestroyedElementsNoBounce(), 1);
     EXPECT_TRUE(Engine::Physics2D::GetIgnoreCollision(ColliderOf(three), *ball.Collider()));
-    EXPECT_EQ(effects, 0);
+    EXPECT_EQ(EffectTesting::PlayingEffects(effects), 0);
 
     Body(ball).SetVelocity({1, -5});
     Touch(ball, ColliderOf(four), {1, 0.8f});
     EXPECT_EQ(Body(ball).Velocity().y, -5);
     EXPECT_EQ(config().DestroyedElementsNoBounce(), 1);
-    EXPECT_EQ(effects, 1);
+    EXPECT_EQ(EffectTesting::PlayingEffects(effects), 1);
     EXPECT_EQ(config().ElementCollisions(), 2);
 
     // A ball carrying the powerup follows the same rule.
