@@ -13,7 +13,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "framework/animations/FaceTowardsAnimation.h"
 #include "framework/animations/MovementAnimation.h"
 #include "framework/animations/RotationAnimation.h"
 #include "framework/animations/ScalingAnimation.h"
@@ -25,7 +24,9 @@
 #include "gameplay/TurnManager.h"
 #include "gameplay/effects/Screenshake.h"
 #include "gameplay/elements/Element.h"
+#include "gameplay/player/BallTweens.h"
 #include "gameplay/player/PlayerBounceCorrection.h"
+#include "gameplay/player/WinFlyOut.h"
 #include "gameplay/powerups/Chainreaction.h"
 #include "gameplay/pickups/PowerupHolderBase.h"
 #include "gameplay/powerups/NoBounce.h"
@@ -71,35 +72,10 @@ bool& Gate() {
 constexpr float PASS_THROUGH_SPREAD = 20;
 constexpr float PASS_THROUGH_SEVERITY = 1;
 constexpr float PASS_THROUGH_SHAKE_TIME = 0.3f;
-constexpr float FACE_SPEED = 270; // degrees per second
-constexpr float FACE_TIME = 1;
-constexpr float FLY_DELAY = 0.75f;
-constexpr float FLY_SPEED_FACTOR = 1.5f;
-constexpr float FLY_TIME = 0.75f;
-constexpr float FLY_GROW_TIME = 0.5f;
-constexpr float FLY_SCALE = 3;
-constexpr float FLY_WAIT = 0.55f;
-constexpr float SCREEN_PULSE_SCALE = 1.2f;
-constexpr float SCREEN_PULSE_TIME = 0.1f;
 constexpr float RETURN_TIME = 0.5f;
 constexpr float RETURN_SETTLE = 1;
 
 float SkinScale() { return ConfigMapping::Instance()->SkinScaleMultiplier(); }
-
-void PlayWithHost(Engine::Behaviour& host, const std::shared_ptr<Animations::AnimationData>& tween,
-                  Engine::Transform& target, std::vector<Engine::RoutineHandle>* handles = nullptr) {
-    auto handle = host.StartRoutine(tween->Animate(&target));
-    if (handles) handles->push_back(handle);
-}
-
-std::shared_ptr<Animations::ScalingAnimation> ScaleTween(Engine::Vector3 scale, float time, EasingTypes curve, Easing easing) {
-    auto tween = std::make_shared<Animations::ScalingAnimation>();
-    tween->SetTargetScale(scale);
-    tween->SetAnimationTime(time);
-    tween->SetEasingType(curve);
-    tween->SetEasing(easing);
-    return tween;
-}
 
 void SwitchCollider(BasePlayer& ball, bool on) {
     if (auto* collider = ball.Collider()) collider->SetEnabled(on);
@@ -284,45 +260,7 @@ Engine::Routine Player::ComeBack(Engine::Ref<Player> self) {
     if (self) self->SetIsGrounded(true);
 }
 
-void Player::StartWinAnimation() { StartRoutine(OnWinAnimation(this)); }
-
-Engine::Routine Player::OnWinAnimation(Engine::Ref<Player> self) {
-    auto* screen = WinScreen::Instance();
-    if (auto* body = self->Rigidbody()) body->SetBodyType(Engine::RigidbodyType2D::Static);
-    SwitchCollider(*self, false);
-    if (auto* effects = self->EffectManager()) effects->StopEffects();
-    Engine::Transform& ball = self->GetTransform();
-    if (screen) {
-        auto face = std::make_shared<Animations::FaceTowardsAnimation>();
-        face->SetTargetTransform(&screen->GetTransform());
-        face->SetRotationSpeed(FACE_SPEED);
-        face->SetAnimationTime(FACE_TIME);
-        PlayWithHost(*self, face, ball);
-    }
-    co_yield Engine::WaitForSeconds{FLY_DELAY};
-    if (!self) co_return;
-    screen = WinScreen::Instance();
-    if (screen) {
-        const Engine::Vector3 from = self->GetTransform().Position();
-        const Engine::Vector3 to = screen->GetTransform().Position();
-        const float distance = Engine::Vector2(to.x - from.x, to.y - from.y).Magnitude();
-        auto fly = std::make_shared<Animations::MovementAnimation>();
-        fly->SetOffset({0, FLY_SPEED_FACTOR * distance, 0});
-        fly->SetUseLocalSpace(true);
-        fly->SetAnimationTime(FLY_TIME);
-        PlayWithHost(*self, fly, self->GetTransform());
-    }
-    PlayWithHost(*self, ScaleTween({FLY_SCALE, FLY_SCALE, FLY_SCALE}, FLY_GROW_TIME, EasingTypes::Linear, Easing::None),
-                 self->GetTransform());
-    co_yield Engine::WaitForSeconds{FLY_WAIT};
-    if (!self || !(screen = WinScreen::Instance())) co_return;
-    Engine::Transform& window = screen->GetTransform();
-    co_yield self->StartRoutine(ScaleTween({SCREEN_PULSE_SCALE, SCREEN_PULSE_SCALE, SCREEN_PULSE_SCALE}, SCREEN_PULSE_TIME,
-                                           EasingTypes::Cubic, Easing::In)
-                                    ->Animate(&window));
-    if (!self || !(screen = WinScreen::Instance())) co_return;
-    co_yield self->StartRoutine(ScaleTween({1, 1, 1}, SCREEN_PULSE_TIME, EasingTypes::Cubic, Easing::Out)->Animate(&screen->GetTransform()));
-}
+void Player::StartWinAnimation() { StartRoutine(WinFlyOut(this)); }
 
 void Player::StartWinReturn() { StartRoutine(WinReturnAnimation(this)); }
 

@@ -62,7 +62,6 @@ private:
     void ReturnToMain();
 
     static Engine::Routine ComeBack(Engine::Ref<Player> self);
-    static Engine::Routine OnWinAnimation(Engine::Ref<Player> self);
     static Engine::Routine WinReturnAnimation(Engine::Ref<Player> self);
 
     struct Subscriptions {

@@ -13,6 +13,7 @@
 #include "gameplay/GameManager.h"
 #include "gameplay/effects/PlayerEffectManager.h"
 #include "gameplay/player/Player.h"
+#include "gameplay/player/WinFlyOut.h"
 #include "gameplay/powerups/Splitter.h"
 #include "screens/BackToMainDialog.h"
 #include "screens/GameOverScreen.h"
@@ -52,9 +53,8 @@ void SplitPlayer::Awake() {
     if (auto* effects = EffectManager()) effects->TryStartEffects();
     const float m = ConfigMapping::Instance()->SkinScaleMultiplier();
     GetTransform().SetLocalScale({m, m, m});
-    // The win fly-out of clones is not built: a clone simply leaves at a win.
     winListener = Extensions::Delegate([self = Engine::Ref<SplitPlayer>(this)] {
-        if (self) self->Leave();
+        if (self) self->StartRoutine(FlyOutAndLeave(self));
     });
     GameManager::OnWin = GameManager::OnWin + winListener;
     giveUp = GameOverScreen::OnGiveUp.Add([this] { Leave(); });
@@ -99,6 +99,11 @@ void SplitPlayer::Update() {
     BasePlayer::Update();
     const Player* main = Player::Instance();
     if (!isMerging && isExpired && IsGrounded() && main && main->IsGrounded()) StartRoutine(MergeRoutine(this));
+}
+
+Engine::Routine SplitPlayer::FlyOutAndLeave(Engine::Ref<SplitPlayer> self) {
+    co_yield WinFlyOut(self);
+    if (self) self->Leave();
 }
 
 Engine::Routine SplitPlayer::MergeRoutine(Engine::Ref<SplitPlayer> self) {

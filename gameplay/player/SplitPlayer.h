@@ -1,8 +1,9 @@
 #pragma once
-// A clone ball split off by the splitter powerup: it starts with the main ball's number and
-// powerups, destroys elements for itself, and once it is expired and both balls rest it
-// flies into the main ball, which gains every point the clone earned. A give-up, a return
-// to the menu or a win removes it.
+// A clone ball, released after the launched main ball or split off by the splitter
+// powerup: it starts with the main ball's number and powerups, destroys elements for
+// itself, and once it is expired and both balls rest it flies into the main ball, which
+// gains every point the clone earned. A give-up or a return to the menu removes it; at a
+// win it flies out towards the win screen like the main ball and then goes.
 #include "core/extensions/Delegate.h"
 #include "engine/base/Event.h"
 #include "engine/routines/Routine.h"
@@ -44,6 +45,7 @@ protected:
 
 private:
     static Engine::Routine MergeRoutine(Engine::Ref<SplitPlayer> self);
+    static Engine::Routine FlyOutAndLeave(Engine::Ref<SplitPlayer> self);
     void Leave();
 
     std::int32_t levelsGained = 0;

@@ -1,0 +1,23 @@
+#include "gameplay/player/BallTweens.h"
+
+#include "engine/scene/Behaviour.h"
+#include "framework/animations/ScalingAnimation.h"
+
+namespace Kestro::Skyrondel::PlayerManagement {
+
+std::shared_ptr<Utility::Animations::ScalingAnimation> ScaleTween(Engine::Vector3 scale, float time, EasingTypes curve,
+                                                                  Easing easing) {
+    auto tween = std::make_shared<Utility::Animations::ScalingAnimation>();
+    tween->SetTargetScale(scale);
+    tween->SetAnimationTime(time);
+    tween->SetEasingType(curve);
+    tween->SetEasing(easing);
+    return tween;
+}
+
+void PlayWithHost(Engine::Behaviour& host, const std::shared_ptr<Utility::Animations::AnimationData>& tween,
+                  Engine::Transform& target) {
+    host.StartRoutine(tween->Animate(&target));
+}
+
+} // namespace Kestro::Skyrondel::PlayerManagement
