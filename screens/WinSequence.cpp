@@ -10,6 +10,7 @@
 #include "gameplay/effects/FireworkManager.h"
 #include "gameplay/player/Player.h"
 #include "screens/DiamondList.h"
+#include "screens/DiamondMultiplier.h"
 #include "screens/DiamondSubtotal.h"
 #include "screens/WinScreen.h"
 
@@ -27,10 +28,12 @@ struct CloseClickListener {
     }
 };
 
-Engine::Routine ShowAndClose(Engine::Ref<UI::Popups::WinScreen> screen) {
+Engine::Routine ShowAndClose(Engine::Ref<UI::Popups::WinScreen> screen, Engine::Routine streakFill) {
     screen->Show();
     if (auto* ball = PlayerManagement::Player::Instance()) ball->StartWinAnimation();
     if (auto* fireworks = Effects::FireworkManager::Instance()) fireworks->StartFirework();
+    if (!streakFill.Done()) co_yield std::move(streakFill);
+    if (!screen) co_return;
     if (auto* row = UI::Diamonds::DiamondList::Instance()) co_yield row->StartRoutine(UI::Diamonds::DiamondList::OnWinTask(row));
     if (!screen) co_return;
     auto clicked = std::make_shared<bool>(false);
@@ -49,9 +52,11 @@ Engine::Routine ShowAndClose(Engine::Ref<UI::Popups::WinScreen> screen) {
 void WinSequence::Play() {
     auto& mapping = *Utility::ConfigInstruction::ConfigHelpers::ConfigMapping::Instance();
     mapping.SetLevelsFinished(WrappingAdd(mapping.LevelsFinished(), 1));
+    Engine::Routine streakFill;
+    if (auto* multiplier = UI::Diamonds::DiamondMultiplier::Instance()) streakFill = multiplier->AddStepAnimation(1);
     auto* screen = UI::Popups::WinScreen::Instance();
     if (!screen) return;
-    Utility::Tasks::Task::Start(ShowAndClose(screen));
+    Utility::Tasks::Task::Start(ShowAndClose(screen, std::move(streakFill)));
 }
 
 } // namespace Kestro::Skyrondel

@@ -4,8 +4,13 @@
 #include "config/playerdata/SecurePrefs.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
 #include "screens/BackToMainDialog.h"
+#include "screens/DiamondMultiplier.h"
 #include "screens/GameOverScreen.h"
+#include "screens/LevelNumber.h"
+#include "screens/WinScreen.h"
 #include "screens/ui/ToggleButton.h"
 #include "services/audio/MusicManager.h"
 #include "services/audio/SfxManager.h"
@@ -125,6 +130,33 @@ TEST_F(GameSceneScreensTest, TheEndlessButtonStartsEndlessModeAndGivesItUpRestin
     EXPECT_FALSE(button->Interactable());
     StepFrames(1);
     EXPECT_TRUE(button->Interactable());
+}
+
+TEST_F(GameSceneScreensTest, EveryWinFillsTheStreakBarOnTheWinScreenUntilAGiveUpEndsTheStreak) {
+    using Kestro::Skyrondel::UI::Diamonds::DiamondMultiplier;
+    using Kestro::Skyrondel::UI::Diamonds::LevelNumber;
+    using Kestro::Skyrondel::UI::Popups::WinScreen;
+    DiamondMultiplier* multiplier = DiamondMultiplier::Instance();
+    ASSERT_NE(multiplier, nullptr);
+    ASSERT_TRUE(multiplier->GetTransform().IsChildOf(&WinScreen::Instance()->GetTransform()));
+    ASSERT_NE(multiplier->ProgressBar(), nullptr);
+    std::vector<std::string> numbers;
+    for (const auto& label : LevelNumber::Numbers()) numbers.push_back(label ? label->GetComponent<Engine::Text>()->GetText() : "-");
+    EXPECT_EQ(numbers, (std::vector<std::string>{"1", "2", "3", "4", "5"}));
+
+    for (int win = 1; win <= 2; ++win) {
+        manager->Win();
+        EXPECT_EQ(multiplier->Wins(), win);
+        StepFrames(12);
+        EXPECT_EQ(multiplier->ProgressBar()->Value(), win);
+        EXPECT_EQ(multiplier->diamondMultiplier->GetText(), std::to_string(multiplier->Factor() + 1));
+        StepFrames(80); // the screen has closed and the next level has come in
+        ASSERT_TRUE(manager->IsPlaying());
+    }
+    EXPECT_EQ(multiplier->ProgressBar()->Value(), 2) << "kept while the screen is hidden";
+    GameOverScreen::SendGiveUp();
+    EXPECT_EQ(multiplier->Wins(), 0);
+    EXPECT_EQ(multiplier->ProgressBar()->Value(), 0);
 }
 
 } // namespace
