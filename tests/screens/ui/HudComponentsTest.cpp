@@ -111,7 +111,9 @@ TEST_F(HudComponentsTest, TheLevelLabelCountsDecidedLevelsInTwoDigits) {
     object->AddComponent<LevelNameDisplay>();
     for (int level = 1; level <= 12; ++level) {
         GameManager::OnLevelDecided.Raise({});
-        if (level == 7) EXPECT_EQ(text->GetText(), "Level 07");
+        if (level == 7) {
+            EXPECT_EQ(text->GetText(), "Level 07");
+        }
     }
     EXPECT_EQ(text->GetText(), "Level 12");
 
