@@ -2,6 +2,7 @@
 
 #include "engine/reflection/ModuleNames.h"
 #include "engine/reflection/TypeBuilder.h"
+#include "engine/scene/GameObject.h"
 
 using Kestro::Skyrondel::UI::Rating::RatingStar;
 

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <optional>
 #include <string>
@@ -83,7 +84,8 @@ protected:
     static void PlayFor(float seconds) {
         auto& timer = Kestro::Skyrondel::Utility::Timing::Timer::GetOrCreateTimer(RatingPopup::TimerName);
         timer.SetTimeScale(100);
-        StepFrames(static_cast<int>(seconds / 10) + 1, 0.1f);
+        StepFrames(static_cast<int>(std::ceil(seconds / 10)), 0.1f);
+        timer.SetTimeScale(1);
     }
     // A closed win screen and the pop-in after it.
     void CloseWinScreen() {
