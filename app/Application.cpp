@@ -14,6 +14,7 @@
 #include "engine/ui/EventSystem.h"
 #include "platform/PlainPreferences.h"
 #include "platform/Settings.h"
+#include "platform/UrlOpener.h"
 
 #include <SDL.h>
 
@@ -135,6 +136,8 @@ int Application::Run() {
     // Headless frames are the clock, real time included, so that a scripted run repeats
     // frame for frame however fast the machine runs it.
     Engine::Time::UseWallClock(!options.headless);
+    // A scripted run must not start a browser on the machine running it.
+    if (options.headless) Platform::UrlOpener::SetOpener([](const std::string&) { return true; });
     Engine::FramePacer pacer;
     for (long frame = 0; !options.frames || frame < *options.frames; ++frame) {
         if (window && !PumpEvents()) break;

@@ -81,13 +81,29 @@ bool IsHttpsOrigin(const std::string& url) {
     return true;
 }
 
-void CheckOrigins(const std::map<std::string, Settings::Value>& values, const std::filesystem::path& file) {
-    for (const char* name : Settings::HttpsOriginSettings) {
+// An https origin, then nothing or a "/" and printable characters without spaces.
+bool IsHttpsPage(const std::string& url) {
+    const auto path = url.find('/', std::string_view("https://").size());
+    if (!IsHttpsOrigin(url.substr(0, path))) return false;
+    for (char c : url)
+        if (c <= ' ' || c >= 0x7f) return false;
+    return true;
+}
+
+template <std::size_t N>
+void CheckUrls(const std::map<std::string, Settings::Value>& values, const std::filesystem::path& file,
+               const char* const (&names)[N], bool (*accepted)(const std::string&), const char* what) {
+    for (const char* name : names) {
         auto found = values.find(name);
         if (found == values.end()) continue;
         const auto* text = std::get_if<std::string>(&found->second);
-        if (!text || !IsHttpsOrigin(*text)) Refuse(file, "setting '" + std::string(name) + "' must be an https origin without a path");
+        if (!text || !accepted(*text)) Refuse(file, "setting '" + std::string(name) + "' must be " + what);
     }
+}
+
+void CheckOrigins(const std::map<std::string, Settings::Value>& values, const std::filesystem::path& file) {
+    CheckUrls(values, file, Settings::HttpsOriginSettings, IsHttpsOrigin, "an https origin without a path");
+    CheckUrls(values, file, Settings::HttpsPageSettings, IsHttpsPage, "an https address");
 }
 
 } // namespace

@@ -32,6 +32,9 @@ public:
     // Settings refused by Load unless they are https origins without a path
     // ("https://host" or "https://host:port", an optional "/" after it).
     static constexpr const char* HttpsOriginSettings[] = {"AmazonStoreUrl", "AppleStoreUrl", "GoogleStoreUrl", "SteamStoreUrl"};
+    // Settings refused by Load unless they are https pages: such an origin, then optionally a
+    // path of printable characters without spaces.
+    static constexpr const char* HttpsPageSettings[] = {"SupportUrl"};
 
     // Typed reads. Throw Engine::KeyNotFoundException for a name that is no setting and
     // Engine::InvalidCastException for a setting of another kind.

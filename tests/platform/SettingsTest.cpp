@@ -84,6 +84,17 @@ TEST_F(SettingsTest, StoreAddressesMustBeHttpsOriginsWithoutAPath) {
     EXPECT_THROW(Settings::Load(Write("bad.json", R"({"SteamStoreUrl": "ftp://x"})"), std::nullopt), Engine::FormatException);
 }
 
+TEST_F(SettingsTest, TheSupportPageMustBeAnHttpsAddress) {
+    defaults = Write("support.json", R"({"SupportUrl": "https://support.example"})");
+    for (const char* taken : {"https://support.example/help", "https://support.example:8443/a/b?lang=en#top"})
+        EXPECT_EQ(Settings::Load(defaults, Write("run.json", std::string(R"({"SupportUrl": ")") + taken + "\"}")).Text("SupportUrl"), taken);
+    for (const char* refused : {"http://support.example/help", "https://support.example/a b", "https://user@support.example/",
+                                "https:///help", "javascript:alert(1)", "file:///etc/passwd"}) {
+        std::string message = Refusal(std::string(R"({"SupportUrl": ")") + refused + "\"}");
+        EXPECT_NE(message.find("setting 'SupportUrl' must be an https address"), std::string::npos) << refused;
+    }
+}
+
 TEST(BuiltInSettings, LoadAndHoldTheStartingMembers) {
     Settings::ResetCurrent();
     EXPECT_EQ(Settings::Current().Text("FirstScene"), "Loading");
