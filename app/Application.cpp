@@ -62,6 +62,10 @@ bool Application::OpenWindow() {
 // Headless runs draw only when a screenshot is wanted, into a surface of the portrait size.
 bool Application::OpenRenderer() {
     if (!options.headless) return OpenWindow();
+    // SDL turns SIGINT and SIGTERM into a quit event once its event system runs; without it
+    // (or with it started by audio and never polled) a headless run could not be stopped.
+    if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0)
+        std::cerr << "skyrondel: cannot start the event system: " << SDL_GetError() << "\n";
     if (options.screenshot) renderer = Engine::Renderer::CreateHeadless(WindowWidth, WindowHeight);
     return !options.screenshot || renderer != nullptr;
 }
@@ -140,7 +144,7 @@ int Application::Run() {
     if (options.headless) Platform::UrlOpener::SetOpener([](const std::string&) { return true; });
     Engine::FramePacer pacer;
     for (long frame = 0; !options.frames || frame < *options.frames; ++frame) {
-        if (window && !PumpEvents()) break;
+        if (window ? !PumpEvents() : SDL_QuitRequested()) break;
         if (input) input->QueueFrame(frame + 1);
         float delta = HeadlessFrameSeconds;
         if (!options.unpaced) {

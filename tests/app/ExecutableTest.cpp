@@ -23,6 +23,20 @@ TEST(Executable, HeadlessRunStartsTheFirstSceneAndSavesPreferencesAtQuit) {
     EXPECT_TRUE(std::filesystem::exists(dataDir / "preferences.json"));
 }
 
+// An endless headless run (no frame limit) must end on SIGTERM as a window closes: cleanly,
+// saving at quit, instead of running until it is killed.
+TEST(Executable, AHeadlessRunEndsCleanlyOnTerminate) {
+    TestSupport::TemporaryDirectory directory;
+    auto dataDir = directory.Path() / "data";
+    std::string printed;
+    EXPECT_EQ(TestSupport::RunCommand("SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy timeout --preserve-status -k 30 -s TERM 3 " +
+                                          std::string(SKYRONDEL_BINARY_PATH) + " --headless --data-dir " + dataDir.string(),
+                                      &printed),
+              0)
+        << printed;
+    EXPECT_TRUE(std::filesystem::exists(dataDir / "preferences.json"));
+}
+
 TEST(Executable, AFirstSceneThatCannotBeBuiltEndsTheRunNamingIt) {
     TestSupport::TemporaryDirectory directory;
     auto settings = directory.Path() / "nowhere.json";
