@@ -5,6 +5,7 @@
 #include "engine/math/SafeDivide.h"
 #include "engine/scene/AwakeScope.h"
 #include "engine/scene/BehaviourRegistry.h"
+#include "engine/scene/HierarchyChanges.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -32,8 +33,13 @@ GameObject* FindActiveByName(const GameObject& root, std::string_view name) {
 
 GameObject::GameObject(std::string name, TransformKind kind) : Object(std::move(name)) {
     std::shared_ptr<Transform> made;
-    if (kind == TransformKind::Rect) made = std::make_shared<RectTransform>();
-    else made = std::make_shared<Transform>();
+    if (kind == TransformKind::Rect) {
+        auto rect = std::make_shared<RectTransform>();
+        rectTransform = rect.get();
+        made = std::move(rect);
+    } else {
+        made = std::make_shared<Transform>();
+    }
     made->owner = this;
     transform = made.get();
     components.push_back(std::move(made));
@@ -49,8 +55,6 @@ GameObject* GameObject::CreateIn(Scene& scene, std::string name, TransformKind k
     scene.AddRoot(std::move(object));
     return raw;
 }
-
-RectTransform* GameObject::GetRectTransform() const { return dynamic_cast<RectTransform*>(transform); }
 
 Scene* GameObject::GetScene() const { return Root()->scene; }
 
@@ -70,6 +74,7 @@ void GameObject::RefreshActiveInHierarchy() {
     bool now = activeSelf && (!parent || parent->activeInHierarchy);
     if (now == activeInHierarchy) return;
     activeInHierarchy = now;
+    HierarchyChanges::Mark();
     // An object built inactive creates its behaviours when it first becomes active.
     ForEachBehaviour([now](Behaviour& behaviour) {
         if (!now) {
@@ -98,6 +103,8 @@ Component* GameObject::AddComponent(std::shared_ptr<Component> component) {
     component->SetName(Name());
     Component* raw = component.get();
     components.push_back(std::move(component));
+    walkKinds |= raw->WalkKinds();
+    HierarchyChanges::Mark();
     if (auto behaviour = dynamic_cast<Behaviour*>(raw)) {
         BehaviourRegistry::Add(behaviour);
         if (AwakeScope::IsOpen()) {
@@ -115,6 +122,9 @@ void GameObject::RemoveComponent(Component* component) {
     if (it == components.end()) return;
     KeepUntilFlush(std::move(*it));
     components.erase(it);
+    walkKinds = 0;
+    for (const auto& kept : components) walkKinds |= kept->WalkKinds();
+    HierarchyChanges::Mark();
 }
 
 GameObject* GameObject::GetChild(std::size_t index) const {
@@ -129,6 +139,7 @@ GameObject* GameObject::Root() const {
 }
 
 std::shared_ptr<GameObject> GameObject::DetachFromContainer() {
+    HierarchyChanges::Mark();
     if (parent) {
         auto& siblings = parent->children;
         auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& c) { return c.get() == this; });
@@ -271,6 +282,7 @@ void GameObject::TearDownTree() {
 }
 
 void GameObject::DestroyNow() {
+    HierarchyChanges::Mark();
     TearDownTree();
     if (auto self = DetachFromContainer()) KeepUntilFlush(std::move(self));
 }
