@@ -74,11 +74,16 @@ void FindWorld(PipelineState& state) {
     state.foundAt = HierarchyChanges::Count();
 }
 
+// A colour whose alpha comes to 0 leaves every pixel as it was.
+bool Invisible(const Graphic& graphic, const OverlayItem& item) {
+    return graphic.DrawColor(item.alpha).a * 255.0f <= 0.5f;
+}
+
 void DrawItems(Renderer& renderer, std::size_t begin, std::size_t end) {
     for (std::size_t i = begin; i < end && i < OverlayList::Items().size(); ++i) {
         const OverlayItem item = OverlayList::Items()[i];
         const Graphic* graphic = item.graphic.Get();
-        if (!graphic) continue;
+        if (!graphic || Invisible(*graphic, item)) continue;
         if (item.clipped) renderer.PushClip(item.clip);
         Console::Guard([&] { graphic->Draw(renderer, item); });
         if (item.clipped) renderer.PopClip();
