@@ -2,6 +2,7 @@
 
 #include "engine/base/Console.h"
 #include "engine/base/Exceptions.h"
+#include "engine/base/ResettableStatic.h"
 #include "engine/math/SafeDivide.h"
 #include "engine/scene/AwakeScope.h"
 #include "engine/scene/BehaviourRegistry.h"
@@ -243,10 +244,20 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
 }
 
 void GameObject::ForEachBehaviour(const std::function<void(Behaviour&)>& callback) const {
-    auto snapshot = components;
+    // The walk holds a copy, since callbacks may change the list; callbacks may walk again,
+    // so each depth of nesting keeps a buffer of its own and a steady frame allocates none.
+    static ResettableStatic<std::vector<std::vector<std::shared_ptr<Component>>>> buffers;
+    static std::size_t depth = 0;
+    if (buffers->size() <= depth) buffers->resize(depth + 1);
+    std::vector<std::shared_ptr<Component>> snapshot = std::move((*buffers)[depth]);
+    snapshot.assign(components.begin(), components.end());
+    ++depth;
     for (const auto& component : snapshot)
         if (auto behaviour = dynamic_cast<Behaviour*>(component.get()); behaviour && !behaviour->IsDestroyed())
             Console::Guard([&] { callback(*behaviour); });
+    --depth;
+    snapshot.clear();
+    (*buffers)[depth] = std::move(snapshot);
 }
 
 void GameObject::WalkDepthFirst(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const {
