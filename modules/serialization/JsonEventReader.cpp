@@ -465,7 +465,7 @@ private:
         return frame.object;
     }
 
-    void Deliver(Box value) {
+    void Deliver(Box&& value) {
         Frame* top = Top();
         if (!top) {
             result = std::move(value);
@@ -474,7 +474,7 @@ private:
         switch (top->kind) {
         case Frame::Kind::List: items.push_back(std::move(value)); break;
         case Frame::Kind::Dictionary: top->entries.insert_or_assign(std::move(top->key), std::move(value)); break;
-        default: values.push_back({top->keyOffset, top->keySize, top->rank, top->member, std::move(value)}); break;
+        default: values.emplace_back(top->keyOffset, top->keySize, top->rank, top->member, std::move(value)); break;
         }
     }
 
