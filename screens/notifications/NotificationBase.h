@@ -40,7 +40,7 @@ public:
     void Awake() override {
         Utility::Singletons::SingletonBehaviour<T>::Awake();
         text = this->template GetComponentInChildren<Engine::Text>(true);
-        startPos = this->GetTransform().Position();
+        startPos = this->GetGameObject()->GetRectTransform()->AnchoredPosition();
     }
 
     void Start() override {
@@ -50,7 +50,7 @@ public:
         }, 1);
     }
 
-    void OnDisable() override { this->GetTransform().SetPosition(startPos); }
+    void OnDisable() override { this->GetGameObject()->GetRectTransform()->SetAnchoredPosition(startPos); }
 
     // Shows the banner and slides it in; whether it is displayed already is not asked.
     Engine::RoutineHandle Display(Engine::Vector2 movement) {
@@ -76,7 +76,7 @@ protected:
 private:
     static Engine::Routine MoveWhen(Engine::Ref<NotificationBase> self, Engine::Vector2 movement,
                                     std::function<bool()> condition) {
-        co_yield Engine::WaitUntil{condition};
+        while (!condition()) co_yield nullptr;
         if (self) co_yield Movement(self, movement);
     }
 
@@ -87,7 +87,7 @@ private:
         if (!self) co_return;
         co_yield self->AfterOpen();
         if (!self) co_return;
-        co_yield Engine::WaitUntil{[self] { return !self || self->CanClose(); }};
+        while (self && !self->CanClose()) co_yield nullptr;
         if (!self) co_return;
         co_yield self->Slide(Engine::Vector2(-offset.x, -offset.y), Easing::In);
         if (!self) co_return;
@@ -107,7 +107,9 @@ private:
     }
 
     Engine::Ref<Engine::Text> text;
-    Engine::Vector3 startPos;
+    // Where the banner was made, kept relative to its anchors: world positions are not
+    // laid out yet when the scene's objects are created.
+    Engine::Vector2 startPos;
     bool isDisplayed = false;
 };
 

@@ -48,6 +48,12 @@ void Say(const std::string& line) { Engine::Console::Report(Engine::ConsoleSever
 
 IRewardedVideoService& Service() { return IRewardedVideoService::Instance(); }
 
+bool Ready(const std::string& placement) {
+    auto& service = Service();
+    return service.IsInitialized(AdInterface::Basic) && service.IsInitialized(AdInterface::Placement) &&
+           service.IsReady(AdInterface::Basic, placement) && service.IsReady(AdInterface::Placement, placement);
+}
+
 } // namespace
 
 const Utility::Collections::EnumArray<AdType, std::string>& AdManager::PLACEMENT_IDS() {
@@ -94,13 +100,9 @@ Engine::Routine AdManager::AdPreloader::Load(Engine::Ref<AdManager> host, std::s
     Service().Initialize(AdInterface::Basic, gameId, TEST_MODE);
     Service().Initialize(AdInterface::Placement, gameId, TEST_MODE);
     Say(fmt::format("Attempting download of new Ad ({})", self->placementId));
-    co_yield Engine::WaitUntil{[] { return Platform::Reachability::IsReachable(); }};
+    while (!Platform::Reachability::IsReachable()) co_yield nullptr;
     const std::string placement = self->placementId;
-    co_yield Engine::WaitUntil{[placement] {
-        auto& service = Service();
-        return service.IsInitialized(AdInterface::Basic) && service.IsInitialized(AdInterface::Placement) &&
-               service.IsReady(AdInterface::Basic, placement) && service.IsReady(AdInterface::Placement, placement);
-    }};
+    while (!Ready(placement)) co_yield nullptr;
     self->ad = Service().GetPlacementContent(placement);
     Say(fmt::format("Received {}: {}", placement, self->ad ? self->ad->Describe() : "NULL"));
 }
@@ -123,7 +125,8 @@ Engine::Routine AdManager::Request(Engine::Ref<AdManager> self, AdType type, AdR
         Say(fmt::format("No Ad was prepared. Try to load an ad for {}s", wait));
         auto until = std::make_shared<Utility::YieldInstructions::WaitUntilWithTimeout>(
             [preloader] { return preloader->HasAdPrepared(); }, wait);
-        co_yield std::shared_ptr<Engine::CustomYieldInstruction>(until);
+        const std::shared_ptr<Engine::CustomYieldInstruction> instruction = until;
+        co_yield instruction;
         if (until->TimedOut()) {
             Say("load timed out");
             if (load) load->OnInitializationFailed();
