@@ -6,7 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "gameplay/GameManager.h"
-#include "framework/logging/Log.h"
+#include "engine/base/Console.h"
 #include "gameplay/elements/Element.h"
 #include "services/ads/AdHandler.h"
 #include "services/ads/AdManager.h"
@@ -52,7 +52,7 @@ void GameOverScreen::OnDestroy() { GameManager::OnGameOver.Remove(gameOverToken)
 void GameOverScreen::SecondChance() {
     auto* ads = Managers::Ads::AdManager::Instance();
     if (!ads) {
-        Utility::Logging::Log::WriteWarning("There is no video ad manager in the scene for the second chance");
+        Engine::Console::Report(Engine::ConsoleSeverity::Warning, "There is no video ad manager in the scene for the second chance");
         return;
     }
     Engine::Ref<GameOverScreen> self(this);

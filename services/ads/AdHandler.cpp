@@ -1,6 +1,6 @@
 #include "services/ads/AdHandler.h"
 
-#include "framework/logging/Log.h"
+#include "engine/base/Console.h"
 #include "screens/notifications/NoInternetConnectionNotification.h"
 #include "services/ads/AdLoadingScreen.h"
 
@@ -13,14 +13,14 @@ using UI::Notifications::NoInternetConnectionNotification;
 
 void WithOverlay(void (AdLoadingScreen::*fade)()) {
     if (AdLoadingScreen* overlay = AdLoadingScreen::Instance()) (overlay->*fade)();
-    else Utility::Logging::Log::WriteWarning("There is no video loading overlay in the scene");
+    else Engine::Console::Report(Engine::ConsoleSeverity::Warning, "There is no video loading overlay in the scene");
 }
 
 AdHandler MakeDefault() {
     AdHandler fallback;
     fallback.OnFailCallback = [] {
         if (auto* banner = NoInternetConnectionNotification::Instance()) banner->Show();
-        else Utility::Logging::Log::WriteWarning("There is no no-internet banner in the scene");
+        else Engine::Console::Report(Engine::ConsoleSeverity::Warning, "There is no no-internet banner in the scene");
     };
     fallback.OnInitializeCallback = [] { WithOverlay(&AdLoadingScreen::FadeIn); };
     fallback.OnInitializationCompleteCallback = [] { WithOverlay(&AdLoadingScreen::FadeOut); };

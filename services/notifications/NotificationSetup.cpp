@@ -6,7 +6,7 @@
 #include "engine/base/WhiteSpace.h"
 #include "engine/reflection/ModuleNames.h"
 #include "engine/reflection/TypeBuilder.h"
-#include "framework/logging/Log.h"
+#include "engine/base/Console.h"
 #include "screens/DiamondMultiplier.h"
 #include "screens/DuplicateDiamondsButton.h"
 #include "screens/Skin.h"
@@ -25,7 +25,7 @@ namespace Kestro::Skyrondel::Notifications {
 
 namespace {
 
-using Utility::Logging::Log;
+void Warn(const std::string& line) { Engine::Console::Report(Engine::ConsoleSeverity::Warning, line); }
 
 std::int32_t ParseValue(const std::string& text) {
     std::int32_t value = 0;
@@ -68,7 +68,7 @@ void NotificationSetup::Start() {
     try {
         EvaluateNotificationData();
     } catch (const Engine::Exception& error) {
-        Log::WriteError(error.Message());
+        Engine::Console::Report(Engine::ConsoleSeverity::Error, error.Message());
     }
 }
 
@@ -82,7 +82,7 @@ void NotificationSetup::EvaluateNotificationData() {
     const std::string rest = data->substr(colon + 1);
     const std::string valueText(Engine::TrimWhiteSpace(std::string_view(rest).substr(0, rest.find(':'))));
     const std::int32_t value = ParseValue(valueText);
-    if (!Apply(effect, value)) Log::WriteWarning("The launch effect " + effect + " has no target in the scene");
+    if (!Apply(effect, value)) Warn("The launch effect " + effect + " has no target in the scene");
 }
 
 void NotificationSetup::ScheduleNotifications() {
@@ -98,15 +98,15 @@ void NotificationSetup::ScheduleNotifications() {
 void NotificationSetup::OnApplicationPause(bool paused) {
     auto& scheduler = NotificationScheduler::Instance();
     if (paused) {
-        Log::WriteWarning("start pause");
+        Warn("start pause");
         scheduler.CancelAllScheduledNotifications();
         ScheduleNotifications();
     } else {
-        Log::WriteWarning("pause end");
+        Warn("pause end");
         scheduler.CancelAllScheduledNotifications();
     }
 }
 
-void NotificationSetup::OnApplicationFocus(bool focused) { Log::WriteWarning(focused ? "regain focus" : "lost focus"); }
+void NotificationSetup::OnApplicationFocus(bool focused) { Warn(focused ? "regain focus" : "lost focus"); }
 
 } // namespace Kestro::Skyrondel::Notifications
