@@ -47,7 +47,10 @@ TEST_F(SettingsTest, BadOverridesAreRefusedByNameWithoutTheirValues) {
     const std::vector<std::pair<std::string, std::string>> cases = {
         {R"({"ServerUrl": "x", "Unknown": "secret-1"})", "unknown setting 'Unknown'"},
         {R"({"ServerUrl": 42})", "setting 'ServerUrl' must be a text, not a whole number"},
-        {R"({"Retries": 2.5})", "setting 'Retries' must be a whole number, not a number"},
+        {R"({"Retries": 2.5})", "setting 'Retries' must be a whole number, not 2.5"},
+        {R"({"Retries": 12345678901234567890123})", "setting 'Retries' must be a whole number within 64 bits"},
+        {R"({"Ratio": 1e400})", "setting 'Ratio' holds a number too large to be read"},
+        {R"({"Retries": 1, "Verbose": true, "Retries": 2})", "setting 'Retries' is given twice"},
         {R"({"Verbose": "secret-1"})", "setting 'Verbose' must be true or false, not a text"},
         {R"({"Key": ["secret-1"]})", "setting 'Key' must be a text, a number, true or false"},
         {R"({"Key": null})", "setting 'Key' must be a text, a number, true or false"},
@@ -100,7 +103,7 @@ TEST(BuiltInSettings, LoadAndHoldTheStartingMembers) {
     EXPECT_EQ(Settings::Current().Text("FirstScene"), "Loading");
     EXPECT_GT(Settings::Current().Integer("HttpConnectTimeoutSeconds"), 0);
     EXPECT_GT(Settings::Current().Integer("HttpTotalTimeoutSeconds"), 0);
-    for (const char* store : Settings::HttpsOriginSettings) EXPECT_EQ(Settings::Current().Text(store).rfind("https://", 0), 0u);
+    for (const char* store : {"AmazonStoreUrl", "AppleStoreUrl", "GoogleStoreUrl", "SteamStoreUrl"}) EXPECT_EQ(Settings::Current().Text(store).rfind("https://", 0), 0u);
 }
 
 } // namespace
