@@ -5,6 +5,12 @@
 
 #include <fstream>
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -95,6 +101,69 @@ TEST_F(SettingsTest, TheSupportPageMustBeAnHttpsAddress) {
                                 "https:///help", "javascript:alert(1)", "file:///etc/passwd"}) {
         std::string message = Refusal(std::string(R"({"SupportUrl": ")") + refused + "\"}");
         EXPECT_NE(message.find("setting 'SupportUrl' must be an https address"), std::string::npos) << refused;
+    }
+}
+
+const std::vector<std::string> CipherValues = {"SecurePrefsKey", "SecurePrefsIv", "PlayerStatsKey",
+                                               "PlayerStatsIv", "AttributionSaveKey", "AttributionSaveIv"};
+
+// Bad forms of text members, as JSON values. Texts without a form are listed as free.
+std::map<std::string, std::vector<std::string>> TextForms() {
+    std::map<std::string, std::vector<std::string>> forms = {
+        {"ConfigScrambleMask", {R"("q")", R"("")", R"("abc")"}},
+        {"FirstScene", {R"("")"}},
+        {"SupportUrl", {R"("http://support.example")"}},
+    };
+    for (const auto& name : CipherValues) forms[name] = {R"("zz")", R"("00")", R"("")", R"("000102030405060708090a0b0c0d0e0f10")"};
+    for (const char* name : {"AmazonStoreUrl", "AppleStoreUrl", "GoogleStoreUrl", "SteamStoreUrl"})
+        forms[name] = {R"("https://store.example/app")"};
+    for (const char* name : {"WebServerUrl", "DevelopWebServerUrl", "TranslationUrl", "TranslationEditorUrl"})
+        forms[name] = {R"("ftp://server.example")", R"("server.example")"};
+    return forms;
+}
+
+bool FreeText(const std::string& name) {
+    static const std::set<std::string> free = {"ApiToken", "GameConfigVersion", "TranslationApiKey",
+                                               "AttributionAppToken", "AttributionPureGameId"};
+    return free.contains(name) || name.rfind("AttributionEventToken", 0) == 0;
+}
+
+// Numbers with a lower bound of 0 (time-outs and sizes).
+bool NotNegative(const std::string& name) { return name.find("Timeout") != std::string::npos || name == "TranslationMaxBytes"; }
+
+std::vector<std::string> BadValues(const std::string& name, const nlohmann::json& value) {
+    if (value.is_boolean()) return {R"("yes")", "1"};
+    if (value.is_string()) {
+        std::vector<std::string> bad = {"42"};
+        const auto forms = TextForms();
+        if (auto found = forms.find(name); found != forms.end()) bad.insert(bad.end(), found->second.begin(), found->second.end());
+        else EXPECT_TRUE(FreeText(name)) << name << ": a text setting with no bad form in this table";
+        return bad;
+    }
+    std::vector<std::string> bad = {R"("10")", "1e999", "-1e999"};
+    if (value.is_number_integer()) bad.insert(bad.end(), {"1.5", "123456789012345678901"});
+    else bad.push_back("3.5e38"); // beyond a float
+    if (NotNegative(name)) bad.push_back("-1");
+    return bad;
+}
+
+// Every member of the built-in settings refuses a value of the wrong kind, out of its range
+// and of a bad form, by name; a new member must be added to this table.
+TEST(BuiltInSettings, EveryMemberRefusesAWrongKindARangeAndAFormByName) {
+    std::ifstream defaults(Settings::DefaultsFile());
+    const nlohmann::json members = nlohmann::json::parse(defaults);
+    TestSupport::TemporaryDirectory directory;
+    const auto file = directory.Path() / "run.json";
+    for (const auto& [name, value] : members.items()) {
+        for (const std::string& bad : BadValues(name, value)) {
+            std::ofstream(file, std::ios::trunc) << "{\"" << name << "\": " << bad << "}";
+            try {
+                Settings::Load(Settings::DefaultsFile(), file);
+                ADD_FAILURE() << name << " = " << bad << " was taken";
+            } catch (const Engine::FormatException& e) {
+                EXPECT_NE(std::string(e.what()).find("setting '" + name + "'"), std::string::npos) << name << " = " << bad << ": " << e.what();
+            }
+        }
     }
 }
 
