@@ -62,5 +62,8 @@ int main(int argc, char** argv) {
         // The data directory or a file in it cannot be used: say which, rather than abort.
         std::cerr << "skyrondel: " << e.what() << "\n";
         return 1;
+    } catch (const Engine::Exception& e) {
+        std::cerr << "skyrondel: " << e.what() << "\n";
+        return 1;
     }
 }

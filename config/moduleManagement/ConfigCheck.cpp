@@ -143,8 +143,9 @@ void CheckNotifications(const ConfigManager::Sheet<Config::NotificationTemplate>
 } // namespace
 
 void ConfigCheck::Verify(Modules::ConfigModule::ConfigModule& module) {
-    RequireUniqueIds(Require<Config::LevelDataTemplate>(module, Configs::Levels), Configs::Levels,
-                     [](const Config::LevelDataTemplate& row) { return row.Id(); });
+    const auto& levels = Require<Config::LevelDataTemplate>(module, Configs::Levels);
+    RequireUniqueIds(levels, Configs::Levels, [](const Config::LevelDataTemplate& row) { return row.Id(); });
+    for (const auto& row : levels.ConfigItems) ConfigManager::MakeLevelData(*row);
     const Defaults defaults = CheckVariables(Require<Config::VariableTemplate>(module, Configs::Variables));
     CheckSkins(Require<Config::SkinDataTemplate>(module, Configs::Skins), defaults);
     CheckColors(Require<Config::ColorTemplate>(module, Configs::Colors));

@@ -14,7 +14,7 @@ namespace Platform {
 
 class DesktopRewardedVideoService : public IRewardedVideoService {
 public:
-    // The settings it reads (Settings::AdHeadlessResults lists the texts of the last).
+    // The settings it reads (SettingRules.h lists the texts the last may hold).
     static constexpr const char* ReadySecondsSetting = "AdReadySeconds";
     static constexpr const char* DurationSecondsSetting = "AdDurationSeconds";
     static constexpr const char* HeadlessResultSetting = "AdHeadlessResult";

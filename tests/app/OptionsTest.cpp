@@ -35,6 +35,9 @@ TEST(Options, RefusesBadInputWithItsOwnMessages) {
         {{"--input", ""}, "--input needs a file"},
         {{"--seed", "4294967296"}, "--seed needs a whole number from 0 to 4294967295, not '4294967296'"},
         {{"--unpaced"}, "--unpaced needs --headless"},
+        {{"--frames", "10", "--frames", "20"}, "--frames was given twice"},
+        {{"--seed=1", "--seed", "2"}, "--seed was given twice"},
+        {{"--headless", "-h", "--headless"}, "--headless was given twice"},
     };
     for (const auto& [args, message] : bad) EXPECT_EQ(App::ParseOptions(args).error, message) << args[0];
 }
@@ -45,4 +48,6 @@ TEST(Options, HelpListsEveryOption) {
     for (const char* option : {"--headless", "--frames N", "--data-dir DIR", "--settings FILE", "--screenshot FILE",
                                "--seed N", "--input FILE", "--notification-data TEXT", "--unpaced", "--help"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
+    for (const char* place : {"SKYRONDEL_DATA_DIR", "~/.local/share/kestro/skyrondel"})
+        EXPECT_NE(help.find(place), std::string::npos) << place;
 }

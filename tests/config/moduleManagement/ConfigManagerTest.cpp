@@ -177,6 +177,7 @@ TEST_F(ConfigManagerTest, ADownloadThatFailsAtAnyConversionStepLeavesTheBuiltInC
         std::string text;
     } broken[] = {
         {"level", R"([{"Id": 7, "MinDifficulty": 0, "MaxDifficulty": 1}, {"Id": 7, "MinDifficulty": 0, "MaxDifficulty": 1}])"},
+        {"level", R"([{"Id": 7, "MinDifficulty": -2, "MaxDifficulty": 2147483647}])"}, // wider than an int
         // Reaches the skins step: two skins of one name cannot both be made.
         {"skins", R"([{"id": 42, "cost": 0, "name": "twin"}, {"id": 43, "cost": 0, "name": "twin"}])"},
         {"colors", std::string("[") + palette + "]"},
