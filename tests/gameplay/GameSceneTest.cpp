@@ -11,6 +11,7 @@
 #include "screens/GameOverScreen.h"
 #include "screens/MessageManager.h"
 #include "screens/WinScreen.h"
+#include "support/ConfigSheets.h"
 #include "support/GameProcess.h"
 
 #include <cmath>
@@ -75,6 +76,41 @@ TEST_F(GameSceneTest, TheFieldRestsOnTheWorldOriginAndATurnEndDropsItByTheLevelD
     const float canvasUnits = GameManager::LevelData::Current().DropDistance;
     EXPECT_GT(canvasUnits, 0);
     EXPECT_NEAR(field.Position().y, -canvasUnits * 0.01f, 1e-5f);
+}
+
+// A level of several sizes, so a grow-in that ends on another record's size shows too, and
+// palettes for the change at every fifth level.
+class OverlappingLevelChangeTest : public GameSceneFlowTest {
+protected:
+    void SetUp() override {
+        GameFlowTest::SetUp();
+        ConfigManager::ConvertColors(TestSupport::ThreePalettes());
+        auto level = Level(1, 0, 100, {150, 90, 30, -30});
+        for (std::size_t i = 0; i < level->Elements.size(); ++i) {
+            level->Elements[i].Scale = {1 + 0.25f * static_cast<float>(i), 1};
+            level->Elements[i].RelativeNumber = static_cast<float>(i % 2);
+        }
+        LoadGameScene({level});
+    }
+};
+
+TEST_F(OverlappingLevelChangeTest, TwoGiveUpsInARowStillGrowEveryElementOfTheLastLevelIn) {
+    using Kestro::Skyrondel::UI::Popups::GameOverScreen;
+    for (int gap : {0, 5, 20, 120}) {
+        SCOPED_TRACE(gap);
+        TestSupport::StepFrames(60);
+        GameOverScreen::SendGiveUp();
+        TestSupport::StepFrames(gap);
+        GameOverScreen::SendGiveUp();
+        TestSupport::StepFrames(60);
+        const auto& elements = ElementContainer::Instance()->Elements();
+        ASSERT_FALSE(elements.empty());
+        for (const auto& element : elements) {
+            const Engine::Vector3 scale = element->GetTransform().LocalScale();
+            EXPECT_FLOAT_EQ(scale.x, element->Data.Scale.x);
+            EXPECT_FLOAT_EQ(scale.y, element->Data.Scale.y);
+        }
+    }
 }
 
 TEST(GameRun, TheGameStartsOnTheFirstShotLevel) {
