@@ -120,10 +120,14 @@ void EndlessGenerator::CreatePowerup(const std::vector<Area>& elements) {
     if (!factory || factory->Powerups().empty()) return;
     SkyRondelEditor::Serialization::PowerUpData record;
     record.TypeId = Engine::Random::Range(0, static_cast<int>(factory->Powerups().size()));
+    const auto taken = Occupied();
     Area spot({0, 0}, POWERUP_SIZE.x);
+    const auto free = [&spot](const std::vector<Area>& areas) {
+        return std::none_of(areas.begin(), areas.end(), [&spot](const Area& area) { return spot.Overlaps(area); });
+    };
     for (int attempt = 0; attempt < PowerupTries; ++attempt) {
         spot.SetCenter(RandomBandSpot(LandingRowOffset));
-        if (std::any_of(elements.begin(), elements.end(), [&spot](const Area& area) { return spot.Overlaps(area); })) continue;
+        if (!free(elements) || !free(taken)) continue;
         record.LocalPos = spot.Center();
         factory->CreatePowerup(record);
         return;
