@@ -43,6 +43,9 @@ float AreaRadius(const ElementData& data) {
     }
 }
 
+// Both ends drawn, like every id and step count of a row.
+int Inclusive(int low, int high) { return Engine::Random::Range(low, high + 1); }
+
 bool Chance(int oneIn) { return Engine::Random::Range(0, oneIn) == 0; }
 
 int DiamondsOnTheField() {
@@ -131,10 +134,10 @@ EndlessGenerator::ElementCreationData EndlessGenerator::CreateRandomElement(Engi
     data.TrueNumber = GenerateNumber(forceDestructible);
     const float scale = Engine::Random::Range(1 - MaxScaleChange, 1 + MaxScaleChange);
     data.Scale = {scale, scale};
-    data.Rotation = Chance(4) ? TurnStep * static_cast<float>(Engine::Random::Range(1, TurnSteps)) : 0;
+    data.Rotation = Chance(4) ? TurnStep * static_cast<float>(Inclusive(1, TurnSteps)) : 0;
     data.SelfRotationSpeed = data.TrueNumber >= SelfRotationFrom && Chance(5) ? Engine::Random::Range(0.0f, FullTurn) : 0;
     data.ShapeId = Engine::Random::Range(0, ShapeCount());
-    data.ColorId = Engine::Random::Range(1, ColorIds);
+    data.ColorId = Inclusive(1, ColorIds);
     data.SetLocalPos({position.x, position.y});
     return {data, forceDiamond};
 }

@@ -137,6 +137,18 @@ TEST_F(EndlessGeneratorTest, ARowFillsItsSlotsInTheBandWithoutOverlapsAndTopsThe
     EXPECT_EQ(WithDiamond(generator->PlanRow(5, 0)), 0);
 }
 
+TEST_F(EndlessGeneratorTest, SixHundredElementsDrawEveryColourAndEveryTurn) {
+    std::set<int> colours;
+    std::set<float> turns;
+    for (int i = 0; i < 600; ++i) {
+        const auto slot = generator->CreateRandomElement({0, 0, 0}, false, false);
+        colours.insert(slot.ElementData.ColorId);
+        turns.insert(slot.ElementData.Rotation);
+    }
+    EXPECT_EQ(colours, (std::set<int>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(turns, (std::set<float>{0, 45, 90, 135, 180, 225, 270, 315, 360}));
+}
+
 // Rows and the field share the field's own space, whatever it has dropped or been pushed by.
 TEST_F(EndlessGeneratorTest, ARowNeverLandsOnTheElementsOrPickupsOfTheField) {
     manager->StartEndless();
