@@ -10,6 +10,8 @@
 #include "screens/DiamondMultiplier.h"
 #include "screens/GameOverScreen.h"
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -94,6 +96,20 @@ TEST_F(DiamondElementTest, EveryShapesGlowTurnsGoldWithADiamondAndBackToItsColou
         EXPECT_TRUE(sameColour(glow->Color(), own));
         EXPECT_EQ(glow->Color().a, 0);
     }
+}
+
+TEST_F(DiamondElementTest, ADiamondPaidIntoTheLargestWalletWrapsAround) {
+    constexpr int largest = std::numeric_limits<std::int32_t>::max();
+    Mapping::Instance()->SetMinMultiplier(1);
+    User::Current().SetDiamondCount(largest);
+    Mapping::Instance()->SetBonusStarsCollected(largest);
+    ElementData record = Record(0, 0, 2);
+    record.hasDiamond = true;
+    Element& element = Make(record);
+    element.SetLevel(2);
+    Hit(element, Ball(2));
+    EXPECT_EQ(User::Current().DiamondCount(), std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(Mapping::Instance()->BonusStarsCollected(), std::numeric_limits<std::int32_t>::min());
 }
 
 class HighlightTest : public FieldTest {
