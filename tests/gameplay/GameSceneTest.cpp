@@ -122,4 +122,20 @@ TEST(GameRun, TheGameStartsOnTheFirstShotLevel) {
     EXPECT_NE(printed.find("=== START ===", line), std::string::npos) << printed;
 }
 
+// The script misses three times, a shot every five seconds from frame 150, and hits at frame 1050.
+TEST(GameRun, TheFirstShotLevelForgivesThreeMisses) {
+    const std::string input = std::string(SKYRONDEL_TEST_DATA_DIR) + "/input/first-shot-three-misses.json";
+    for (const int frames : {1049, 1400}) {
+        TestSupport::TemporaryDirectory data;
+        std::string printed;
+        ASSERT_EQ(TestSupport::RunGame("--headless --unpaced --seed 1 --frames " + std::to_string(frames) + " --input " +
+                                           input + " --data-dir " + data.Path().string(),
+                                       &printed),
+                  0);
+        const auto won = printed.find("=== WIN ===");
+        EXPECT_EQ(won != std::string::npos, frames > 1050) << printed;
+        EXPECT_EQ(printed.rfind("=== LOST ===", won), std::string::npos) << printed;
+    }
+}
+
 } // namespace
