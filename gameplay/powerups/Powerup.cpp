@@ -1,5 +1,6 @@
 #include "gameplay/powerups/Powerup.h"
 
+#include "config/playerdata/WrappingInt.h"
 #include "config/variables/ConfigMapping.h"
 #include "engine/base/Exceptions.h"
 #include "gameplay/player/Player.h"
@@ -26,7 +27,7 @@ void Powerup::OnGain(BasePlayer& player) {
     if (player.PowerupManager().HasPowerup(*this)) throw Engine::Exception();
     if (isStatConsidered) {
         auto& mapping = *ConfigMapping::Instance();
-        mapping.SetCollectedPowerups(mapping.CollectedPowerups() + 1);
+        mapping.SetCollectedPowerups(WrappingAdd(mapping.CollectedPowerups(), 1));
     }
     if (auto* clone = dynamic_cast<SplitPlayer*>(&player)) ListenForMerge(*clone);
     usingPlayer = &player;

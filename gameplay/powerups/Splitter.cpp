@@ -1,5 +1,6 @@
 #include "gameplay/powerups/Splitter.h"
 
+#include "config/playerdata/WrappingInt.h"
 #include "config/variables/ConfigMapping.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
@@ -23,7 +24,7 @@ Engine::Vector2 Turned(Engine::Vector2 v, float degrees) {
 void Splitter::OnGain(PlayerManagement::BasePlayer& player) {
     if (!CanBeGained()) return;
     auto& mapping = *ConfigMapping::Instance();
-    mapping.SetSplitPowerupsCollected(mapping.SplitPowerupsCollected() + 1);
+    mapping.SetSplitPowerupsCollected(WrappingAdd(mapping.SplitPowerupsCollected(), 1));
     Powerup::OnGain(player);
     if (!splitPlayerTemplate) return;
     Engine::GameObject* copy = Engine::Instantiate(*splitPlayerTemplate, player.GetTransform().Parent());

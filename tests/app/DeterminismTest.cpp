@@ -37,7 +37,7 @@ TEST(Determinism, TwoHeadlessRunsWithTheSameSeedAndInputLogTheSame) {
     }
 }
 
-// A shot every three seconds: the first, straight up, clears the first-shot level; the rest,
+// A shot every five seconds: the first, straight up, clears the first-shot level; the rest,
 // up and to the left, leave the next level's field to come down to the floor.
 TEST(Determinism, AScriptedGameWinsTheFirstLevelAndLosesTheNextTheSameWayTwice) {
     TestSupport::TemporaryDirectory directory;

@@ -13,6 +13,8 @@
 #include "screens/LevelNumber.h"
 #include "screens/WinScreen.h"
 #include "screens/ui/ToggleButton.h"
+#include "screens/ui/ToggleEndlessButton.h"
+#include "gameplay/elements/ElementContainer.h"
 #include "services/audio/MusicManager.h"
 #include "services/audio/SfxManager.h"
 
@@ -25,6 +27,7 @@ using namespace GameFlowTesting;
 using Kestro::Skyrondel::MusicManager;
 using Kestro::Skyrondel::SfxManager;
 using Kestro::Skyrondel::UI::ToggleButton;
+using Kestro::Skyrondel::UI::ToggleEndlessButton;
 using Kestro::Skyrondel::UI::Popups::BackToMainDialog;
 using Kestro::Skyrondel::UI::Popups::GameOverScreen;
 using TestSupport::StepFrames;
@@ -119,22 +122,77 @@ TEST_F(GameSceneScreensTest, TheSwitchesSilenceMusicAndSoundAndAreKept) {
 
 TEST_F(GameSceneScreensTest, TheEndlessButtonStartsEndlessModeAndGivesItUpRestingBetween) {
     auto* button = At<Engine::Button>("HudCanvas/HudRow/EndlessButton");
+    auto* toggle = At<ToggleEndlessButton>("HudCanvas/HudRow/EndlessButton");
     ASSERT_NE(button, nullptr);
 
     EXPECT_TRUE(button->Press());
     EXPECT_TRUE(manager->IsEndlessMode());
     EXPECT_FALSE(button->Press()) << "resting";
-    StepFrames(7);
-    EXPECT_TRUE(button->Interactable());
+    StepFrames(6);
+    EXPECT_TRUE(toggle->Resting());
+    StepFrames(1);
+    EXPECT_TRUE(button->Interactable()) << "after 0.4 s";
 
     EXPECT_TRUE(button->Press());
     EXPECT_EQ(heard, std::vector<const Engine::Event<>*>{&GameOverScreen::OnGiveUp});
     EXPECT_TRUE(manager->IsLevelMode());
     EXPECT_EQ(LevelsLoaded(), 2);
     StepFrames(19);
-    EXPECT_FALSE(button->Interactable());
+    EXPECT_TRUE(toggle->Resting());
     StepFrames(1);
+    EXPECT_FALSE(toggle->Resting()) << "after 1.2 s";
+    EXPECT_FALSE(button->Interactable()) << "the new level is still coming in";
+    StepFrames(20);
     EXPECT_TRUE(button->Interactable());
+}
+
+// Pressed while a level comes in, on the win screen or under the game-over screen, the
+// button changes nothing: the game goes on as without the press.
+TEST_F(GameSceneScreensTest, TheEndlessButtonWaitsOutALevelChangeAWinAndTheGameOverScreen) {
+    using Kestro::Skyrondel::Elements::ElementContainer;
+    auto* button = At<Engine::Button>("HudCanvas/HudRow/EndlessButton");
+    ASSERT_NE(button, nullptr);
+    struct Moment {
+        const char* name;
+        void (*bringAbout)(GameManager&);
+        bool endless;
+    };
+    const Moment moments[]{
+        {"a level change's first quarter second", [](GameManager&) { GameOverScreen::SendGiveUp(); }, false},
+        {"the win screen",
+         [](GameManager& game) {
+             Kestro::Skyrondel::Elements::ElementContainer::Instance()->Clear(); // the last element went
+             game.Win();
+         },
+         false},
+        {"an endless run's game-over screen", [](GameManager& game) { game.GameOver(); }, true},
+    };
+    for (const Moment& moment : moments) {
+        SCOPED_TRACE(moment.name);
+        if (moment.endless) {
+            ASSERT_TRUE(button->Press());
+            StepFrames(10);
+        }
+        heard.clear();
+        moment.bringAbout(*manager);
+        StepFrames(1);
+        EXPECT_FALSE(button->Interactable());
+        EXPECT_FALSE(button->Press());
+        if (!moment.endless) {
+            const int endlessStarts = Printed("===ENDLESS===");
+            manager->StartEndless();
+            EXPECT_EQ(Printed("===ENDLESS==="), endlessStarts) << "the game refuses it as well";
+            StepFrames(100); // the next level has come in
+            EXPECT_TRUE(manager->IsLevelMode());
+            EXPECT_TRUE(manager->IsPlaying());
+            EXPECT_EQ(ElementContainer::Instance()->Elements().size(), 1u) << "the level's own element only";
+        } else {
+            EXPECT_TRUE(heard.empty()) << "no give-up but the screen's own";
+            GameOverScreen::Instance()->GiveUp();
+            EXPECT_EQ(heard, std::vector<const Engine::Event<>*>{&GameOverScreen::OnGiveUp});
+            StepFrames(100);
+        }
+    }
 }
 
 TEST_F(GameSceneScreensTest, EveryWinFillsTheStreakBarOnTheWinScreenUntilAGiveUpEndsTheStreak) {

@@ -8,7 +8,10 @@
 #include "gameplay/player/Player.h"
 #include "screens/DiamondFactory.h"
 #include "screens/DiamondMultiplier.h"
+#include "screens/GameOverScreen.h"
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -72,6 +75,41 @@ TEST_F(DiamondElementTest, AFormerDiamondElementReusedWithoutOneShowsItsPaletteC
     const Engine::Color colour = plain.Image()->Color();
     EXPECT_EQ(colour.r, palette->GetColor(0).r);
     EXPECT_EQ(colour.g, palette->GetColor(0).g);
+}
+
+TEST_F(DiamondElementTest, EveryShapesGlowTurnsGoldWithADiamondAndBackToItsColourKeepingTheHighlightsAlpha) {
+    const Engine::Color own = palette->GetColor(1);
+    const auto sameColour = [](Engine::Color a, Engine::Color b) { return a.r == b.r && a.g == b.g && a.b == b.b; };
+    for (int shape = 0; shape < 5; ++shape) {
+        SCOPED_TRACE(shape);
+        ElementData record = Record(-160 + 80.0f * shape, 0, 2, shape);
+        record.ColorId = 1;
+        record.hasDiamond = true;
+        auto* glow = Make(record).Highlight()->Glow();
+        ASSERT_NE(glow, nullptr);
+        TestSupport::StepFrames(1);
+        EXPECT_TRUE(sameColour(glow->Color(), Element::GOLD_COLOR));
+        EXPECT_EQ(glow->Color().a, 0) << "the highlight owns the alpha";
+
+        Kestro::Skyrondel::UI::Popups::GameOverScreen::OnSecondChance.Raise();
+        TestSupport::StepFrames(9); // the half-second fade has ended
+        EXPECT_TRUE(sameColour(glow->Color(), own));
+        EXPECT_EQ(glow->Color().a, 0);
+    }
+}
+
+TEST_F(DiamondElementTest, ADiamondPaidIntoTheLargestWalletWrapsAround) {
+    constexpr int largest = std::numeric_limits<std::int32_t>::max();
+    Mapping::Instance()->SetMinMultiplier(1);
+    User::Current().SetDiamondCount(largest);
+    Mapping::Instance()->SetBonusStarsCollected(largest);
+    ElementData record = Record(0, 0, 2);
+    record.hasDiamond = true;
+    Element& element = Make(record);
+    element.SetLevel(2);
+    Hit(element, Ball(2));
+    EXPECT_EQ(User::Current().DiamondCount(), std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(Mapping::Instance()->BonusStarsCollected(), std::numeric_limits<std::int32_t>::min());
 }
 
 class HighlightTest : public FieldTest {
