@@ -6,6 +6,7 @@
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RefReflection.h"
+#include "framework/logging/Log.h"
 #include "gameplay/pickups/PowerupHolderBase.h"
 
 #include <fmt/format.h>
@@ -27,6 +28,15 @@ Engine::GameObject* ElementFactory::CreatePowerup(SkyRondelEditor::Serialization
     pickup->GetTransform().SetLocalPosition({data.LocalPos.x, data.LocalPos.y + ElementOffsetY, 0});
     if (auto* holder = pickup->GetComponent<Powerups::PowerupHolderBase>()) holder->Init(data);
     return pickup;
+}
+
+Engine::GameObject* ElementFactory::CreatePowerupOrSkip(SkyRondelEditor::Serialization::PowerUpData& data) {
+    try {
+        return CreatePowerup(data);
+    } catch (const Engine::ArgumentOutOfRangeException& error) {
+        Utility::Logging::Log::WriteError(error.what());
+        return nullptr;
+    }
 }
 
 } // namespace Kestro::Skyrondel::Elements
