@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "framework/animations/ScalingAnimation.h"
 #include "framework/extensions/BehaviourAnimationExtension.h"
+#include "framework/logging/Log.h"
 #include "framework/timing/Timer.h"
 #include "platform/PlainPreferences.h"
 #include "platform/Settings.h"
@@ -12,6 +13,7 @@
 #include "screens/WinScreen.h"
 #include "screens/rating/StarRating.h"
 
+#include <chrono>
 #include <memory>
 
 using Kestro::Skyrondel::UI::Rating::RatingPopup;
@@ -72,9 +74,21 @@ void RatingPopup::Close(bool permanent) {
 }
 
 void RatingPopup::OpenRatingUrl() {
-    if (!starRating || !starRating->HasRating()) return;
-    Platform::UrlOpener::Open(GetRatingUrl());
-    Close(true);
+    if (opening || !starRating || !starRating->HasRating()) return;
+    opening = true;
+    StartRoutine(AwaitPage(this, Platform::UrlOpener::Open(GetRatingUrl())));
+}
+
+Engine::Routine RatingPopup::AwaitPage(Engine::Ref<RatingPopup> self, std::shared_future<bool> opened) {
+    while (opened.wait_for(std::chrono::seconds(0)) != std::future_status::ready) co_yield nullptr;
+    if (!self) co_return;
+    self->opening = false;
+    if (opened.get()) {
+        self->Close(true);
+        co_return;
+    }
+    Utility::Logging::Log::WriteWarning("Rating page could not be opened");
+    self->Close(false);
 }
 
 std::string RatingPopup::GetRatingUrl() const {
