@@ -8,7 +8,8 @@ preset="${1:-release}"
 packages=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
   libbox2d-dev libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core libsdl2-image-dev libsdl2-mixer-dev
   nlohmann-json3-dev libcurl4-openssl-dev libssl-dev zlib1g-dev libfmt-dev libutfcpp-dev
-  libpcre2-dev libcpp-httplib-dev libstb-dev libcli11-dev)
+  libpcre2-dev libcpp-httplib-dev libstb-dev libcli11-dev
+  xdg-utils) # xdg-open: the rating prompt hands its page to it
 
 missing=()
 for p in "${packages[@]}"; do
