@@ -1,12 +1,12 @@
 #include "gameplay/levels/ElementFactory.h"
 
 #include "config/levels/PowerUpData.h"
+#include "engine/base/Console.h"
 #include "engine/base/Exceptions.h"
 #include "engine/reflection/ModuleNames.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RefReflection.h"
-#include "framework/logging/Log.h"
 #include "gameplay/pickups/PowerupHolderBase.h"
 
 #include <fmt/format.h>
@@ -34,7 +34,8 @@ Engine::GameObject* ElementFactory::CreatePowerupOrSkip(SkyRondelEditor::Seriali
     try {
         return CreatePowerup(data);
     } catch (const Engine::ArgumentOutOfRangeException& error) {
-        Utility::Logging::Log::WriteError(error.what());
+        // On the console, so that a run of the game shows it too.
+        Engine::Console::Report(Engine::ConsoleSeverity::Error, error.what(), this);
         return nullptr;
     }
 }

@@ -1,11 +1,11 @@
 #include "screens/rating/RatingPopup.h"
 
+#include "engine/base/Console.h"
 #include "engine/reflection/ModuleNames.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/scene/GameObject.h"
 #include "framework/animations/ScalingAnimation.h"
 #include "framework/extensions/BehaviourAnimationExtension.h"
-#include "framework/logging/Log.h"
 #include "framework/timing/Timer.h"
 #include "platform/PlainPreferences.h"
 #include "platform/Settings.h"
@@ -87,7 +87,7 @@ Engine::Routine RatingPopup::AwaitPage(Engine::Ref<RatingPopup> self, std::share
         self->Close(true);
         co_return;
     }
-    Utility::Logging::Log::WriteWarning("Rating page could not be opened");
+    Engine::Console::Report(Engine::ConsoleSeverity::Warning, "Rating page could not be opened", self.Get());
     self->Close(false);
 }
 

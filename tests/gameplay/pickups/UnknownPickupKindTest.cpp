@@ -5,7 +5,6 @@
 #include "config/levels/PowerUpData.h"
 #include "config/variables/ConfigMapping.h"
 #include "engine/scene/GameObject.h"
-#include "framework/logging/Log.h"
 #include "gameplay/elements/Element.h"
 #include "gameplay/elements/ElementContainer.h"
 #include "gameplay/player/Player.h"
@@ -28,7 +27,6 @@ using Kestro::Skyrondel::PlayerManagement::Path;
 using Kestro::Skyrondel::PlayerManagement::Player;
 using Kestro::Skyrondel::PlayerManagement::PlayerPathPredictionManager;
 using Kestro::Skyrondel::UI::Popups::GameOverScreen;
-using Kestro::Skyrondel::Utility::Logging::Log;
 using Mapping = Kestro::Skyrondel::Utility::ConfigInstruction::ConfigHelpers::ConfigMapping;
 
 constexpr float Frame = 0.05f;
@@ -52,20 +50,15 @@ protected:
         grower->TypeId = 1;
         grower->LocalPos = {100, 250};
         level->Powerups.push_back(grower); // a pickup that is built
-        Log::OnWrite(Kestro::Skyrondel::Utility::Logging::Severity::Error).Add([this](const std::string& text, const Log::Region&, Engine::Object*) {
-            skipped += text == Skipped;
-        });
         LoadGameScene({level});
         ASSERT_TRUE(TestSupport::StepUntil([] { return PlayerPathPredictionManager::CanDraw(); }, Frame));
-        ASSERT_EQ(skipped, 1);
+        ASSERT_EQ(Printed(Skipped), 1);
     }
 
     static bool ScreenUp() {
         auto* screen = GameOverScreen::Instance();
         return screen && screen->GetGameObject()->ActiveSelf();
     }
-
-    int skipped = 0;
 
     // Straight up, as a release of the aim does it.
     static void Shoot() {
@@ -82,7 +75,7 @@ TEST_F(UnknownPickupKind, ASecondChanceSkipsItAndTheAimOpens) {
 
     EXPECT_NO_THROW(GameOverScreen::Instance()->SecondChance());
     EXPECT_FALSE(ScreenUp());
-    EXPECT_EQ(skipped, 2);
+    EXPECT_EQ(Printed(Skipped), 2);
     EXPECT_TRUE(TestSupport::StepUntil([] { return PlayerPathPredictionManager::CanDraw(); }, Frame));
 }
 
@@ -90,8 +83,8 @@ TEST_F(UnknownPickupKind, ARespawningLandingSkipsItAndTheAimOpens) {
     Mapping::Instance()->SetRespawnPowerups(true);
     Player::Instance()->SetRespawnPowerups();
     Shoot();
-    EXPECT_NO_THROW(TestSupport::StepUntil([this] { return skipped == 2; }, Frame));
-    EXPECT_EQ(skipped, 2);
+    EXPECT_NO_THROW(TestSupport::StepUntil([this] { return Printed(Skipped) == 2; }, Frame));
+    EXPECT_EQ(Printed(Skipped), 2);
     EXPECT_FALSE(ScreenUp());
     EXPECT_TRUE(TestSupport::StepUntil([] { return PlayerPathPredictionManager::CanDraw(); }, Frame));
 }

@@ -1,7 +1,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
-#include "framework/logging/Log.h"
 #include "framework/timing/Timer.h"
 #include "platform/DataDirectory.h"
 #include "platform/PlainPreferences.h"
@@ -31,8 +30,6 @@ using Kestro::Skyrondel::UI::Rating::RatingPopup;
 using Kestro::Skyrondel::UI::Rating::RatingStar;
 using Kestro::Skyrondel::UI::Rating::RatingToggled;
 using Kestro::Skyrondel::UI::Rating::StarRating;
-using Kestro::Skyrondel::Utility::Logging::Log;
-using Kestro::Skyrondel::Utility::Logging::Severity;
 using TestSupport::StepFrames;
 
 constexpr const char* SupportPage = "https://support.example/skyrondel";
@@ -186,10 +183,7 @@ TEST_F(RatingPopupTest, OnlyAPageThatOpenedCountsAsRatedAndOneThatDidNotAsksAgai
         Platform::PlainPreferences::Shared().Save();
         opened.clear();
         pageOpens = c.opens;
-        int failures = 0;
-        const auto counting = Log::OnWrite(Severity::Warning).Add([&failures](const std::string& text, const Log::Region&, Engine::Object*) {
-            failures += text == "Rating page could not be opened";
-        });
+        TestSupport::LogCapture log;
         Make();
         PlayFor(301);
         CloseWinScreen();
@@ -199,8 +193,7 @@ TEST_F(RatingPopupTest, OnlyAPageThatOpenedCountsAsRatedAndOneThatDidNotAsksAgai
         EXPECT_EQ(opened, std::vector<std::string>{c.stars == 5 ? StorePage : SupportPage}) << label;
         EXPECT_EQ(popup->GetTransform().LocalScale().x, 0.0f) << label;
         EXPECT_EQ(StoredRated(), c.opens ? 1 : 0) << label;
-        Log::OnWrite(Severity::Warning).Remove(counting);
-        EXPECT_EQ(failures, c.opens ? 0 : 1) << label;
+        EXPECT_EQ(log.Contains(Engine::ConsoleSeverity::Warning, "Rating page could not be opened"), !c.opens) << label;
         CloseWinScreen();
         EXPECT_FALSE(Shown()) << label;
         PlayFor(301);
