@@ -74,7 +74,7 @@ TEST_F(UnknownPickupKind, ASecondChanceSkipsItAndTheAimOpens) {
     ASSERT_TRUE(TestSupport::StepUntil(ScreenUp, Frame));
 
     EXPECT_NO_THROW(GameOverScreen::Instance()->SecondChance());
-    EXPECT_FALSE(ScreenUp());
+    EXPECT_NO_THROW(EXPECT_TRUE(TestSupport::StepUntil([] { return !ScreenUp(); }, Frame))) << "after its video";
     EXPECT_EQ(Printed(Skipped), 2);
     EXPECT_TRUE(TestSupport::StepUntil([] { return PlayerPathPredictionManager::CanDraw(); }, Frame));
 }
