@@ -151,7 +151,8 @@ std::size_t PowerupHolderBase::RecreateMissing() {
     std::size_t made = 0;
     for (const auto& record : records) {
         if (!record || std::find(exist.begin(), exist.end(), record->Uid()) != exist.end()) continue;
-        Engine::GameObject* pickup = factory->CreatePowerup(*record);
+        Engine::GameObject* pickup = factory->CreatePowerupOrSkip(*record);
+        if (!pickup) continue;
         if (!first) first = pickup;
         ++made;
     }

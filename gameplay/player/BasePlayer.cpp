@@ -265,11 +265,12 @@ void BasePlayer::OnFloorCollision() {
     if (auto* effects = EffectManager()) effects->StopEffects();
     if (!AllLanded()) return;
     Player::SetCanMove(false);
-    OnAllPlayersLanded.Raise();
+    // Scheduled before the listeners run, so that a failing one cannot keep the aim shut.
     // Hosted by the main ball, the first of the list, which outlives the clones.
     BasePlayer* host = Instances().empty() ? this : Instances().front().Get();
     Utility::Tasks::BehaviourExtension::InvokeDelayed(host ? *host : *this, [] { Player::SetCanMove(true); },
                                                        AIMING_GATE_DELAY);
+    OnAllPlayersLanded.Raise();
 }
 
 void BasePlayer::OnCrush() {

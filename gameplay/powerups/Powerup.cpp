@@ -61,8 +61,10 @@ void Powerup::OnCloneMerged(SplitPlayer& clone) {
         clone.OnMerge.Remove(found->second.second);
         merges.erase(found);
     }
+    // Only what the clone picked up itself comes back: a copy of the main ball's that the main
+    // ball ended meanwhile (a newer one of its kind replaced it) must stay ended.
     Player* main = Player::Instance();
-    if (remaining <= 0 || !main || main->PowerupManager().HasPowerup(*this)) return;
+    if (remaining <= 0 || !main || usingPlayer.Get() != &clone || main->PowerupManager().HasPowerup(*this)) return;
     usingPlayer = main;
     const auto keepAlive = shared_from_this();
     main->PowerupManager().ReceivePowerup(keepAlive);

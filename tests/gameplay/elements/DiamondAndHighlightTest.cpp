@@ -6,13 +6,16 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "gameplay/player/Player.h"
+#include "screens/GameOverScreen.h"
 #include "screens/DiamondFactory.h"
 #include "screens/DiamondMultiplier.h"
 #include "screens/GameOverScreen.h"
 
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -159,6 +162,29 @@ TEST_F(HighlightTest, TheGlowFadesInOverHalfASecondAndOutAtLaunch) {
     Player::OnPlayerLaunched.Raise();
     TestSupport::StepFrames(8);
     EXPECT_EQ(glow->Color().a, 0);
+}
+
+TEST_F(HighlightTest, TheGlowFadesBackInAtATurnEndALevelStartAndASecondChance) {
+    DifficultyManager::SetDifficulty(5, true);
+    Element& element = Make(Record(0, 0, 1));
+    auto* glow = element.Highlight()->Glow();
+    ASSERT_NE(glow, nullptr);
+    const std::pair<const char*, std::function<void()>> returns[] = {
+        {"turn end", [] { Kestro::Skyrondel::PlayerManagement::BasePlayer::OnAllPlayersLanded.Raise(); }},
+        {"level start", [] { GameManager::OnLevelStart.Raise(); }},
+        {"second chance", [] { Kestro::Skyrondel::UI::Popups::GameOverScreen::OnSecondChance.Raise(); }},
+    };
+    for (const auto& [name, comeBack] : returns) {
+        SCOPED_TRACE(name);
+        Player::OnPlayerLaunched.Raise();
+        TestSupport::StepFrames(8);
+        ASSERT_EQ(glow->Color().a, 0);
+        comeBack();
+        TestSupport::StepFrames(4);
+        EXPECT_NEAR(glow->Color().a, 0.5f, 1e-5f);
+        TestSupport::StepFrames(4);
+        EXPECT_EQ(glow->Color().a, 1);
+    }
 }
 
 } // namespace
