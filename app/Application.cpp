@@ -15,6 +15,7 @@
 #include "platform/PlainPreferences.h"
 #include "platform/Settings.h"
 #include "platform/UrlOpener.h"
+#include "platform/ads/DesktopRewardedVideoService.h"
 
 #include <SDL.h>
 
@@ -142,6 +143,8 @@ int Application::Run() {
     Engine::Time::UseWallClock(!options.headless);
     // A scripted run must not start a browser on the machine running it.
     if (options.headless) Platform::UrlOpener::SetOpener([](const std::string&) { return true; });
+    // Nor wait for a player to watch a video: the stand-in answers by setting.
+    Platform::DesktopRewardedVideoService::SetHeadless(options.headless);
     Engine::FramePacer pacer;
     for (long frame = 0; !options.frames || frame < *options.frames; ++frame) {
         if (window ? !PumpEvents() : SDL_QuitRequested()) break;

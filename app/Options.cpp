@@ -11,7 +11,7 @@ namespace App {
 namespace {
 
 struct Values {
-    std::string frames, dataDir, settings, screenshot, seed, input;
+    std::string frames, dataDir, settings, screenshot, seed, input, notificationData;
 };
 
 // The options as CLI11 reads them; values are checked afterwards, so that the messages
@@ -27,6 +27,9 @@ std::unique_ptr<CLI::App> Describe(Options& o, Values& v) {
     app->add_option("--screenshot", v.screenshot, "write the last frame as PNG when the run ends")->type_name("FILE");
     app->add_option("--seed", v.seed, "seed of the random source (default: from the clock)")->type_name("N");
     app->add_option("--input", v.input, "replay the pointer events of a JSON file")->type_name("FILE");
+    app->add_option("--notification-data", v.notificationData,
+                    "start as if opened from a notification carrying this data (\"effect:value\")")
+        ->type_name("TEXT");
     app->add_flag("--unpaced", o.unpaced, "with --headless, run frames back to back instead of 60 per second");
     app->add_flag("-h,--help", o.help, "show this help");
     return app;
@@ -63,6 +66,7 @@ std::string Check(const CLI::App& app, Options& o, const Values& v) {
                    ", not '" + v.seed + "'";
         o.seed = seed;
     }
+    if (given("--notification-data")) o.notificationData = v.notificationData;
     if (o.unpaced && !o.headless) return "--unpaced needs --headless";
     return "";
 }
@@ -72,7 +76,7 @@ std::string Check(const CLI::App& app, Options& o, const Values& v) {
 std::string UsageText(const std::string& program) {
     return "usage: " + program +
            " [--headless] [--frames N] [--data-dir DIR] [--settings FILE] [--screenshot FILE] [--seed N] [--input FILE]"
-           " [--unpaced] [--help]";
+           " [--notification-data TEXT] [--unpaced] [--help]";
 }
 
 std::string HelpText(const std::string& program) {

@@ -101,9 +101,17 @@ void CheckUrls(const std::map<std::string, Settings::Value>& values, const std::
     }
 }
 
+bool IsAdHeadlessResult(const std::string& text) {
+    for (const char* result : Settings::AdHeadlessResults)
+        if (text == result) return true;
+    return false;
+}
+
 void CheckOrigins(const std::map<std::string, Settings::Value>& values, const std::filesystem::path& file) {
     CheckUrls(values, file, Settings::HttpsOriginSettings, IsHttpsOrigin, "an https origin without a path");
     CheckUrls(values, file, Settings::HttpsPageSettings, IsHttpsPage, "an https address");
+    static constexpr const char* choices[] = {"AdHeadlessResult"};
+    CheckUrls(values, file, choices, IsAdHeadlessResult, "\"Finished\", \"Skipped\" or \"Failed\"");
 }
 
 } // namespace

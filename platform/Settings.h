@@ -35,6 +35,8 @@ public:
     // Settings refused by Load unless they are https pages: such an origin, then optionally a
     // path of printable characters without spaces.
     static constexpr const char* HttpsPageSettings[] = {"SupportUrl"};
+    // The texts the setting "AdHeadlessResult" may hold; Load refuses any other.
+    static constexpr const char* AdHeadlessResults[] = {"Finished", "Skipped", "Failed"};
 
     // Typed reads. Throw Engine::KeyNotFoundException for a name that is no setting and
     // Engine::InvalidCastException for a setting of another kind.

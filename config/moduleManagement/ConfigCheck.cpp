@@ -127,6 +127,19 @@ void CheckColors(const ConfigManager::Sheet<Config::ColorTemplate>& sheet) {
     }
 }
 
+// Notifications are scheduled group by group from 0 up: a missing id would stop them there.
+void CheckNotifications(const ConfigManager::Sheet<Config::NotificationTemplate>& sheet) {
+    std::set<std::int32_t> groups;
+    for (const auto& row : sheet.ConfigItems) {
+        ConfigManager::GetDelay(row->delay);
+        groups.insert(row->groupId);
+    }
+    std::int32_t expected = 0;
+    for (std::int32_t group : groups)
+        if (group != expected++)
+            Refuse(Configs::Notifications, "the notification groups skip the id " + std::to_string(expected - 1));
+}
+
 } // namespace
 
 void ConfigCheck::Verify(Modules::ConfigModule::ConfigModule& module) {
@@ -135,8 +148,7 @@ void ConfigCheck::Verify(Modules::ConfigModule::ConfigModule& module) {
     const Defaults defaults = CheckVariables(Require<Config::VariableTemplate>(module, Configs::Variables));
     CheckSkins(Require<Config::SkinDataTemplate>(module, Configs::Skins), defaults);
     CheckColors(Require<Config::ColorTemplate>(module, Configs::Colors));
-    for (const auto& row : Require<Config::NotificationTemplate>(module, Configs::Notifications).ConfigItems)
-        ConfigManager::GetDelay(row->delay);
+    CheckNotifications(Require<Config::NotificationTemplate>(module, Configs::Notifications));
 }
 
 } // namespace Kestro::Skyrondel::ModuleManagement
