@@ -73,7 +73,7 @@ TEST_F(GameSceneScreensTest, TheGameOverButtonsGiveASecondChanceOrGiveUp) {
 }
 
 TEST_F(GameSceneScreensTest, ThePauseButtonFreezesTheGameUntilTheDialogResumesOrLeaves) {
-    auto* pause = At<Engine::Button>("HudCanvas/HudRow/PauseButton");
+    auto* pause = At<Engine::Button>("HudCanvas/BackToMainButton");
     ASSERT_NE(pause, nullptr);
     ASSERT_NE(BackToMainDialog::Instance(), nullptr);
     Engine::GameObject* dialog = BackToMainDialog::Instance()->GetGameObject();
@@ -97,7 +97,7 @@ TEST_F(GameSceneScreensTest, ThePauseButtonFreezesTheGameUntilTheDialogResumesOr
 TEST_F(GameSceneScreensTest, TheSwitchesSilenceMusicAndSoundAndAreKept) {
     auto* music = Engine::GameObject::Find("Audio/Music")->GetComponent<Engine::AudioSource>();
     EXPECT_FALSE(music->Mute());
-    for (const char* path : {"HudCanvas/HudRow/MusicToggle", "HudCanvas/HudRow/SoundToggle"}) {
+    for (const char* path : {"HudCanvas/MainMenuButtonContainer/MusicToggle", "HudCanvas/MainMenuButtonContainer/SoundToggle"}) {
         auto* toggle = At<ToggleButton>(path);
         ASSERT_NE(toggle, nullptr) << path;
         Engine::UiEventData release;
@@ -113,7 +113,7 @@ TEST_F(GameSceneScreensTest, TheSwitchesSilenceMusicAndSoundAndAreKept) {
 }
 
 TEST_F(GameSceneScreensTest, TheEndlessButtonStartsEndlessModeAndGivesItUpRestingBetween) {
-    auto* button = At<Engine::Button>("HudCanvas/HudRow/EndlessButton");
+    auto* button = At<Engine::Button>("HudCanvas/MainMenuButtonContainer/EndlessButton");
     ASSERT_NE(button, nullptr);
 
     EXPECT_TRUE(button->Press());
