@@ -4,7 +4,8 @@
 
 TEST(Options, ParsesEveryOption) {
     auto r = App::ParseOptions({"--headless", "--frames", "120", "--data-dir", "/tmp/d", "--settings", "s.json",
-                                "--screenshot", "last.png", "--seed", "4294967295", "--input", "in.json", "--unpaced"});
+                                "--screenshot", "last.png", "--seed", "4294967295", "--input", "in.json", "--unpaced",
+                                "--notification-data", " sale : 30 "});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.frames, 120);
@@ -14,7 +15,10 @@ TEST(Options, ParsesEveryOption) {
     EXPECT_EQ(r.options.seed, 4294967295u);
     EXPECT_EQ(r.options.input, "in.json");
     EXPECT_TRUE(r.options.unpaced);
+    EXPECT_EQ(r.options.notificationData, " sale : 30 ") << "its spaces kept";
+    EXPECT_EQ(App::ParseOptions({"--notification-data", ""}).options.notificationData, "") << "empty is launch data too";
     EXPECT_FALSE(App::ParseOptions({}).options.seed.has_value());
+    EXPECT_FALSE(App::ParseOptions({}).options.notificationData.has_value());
     EXPECT_TRUE(App::ParseOptions({"-h"}).options.help);
 }
 
@@ -39,6 +43,6 @@ TEST(Options, HelpListsEveryOption) {
     const std::string help = App::HelpText("skyrondel");
     EXPECT_EQ(help.rfind(App::UsageText("skyrondel"), 0), 0u);
     for (const char* option : {"--headless", "--frames N", "--data-dir DIR", "--settings FILE", "--screenshot FILE",
-                               "--seed N", "--input FILE", "--unpaced", "--help"})
+                               "--seed N", "--input FILE", "--notification-data TEXT", "--unpaced", "--help"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
 }

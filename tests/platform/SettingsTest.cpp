@@ -95,6 +95,15 @@ TEST_F(SettingsTest, TheSupportPageMustBeAnHttpsAddress) {
     }
 }
 
+TEST_F(SettingsTest, TheHeadlessVideoAnswerIsOneOfTheThreeResults) {
+    defaults = Write("ads.json", R"({"AdHeadlessResult": "Finished"})");
+    for (const char* taken : {"Finished", "Skipped", "Failed"})
+        EXPECT_EQ(Settings::Load(defaults, Write("run.json", std::string(R"({"AdHeadlessResult": ")") + taken + "\"}")).Text("AdHeadlessResult"), taken);
+    for (const char* refused : {"finished", "Finished ", ""})
+        EXPECT_NE(Refusal(std::string(R"({"AdHeadlessResult": ")") + refused + "\"}").find("setting 'AdHeadlessResult' must be"),
+                  std::string::npos) << refused;
+}
+
 TEST(BuiltInSettings, LoadAndHoldTheStartingMembers) {
     Settings::ResetCurrent();
     EXPECT_EQ(Settings::Current().Text("FirstScene"), "Loading");

@@ -182,6 +182,9 @@ TEST_F(ConfigManagerTest, ADownloadThatFailsAtAnyConversionStepLeavesTheBuiltInC
         {"colors", std::string("[") + palette + "]"},
         {"colors", std::string("[") + palette + "," + palette + "]"},
         {"notifications", R"([{"id": 0, "title": "t", "delay": "5:00", "groupId": 0}])"},
+        // Group 1 missing: scheduling would stop there.
+        {"notifications", R"([{"id": 0, "title": "t", "delay": "1:00:00", "groupId": 0},
+                              {"id": 1, "title": "u", "delay": "1:00:00", "groupId": 2}])"},
     };
     for (const auto& sheet : broken) {
         SCOPED_TRACE(sheet.text);
