@@ -96,13 +96,21 @@ void GameOverScreen::PlaySound(Engine::AudioClip* clip) {
 }
 
 // The swing turns the button's holder, hosted by the button so it stops with the screen.
+// It starts on the next frame: while the screen is being enabled its children cannot host
+// routines yet.
 void GameOverScreen::StartSwing() {
     Engine::Button* button = SecondChanceButton();
     if (!button) return;
     button->GetGameObject()->SetActive(true);
     button->GetTransform().SetLocalRotation(Engine::Quaternion::Identity());
+    StartRoutine(SwingNextFrame(button));
+}
+
+Engine::Routine GameOverScreen::SwingNextFrame(Engine::Ref<Engine::Button> button) {
+    co_yield nullptr;
+    if (!button) co_return;
     Engine::Transform* holder = button->GetTransform().Parent();
-    if (!holder) return;
+    if (!holder) co_return;
     auto swing = std::make_shared<Utility::Animations::RotationAnimation>();
     swing->SetRotationOffset({0, 0, SwingDegrees});
     swing->SetAnimationTime(SwingSeconds);
@@ -187,8 +195,8 @@ void GameOverScreen::OnGameOverAdEnd() {
 }
 
 void GameOverScreen::OnSecondChanceAdEnd() {
-    SetButtonsActive(false);
     OnSecondChance.Raise();
+    SetButtonsActive(false);
     Shrink();
 }
 

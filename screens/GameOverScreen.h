@@ -63,6 +63,7 @@ private:
     Engine::Transform* PanelTransform() const;
     void PlaySound(Engine::AudioClip* clip);
     void StartSwing();
+    static Engine::Routine SwingNextFrame(Engine::Ref<Engine::Button> button);
 
     std::vector<Engine::Ref<Engine::Button>> buttons;
     Engine::Ref<Engine::AudioSource> audio;
