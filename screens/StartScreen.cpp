@@ -46,7 +46,9 @@ Engine::Routine StartScreen::MoveAway(Engine::Ref<StartScreen> self) {
     self->clicked = false;
 }
 
+// An aim taken while the overlay was away is not waiting to send it off again.
 void StartScreen::Restore() {
+    clicked = false;
     GetGameObject()->SetActive(true);
     if (auto* hint = TutorialAnimator::Instance()) hint->SetEnabled(true);
     MoveToPoint(*this, startPos, RestoreSeconds);
