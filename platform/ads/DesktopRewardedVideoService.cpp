@@ -11,7 +11,7 @@ namespace Platform {
 namespace {
 
 bool& Headless() {
-    static Engine::ResettableStatic<bool> headless;
+    static Engine::ResettableStatic<bool> headless(false);
     return *headless;
 }
 

@@ -58,7 +58,8 @@ void VideoStandInPlayer::BuildOverlay() {
     // The backdrop takes every click, so the game beneath stays untouched.
     auto* backdrop = Box(root, "Backdrop", {0, 0}, {1, 1})->AddComponent<Engine::Image>();
     backdrop->SetColor({0.05f, 0.05f, 0.08f, 0.96f});
-    auto* card = Box(root, "Card", {0.1f, 0.35f}, {0.9f, 0.75f})->AddComponent<Engine::Image>();
+    // 16:9, the card's own shape, on the 540 x 960 canvas.
+    auto* card = Box(root, "Card", {0.1f, 0.42f}, {0.9f, 0.673f})->AddComponent<Engine::Image>();
     card->SetSpritePath("Sprites/video_card");
     card->SetRaycastTarget(false);
     Label(root, "Title", {0, 0.78f}, {1, 0.86f}, 40)->SetText(Title);
