@@ -197,7 +197,7 @@ TEST_F(GameSceneScreensTest, TheScreensHoldTheirPartsInTheOrderTheyLookThemUpIn)
     EXPECT_NE(lost->loseSound.Get(), nullptr);
     EXPECT_NE(lost->giveUpSound.Get(), nullptr);
 
-    for (const char* path : {"HudCanvas/StartScreen", "HudCanvas/TutorialHint"})
+    for (const char* path : {"HudCanvas/StartScreen", "HudCanvas/StartScreen/TutorialHint"})
         for (auto* graphic : Engine::GameObject::Find(path)->GetComponentsInChildren<Engine::Graphic>(true))
             EXPECT_FALSE(graphic->RaycastTarget()) << path << " takes no pointer";
     auto buttons = Engine::GameObject::Find("HudCanvas/MainMenuButtonContainer")->GetComponentsInChildren<Engine::Button>(true);
