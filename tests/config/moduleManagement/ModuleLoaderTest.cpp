@@ -18,6 +18,7 @@
 #include "support/SurfacePixels.h"
 #include "support/TemporaryDirectory.h"
 
+#include <chrono>
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
@@ -125,7 +126,10 @@ TEST_F(ModuleLoaderTest, TheGameSceneLoadsWhenTheSkinEffectArrivesAfterEverythin
     EXPECT_FALSE(ModuleLoader::EquippedSkinReady());
     EXPECT_FALSE(GameLoaded());
     EffectReadGate::Instance().SetOpen(true);
-    TestSupport::StepFrames(10);
+    // The held read ends on a worker thread, which a loaded machine may not run for a while:
+    // give it real time rather than a count of frames.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!GameLoaded() && std::chrono::steady_clock::now() < deadline) TestSupport::StepFrames(1);
     EXPECT_TRUE(ModuleLoader::EquippedSkinReady());
     EXPECT_TRUE(GameLoaded());
     RegisterTemplateLoader(false);
