@@ -65,6 +65,10 @@ void MessageAnimator::Initialize() {
             letters.emplace_back(letter);
         }
 
+    MeasureRadius();
+}
+
+void MessageAnimator::MeasureRadius() {
     const Engine::Vector3 position = GetTransform().Position();
     radius = Engine::Vector2(rotationCenter.x - position.x, rotationCenter.y - position.y).Magnitude();
     circumference = radius * TwoPi;
@@ -114,6 +118,8 @@ void MessageAnimator::SetText(const std::string& text) {
 
 void MessageAnimator::Display() {
     GetGameObject()->SetActive(true);
+    // Measured again: the canvas under the message is fitted to the screen after creation.
+    MeasureRadius();
     StopRoutine(animation);
     animation = StartRoutine(Animate(this));
 }

@@ -59,6 +59,7 @@ private:
     static Engine::Routine Animate(Engine::Ref<MessageAnimator> self);
     LetterAnimator* MakeLetter(const std::string& part);
     float LetterWidth(const LetterAnimator& letter) const;
+    void MeasureRadius();
 
     bool isInitialized = false;
     float circumference = 0;
