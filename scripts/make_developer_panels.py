@@ -98,8 +98,7 @@ def menu():
                for i, (text, target) in enumerate(entries)]
     return {"name": "Menu", "rectTransform": rect((1, 0), (1, 0), (-10, 70), (180, 20 + 46 * len(entries)), (1, 0)),
             "components": [{"type": "Engine.Image", "fields": {"color": PANEL}},
-                           {"type": "Kestro.Skyrondel.UI.ColorPallets.DeveloperMenu", "fields": {
-                               "panels": [{"ref": path + "/" + target} for _, target in entries]}}],
+                           {"type": "Kestro.Skyrondel.UI.ColorPallets.DeveloperMenu"}],
             "children": buttons}
 
 

@@ -74,8 +74,8 @@ void ColorPalletEditor::OnEnable() {
 void ColorPalletEditor::Open() { GetGameObject()->SetActive(true); }
 
 void ColorPalletEditor::Export() {
-    const auto path = Platform::DataDirectory::Get() / ExportFileName;
     try {
+        const auto path = Platform::DataDirectory::Get() / ExportFileName;
         Platform::WriteFileAtomically(path, RowsToJson(ExportRows()));
         Engine::Console::Report(Engine::ConsoleSeverity::Info, "exported the palettes to " + path.string(), this);
     } catch (const std::exception& error) {

@@ -5,6 +5,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RefReflection.h"
 #include "screens/developer/ColorPalletEditor.h"
+#include "screens/developer/VariableRowsEditor.h"
 
 using Kestro::Skyrondel::UI::ColorPallets::ColorSlotButton;
 using Kestro::Skyrondel::UI::ColorPallets::DeveloperMenu;
@@ -12,7 +13,6 @@ using Kestro::Skyrondel::UI::ColorPallets::DeveloperPanelsLoader;
 
 ENGINE_REFLECT(DeveloperMenu, "Kestro.Skyrondel.UI.ColorPallets.DeveloperMenu", Engine::ModuleNames::Game) {
     type.Base<Engine::Behaviour>()
-        .Field("panels", &DeveloperMenu::panels)
         .Method("Toggle", &DeveloperMenu::Toggle)
         .Method("CloseAll", &DeveloperMenu::CloseAll);
 }
@@ -37,8 +37,11 @@ void DeveloperMenu::Toggle() {
 }
 
 void DeveloperMenu::CloseAll() {
-    for (const auto& panel : panels)
-        if (Engine::GameObject* object = panel.Get()) object->SetActive(false);
+    if (Engine::Transform* parent = GetTransform().Parent())
+        for (std::size_t i = 0; i < parent->ChildCount(); ++i) {
+            Engine::GameObject* sibling = parent->GetChild(i)->GetGameObject();
+            if (sibling->GetComponent<ColorPalletEditor>() || sibling->GetComponent<VariableRowsEditor>()) sibling->SetActive(false);
+        }
     GetGameObject()->SetActive(false);
 }
 

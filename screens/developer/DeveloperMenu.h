@@ -7,8 +7,6 @@
 #include "engine/scene/Ref.h"
 #include "engine/scene/Template.h"
 
-#include <vector>
-
 namespace Engine {
 class GameObject;
 }
@@ -20,10 +18,8 @@ public:
     void Start() override;
     // Shows the menu, or hides it with every panel.
     void Toggle();
+    // Hides the menu and the panels beside it.
     void CloseAll();
-
-    // Set in the scene: the panels the menu closes.
-    std::vector<Engine::Ref<Engine::GameObject>> panels;
 };
 
 class ColorSlotButton : public Engine::Behaviour {
