@@ -34,7 +34,10 @@ void VariableRowsEditor::RebuildRows() {
     Engine::Transform* container = valueProviderContainer.Get();
     if (!container || container->ChildCount() == 0) return;
     Engine::GameObject* rowTemplate = container->GetChild(0)->GetGameObject();
-    for (std::size_t i = 0; i < container->ChildCount(); ++i) Engine::Object::Destroy(container->GetChild(i)->GetGameObject());
+    // Copied before the old rows go: an object marked for destruction reads as gone to the
+    // references that a copy takes over.
+    std::vector<Engine::GameObject*> old;
+    for (std::size_t i = 0; i < container->ChildCount(); ++i) old.push_back(container->GetChild(i)->GetGameObject());
     rows.clear();
     for (Variable& variable : Variables()) {
         Engine::GameObject* copy = Engine::Instantiate(*rowTemplate, container);
@@ -60,6 +63,7 @@ void VariableRowsEditor::RebuildRows() {
         });
         rows.emplace_back(row);
     }
+    for (Engine::GameObject* object : old) Engine::Object::Destroy(object);
 }
 
 } // namespace Kestro::Skyrondel::UI::ColorPallets
