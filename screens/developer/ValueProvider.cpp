@@ -21,7 +21,9 @@ ENGINE_REFLECT(ValueProvider, "Kestro.Skyrondel.UI.ColorPallets.ValueProvider", 
 
 namespace Kestro::Skyrondel::UI::ColorPallets {
 
-void ValueProvider::Awake() {
+void ValueProvider::FindParts() {
+    if (partsFound) return;
+    partsFound = true;
     label = GetComponentInChildren<Engine::Text>(true);
     slider = GetComponentInChildren<Engine::Slider>(true);
     inputField = GetComponentInChildren<Engine::InputField>(true);

@@ -19,8 +19,11 @@ namespace Kestro::Skyrondel::UI::ColorPallets {
 
 class ValueProvider : public Engine::Behaviour {
 public:
-    void Awake() override;
+    void Awake() override { FindParts(); }
     void OnDestroy() override;
+    // The creation step, run once: finds label, slider and field and listens to the two.
+    // A row copied under an object that is still being shown runs it before its Awake.
+    void FindParts();
 
     void SliderValueChanged(float value);
     // A text that is no number changes nothing.
@@ -46,6 +49,7 @@ private:
     Engine::Ref<Engine::Slider> slider;
     Engine::Ref<Engine::InputField> inputField;
     Engine::EventToken sliderToken{}, inputToken{};
+    bool partsFound = false;
 };
 
 } // namespace Kestro::Skyrondel::UI::ColorPallets

@@ -46,6 +46,7 @@ void VariableRowsEditor::RebuildRows() {
         for (Engine::Behaviour* behaviour : copy->GetComponentsInChildren<Engine::Behaviour>(true)) behaviour->SetEnabled(true);
         auto* row = copy->GetComponent<ValueProvider>();
         if (!row) continue;
+        row->FindParts();
         if (Engine::Text* label = row->Label()) label->SetText(variable.name);
         if (Engine::Slider* slider = row->Slider()) {
             slider->SetMinValue(-RowLimit);

@@ -265,6 +265,9 @@ TEST_F(VariableEditorTest, EnablingAVariableEditorTwiceBuildsItsRowsOnce) {
     StepFrames(1);
     EXPECT_EQ(RowNames(editor), std::vector<std::string>{"count"});
     EXPECT_EQ(editor.valueProviderContainer->ChildCount(), 1u);
+    // Built while the panel was being shown, the row still shows its name and value.
+    EXPECT_EQ(editor.Rows()[0]->Label()->GetText(), "count");
+    EXPECT_EQ(editor.Rows()[0]->InputField()->GetText(), "3");
 }
 #endif
 
