@@ -12,6 +12,7 @@
 #include <climits>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <random>
 #include <ranges>
 #include <utility>
@@ -61,11 +62,23 @@ public:
         return Shuffle(std::forward<Collection>(collection), Engine::Random::Range(0, INT_MAX));
     }
 
-    // A random item; the default value for an empty collection.
+    // A random item; the default value for an empty collection. It is the first item of
+    // Shuffle(collection), drawn alike (the same seed, the same keys) but without the list:
+    // the item of the lowest key, the earlier of equals.
     template <std::ranges::input_range Collection>
     static std::ranges::range_value_t<Collection> Random(Collection&& collection) {
-        for (auto&& item : Shuffle(std::forward<Collection>(collection))) return item;
-        return {};
+        using Item = std::ranges::range_value_t<Collection>;
+        std::mt19937 generator(static_cast<std::uint32_t>(Engine::Random::Range(0, INT_MAX)));
+        std::optional<Item> first;
+        int lowest = 0;
+        for (auto&& item : collection) {
+            const int key = static_cast<int>(generator() >> 1);
+            if (!first || key < lowest) {
+                first = item;
+                lowest = key;
+            }
+        }
+        return first ? std::move(*first) : Item{};
     }
 
 private:
