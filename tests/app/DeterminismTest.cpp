@@ -78,7 +78,7 @@ TEST(Determinism, AScriptedGameGivesUpTwiceTheSecondTimeAfterAVideoTheSameWayTwi
     std::string logs[2];
     for (int run = 0; run < 2; ++run) {
         const auto dataDir = directory.Path() / ("data" + std::to_string(run));
-        ASSERT_EQ(TestSupport::RunGame("--headless --unpaced --frames 3700 --seed 1 --settings " + settings.string() +
+        ASSERT_EQ(TestSupport::RunGame("--headless --unpaced --frames 4600 --seed 1 --settings " + settings.string() +
                                            " --input " + input + " --data-dir " + dataDir.string(),
                                        &logs[run]),
                   0)

@@ -171,7 +171,9 @@ TEST_F(GameSceneScreensTest, TheEndlessButtonWaitsOutALevelChangeAWinAndTheGameO
         void (*bringAbout)(GameManager&);
         bool endless;
     };
+    // The win sends the menu row away (a give-up brings it back), so the endless run comes first.
     const Moment moments[]{
+        {"an endless run's game-over screen", [](GameManager& game) { game.GameOver(); }, true},
         {"a level change's first quarter second", [](GameManager&) { GameOverScreen::SendGiveUp(); }, false},
         {"the win screen",
          [](GameManager& game) {
@@ -179,7 +181,6 @@ TEST_F(GameSceneScreensTest, TheEndlessButtonWaitsOutALevelChangeAWinAndTheGameO
              game.Win();
          },
          false},
-        {"an endless run's game-over screen", [](GameManager& game) { game.GameOver(); }, true},
     };
     for (const Moment& moment : moments) {
         SCOPED_TRACE(moment.name);
@@ -196,7 +197,7 @@ TEST_F(GameSceneScreensTest, TheEndlessButtonWaitsOutALevelChangeAWinAndTheGameO
             const int endlessStarts = Printed("===ENDLESS===");
             manager->StartEndless();
             EXPECT_EQ(Printed("===ENDLESS==="), endlessStarts) << "the game refuses it as well";
-            StepFrames(100); // the next level has come in
+            StepFrames(400); // the win screen has closed and the next level has come in
             EXPECT_TRUE(manager->IsLevelMode());
             EXPECT_TRUE(manager->IsPlaying());
             EXPECT_EQ(ElementContainer::Instance()->Elements().size(), 1u) << "the level's own element only";
