@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <string>
 
@@ -58,6 +59,13 @@ TEST(Determinism, AScriptedGameWinsTheFirstLevelAndLosesTheNextTheSameWayTwice) 
         ++at;
     }
     EXPECT_EQ(WithoutTimeStamps(logs[0]), WithoutTimeStamps(logs[1]));
+
+    // The winning flight is praised once, although it is scored at the win and at its turn end.
+    static const std::regex praise(R"(destroy 100\.00 % => 10 points\r?\n.*distance \d+ => 0 points\r?\n.*10 points => message 2)");
+    const auto found = std::distance(std::sregex_iterator(logs[0].begin(), logs[0].end(), praise), std::sregex_iterator());
+    EXPECT_EQ(found, 1) << logs[0];
+    for (const char* line : {"destroy 100.00 % => 10 points", "10 points => message 2"})
+        EXPECT_EQ(logs[0].find(line), logs[0].rfind(line)) << line;
 }
 
 // A win, then twice a loss given up: the first give-up at once, the second (the third game)

@@ -9,7 +9,7 @@
 #include "gameplay/player/Player.h"
 #include "screens/DiamondList.h"
 #include "screens/GameOverScreen.h"
-#include "screens/MessageManager.h"
+#include "screens/messages/MessageManager.h"
 #include "screens/WinScreen.h"
 #include "support/ConfigSheets.h"
 #include "support/GameProcess.h"
