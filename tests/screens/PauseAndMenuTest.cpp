@@ -12,11 +12,10 @@
 #include "screens/ConfigLoadErrorPopup.h"
 #include "screens/GameOverScreen.h"
 #include "screens/MainMenuButtonContainer.h"
+#include "screens/SkinShop.h"
 #include "screens/StartScreen.h"
 #include "screens/ui/TutorialAnimator.h"
 #include "support/UiBuilder.h"
-
-#include "screens/SkinShop.h"
 
 #include <gtest/gtest.h>
 
