@@ -110,7 +110,7 @@ void ScrollRect::SetContentPosition(Vector2 position) {
     if (!vertical) position.y = now.y;
     if (position == now) return;
     shown->SetAnchoredPosition(position);
-    ownPosition = position;
+    ownWrites = shown->PositionWriteCount();
 }
 
 void ScrollRect::OnBeginDrag(UiEventData& data) {
@@ -155,7 +155,7 @@ void ScrollRect::LateUpdate() {
     const Vector2 offset = CalculateOffset({});
     // A position that code set since the last late step is where that code wants the
     // content this frame (a slide into view); springing or gliding it now would fight it.
-    const bool setByCode = !dragging && ownPosition && *ownPosition != shown->AnchoredPosition();
+    const bool setByCode = !dragging && ownWrites && *ownWrites != shown->PositionWriteCount();
     if (!dragging && !setByCode && deltaTime > 0 && (offset != Vector2() || velocity != Vector2())) {
         Vector2 position = shown->AnchoredPosition();
         for (int axis = 0; axis < 2; ++axis) {
@@ -181,7 +181,7 @@ void ScrollRect::LateUpdate() {
         const Vector2 newVelocity = (shown->AnchoredPosition() - previousPosition) / deltaTime;
         velocity = Vector2::Lerp(velocity, newVelocity, std::min(1.0f, deltaTime * 10));
     }
-    ownPosition = shown->AnchoredPosition();
+    ownWrites = shown->PositionWriteCount();
     if (shown->AnchoredPosition() != previousPosition) {
         previousPosition = shown->AnchoredPosition();
         onValueChanged.Raise(NormalizedPosition());

@@ -13,6 +13,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/ui/EventHandlers.h"
 
+#include <cstdint>
 #include <optional>
 
 namespace Engine {
@@ -65,8 +66,9 @@ private:
     Vector2 pointerStart;
     Vector2 contentStart;
     Vector2 previousPosition;
-    // Where the scroll rect itself last left the content; a drag counts as its own.
-    std::optional<Vector2> ownPosition;
+    // The content's position writes when the scroll rect itself last moved it or looked
+    // at it; a drag counts as its own.
+    std::optional<std::uint64_t> ownWrites;
     bool dragging = false;
     Event<Vector2> onValueChanged;
 };

@@ -130,6 +130,7 @@ TEST_F(PauseButtonTest, AReturnToTheMenuKeepsItOutUntilTheNextAim) {
 
 TEST_F(PauseButtonTest, TheShopSendsItOutAndTheNextAimBringsItBack) {
     using Kestro::Skyrondel::UI::Skins::SkinShop;
+    PlayerPathPredictionManager::OnClick.Raise(); // dropped: the first change after the first frame
     PlayerPathPredictionManager::OnClick.Raise();
     ASSERT_TRUE(pause->IsInteractable());
     SkinShop::OnOpen.Raise();

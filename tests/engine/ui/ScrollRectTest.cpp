@@ -84,6 +84,11 @@ TEST(ScrollRect, AContentPositionSetByCodeIsLeftAloneUntilCodeStopsMovingIt) {
     ScrollView list;
     list.scroll->SetVelocity({0, 300});
     auto* rect = list.content->GetRectTransform();
+    for (int frame = 0; frame < 3; ++frame) {
+        rect->SetAnchoredPosition({0, -200}); // the same place again is still a write
+        TestSupport::StepFrames(1);
+        EXPECT_FLOAT_EQ(list.Y(), -200);
+    }
     for (float y = -200; y < 0; y += 50) {
         rect->SetAnchoredPosition({0, y});
         TestSupport::StepFrames(1);
