@@ -1,13 +1,15 @@
 #pragma once
 // A multicast event. Subscribing and unsubscribing swap the listener list atomically
 // (copy on write), and a raise walks the snapshot it started with, so listeners may add or
-// remove listeners while it runs.
+// remove listeners while it runs. A Subscription owns one listener and removes it when it
+// goes; Subscriptions is a list of them.
 #include <atomic>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 namespace Engine {
@@ -62,6 +64,53 @@ struct MemberBinder {
 };
 
 template <class... Args>
+class Event;
+
+// Owns one listener of one event and removes it when destroyed or reset. It holds the event's
+// listener store weakly: when the event has gone first (a static event at exit, a component's
+// own event), removal does nothing. Move-only; a moved-from subscription owns nothing.
+class Subscription {
+public:
+    Subscription() = default;
+    Subscription(Subscription&& other) noexcept { Take(other); }
+    Subscription& operator=(Subscription&& other) noexcept {
+        if (this != &other) {
+            Reset();
+            Take(other);
+        }
+        return *this;
+    }
+    Subscription(const Subscription&) = delete;
+    Subscription& operator=(const Subscription&) = delete;
+    ~Subscription() { Reset(); }
+
+    void Reset() {
+        auto remove = std::exchange(removeFrom, nullptr);
+        if (auto live = store.lock(); live && remove) remove(live.get(), token);
+        store.reset();
+        token = 0;
+    }
+    // Whether it still owns a listener (the event may have dropped it since, by Clear).
+    bool Owns() const { return removeFrom != nullptr && !store.expired(); }
+
+private:
+    template <class... Args>
+    friend class Event;
+    using Remover = void (*)(void* store, EventToken token);
+    Subscription(std::weak_ptr<void> eventStore, Remover remover, EventToken listener)
+        : store(std::move(eventStore)), removeFrom(remover), token(listener) {}
+    void Take(Subscription& other) {
+        store = std::move(other.store);
+        removeFrom = std::exchange(other.removeFrom, nullptr);
+        token = std::exchange(other.token, 0);
+    }
+
+    std::weak_ptr<void> store;
+    Remover removeFrom = nullptr;
+    EventToken token = 0;
+};
+
+template <class... Args>
 class Event {
 public:
     using Handler = std::function<void(Args...)>;
@@ -77,7 +126,7 @@ public:
     };
     using ListenerList = std::vector<Listener>;
 
-    Event() : listeners(std::make_shared<const ListenerList>()) {}
+    Event() : store(std::make_shared<Store>()) {}
     Event(const Event&) = delete;
     Event& operator=(const Event&) = delete;
 
@@ -105,10 +154,15 @@ public:
         return Add(static_cast<BoundMember<Args...>>(binder));
     }
 
-    // Removes the listener with this token; false when there is none.
-    bool Remove(EventToken token) {
-        return RemoveFirst([token](const Listener& l) { return l.token == token; });
+    // Adds a listener (a handler or a bound member) owned by the returned subscription.
+    template <class Callable>
+    [[nodiscard]] Subscription Subscribe(Callable&& handler) {
+        const EventToken token = Add(std::forward<Callable>(handler));
+        return Subscription(store, &RemoveFromStore, token);
     }
+
+    // Removes the listener with this token; false when there is none.
+    bool Remove(EventToken token) { return RemoveToken(*store, token); }
 
     // Removes the last subscription of the same member on the same object.
     bool Remove(const BoundMember<Args...>& bound) {
@@ -120,23 +174,33 @@ public:
         return Remove(static_cast<BoundMember<Args...>>(binder));
     }
 
-    void Clear() { listeners.store(std::make_shared<const ListenerList>()); }
+    void Clear() { store->listeners.store(std::make_shared<const ListenerList>()); }
 
     // Calls every listener of the snapshot taken now, in subscription order.
     void Raise(Args... args) const {
-        auto snapshot = listeners.load();
+        auto snapshot = store->listeners.load();
         for (const auto& listener : *snapshot) listener.call(args...);
     }
     void operator()(Args... args) const { Raise(std::forward<Args>(args)...); }
 
-    std::shared_ptr<const ListenerList> Snapshot() const { return listeners.load(); }
-    std::size_t Count() const { return listeners.load()->size(); }
+    std::shared_ptr<const ListenerList> Snapshot() const { return store->listeners.load(); }
+    std::size_t Count() const { return store->listeners.load()->size(); }
     bool Empty() const { return Count() == 0; }
 
 private:
+    // Apart from the event so that a subscription can outlive it.
+    struct Store {
+        std::atomic<std::shared_ptr<const ListenerList>> listeners{std::make_shared<const ListenerList>()};
+    };
+
+    static bool RemoveToken(Store& target, EventToken token) {
+        return RemoveFirst(target, [token](const Listener& l) { return l.token == token; });
+    }
+    static void RemoveFromStore(void* target, EventToken token) { RemoveToken(*static_cast<Store*>(target), token); }
+
     EventToken Append(Listener listener) {
         EventToken token = listener.token;
-        Update([&](ListenerList& list) {
+        Update(*store, [&](ListenerList& list) {
             list.push_back(listener);
             return true;
         });
@@ -144,8 +208,8 @@ private:
     }
 
     template <class Pred>
-    bool RemoveFirst(Pred pred) {
-        return Update([&](ListenerList& list) {
+    static bool RemoveFirst(Store& target, Pred pred) {
+        return Update(target, [&](ListenerList& list) {
             for (auto it = list.begin(); it != list.end(); ++it)
                 if (pred(*it)) { list.erase(it); return true; }
             return false;
@@ -154,7 +218,7 @@ private:
 
     template <class Pred>
     bool RemoveLast(Pred pred) {
-        return Update([&](ListenerList& list) {
+        return Update(*store, [&](ListenerList& list) {
             for (auto it = list.rbegin(); it != list.rend(); ++it)
                 if (pred(*it)) { list.erase(std::next(it).base()); return true; }
             return false;
@@ -163,17 +227,51 @@ private:
 
     // Compare-and-swap loop: copy, change, publish; retried when another writer won.
     template <class Change>
-    bool Update(Change change) {
-        auto current = listeners.load();
+    static bool Update(Store& target, Change change) {
+        auto current = target.listeners.load();
         while (true) {
             auto next = std::make_shared<ListenerList>(*current);
             if (!change(*next)) return false;
             std::shared_ptr<const ListenerList> published = std::move(next);
-            if (listeners.compare_exchange_weak(current, published)) return true;
+            if (target.listeners.compare_exchange_weak(current, published)) return true;
         }
     }
 
-    std::atomic<std::shared_ptr<const ListenerList>> listeners;
+    std::shared_ptr<Store> store;
+};
+
+// A list of subscriptions, removed together by Clear (and when the list goes), in the
+// order they were added.
+class Subscriptions {
+public:
+    Subscriptions() = default;
+    Subscriptions(Subscriptions&&) noexcept = default;
+    Subscriptions& operator=(Subscriptions&& other) noexcept {
+        if (this != &other) {
+            Clear();
+            list = std::move(other.list);
+        }
+        return *this;
+    }
+    ~Subscriptions() { Clear(); }
+
+    template <class... Args, class Callable>
+    void Add(Event<Args...>& event, Callable&& handler) {
+        list.push_back(event.Subscribe(std::forward<Callable>(handler)));
+    }
+    void Add(Subscription subscription) { list.push_back(std::move(subscription)); }
+
+    void Clear() {
+        // Taken out first: a removal must not meet a list that is being walked.
+        std::vector<Subscription> ending = std::move(list);
+        list.clear();
+        for (Subscription& subscription : ending) subscription.Reset();
+    }
+    std::size_t Count() const { return list.size(); }
+    bool Empty() const { return list.empty(); }
+
+private:
+    std::vector<Subscription> list;
 };
 
 } // namespace Engine

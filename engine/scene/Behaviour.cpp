@@ -62,6 +62,8 @@ std::string Behaviour::RoutineHostName() const { return GetGameObject() ? GetGam
 void Behaviour::TearDown() {
     RunDisable();
     if (awoken) Console::Guard([this] { OnDestroy(); });
+    // After OnDestroy, so that its own code still hears what it raises on the way out.
+    listening.Clear();
     // OnDestroy may have started routines; they go too.
     RoutineScheduler::DropAll(*this);
     BehaviourRegistry::Remove(this);

@@ -4,7 +4,9 @@
 // routines (its delayed calls and tasks are routines too): they run until they end or are
 // stopped, and end without a further step when the behaviour is disabled, its object
 // becomes inactive in the hierarchy, or it is destroyed or marked for destruction;
-// enabling it again does not restart them.
+// enabling it again does not restart them. Listeners added with Listen are removed when it
+// is destroyed, after its own OnDestroy.
+#include "engine/base/Event.h"
 #include "engine/routines/Routine.h"
 #include "engine/routines/RoutineHost.h"
 #include "engine/scene/Component.h"
@@ -13,6 +15,7 @@
 #include <cstddef>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace Engine {
 
@@ -75,6 +78,15 @@ public:
     std::string RoutineHostName() const override;
 
 protected:
+    // Subscribes to the event until this behaviour is destroyed. A listener wanted only while
+    // enabled belongs in a Subscriptions of the behaviour's own, cleared in OnDisable.
+    template <class... Args, class Callable>
+    void Listen(Event<Args...>& event, Callable&& handler) {
+        listening.Add(event, std::forward<Callable>(handler));
+    }
+    // Keeps a subscription made elsewhere (an event behind a function) for the same time.
+    void Listen(Subscription subscription) { listening.Add(std::move(subscription)); }
+
     void TearDown() override;
     void OnDestroyRequested() override { EndRoutinesForDestruction(); }
 
@@ -87,6 +99,7 @@ private:
     bool enableCalled = false;
     bool destructionPending = false;
     std::array<std::size_t, 4> registryIndex{}; // on each of the registry's lists
+    Subscriptions listening;
 };
 
 } // namespace Engine
