@@ -113,8 +113,8 @@ void ListDiamond::StartRemove() {
 }
 
 Engine::Routine ListDiamond::Fall(Engine::Ref<ListDiamond> self) {
-    const float sideways = Engine::Random::Range(1.5f, 3.0f);
-    const float up = Engine::Random::Range(sideways, 4.0f);
+    const float sideways = Engine::Random::Looks().Range(1.5f, 3.0f);
+    const float up = Engine::Random::Looks().Range(sideways, 4.0f);
     auto fall = std::make_shared<Utility::Animations::ForceAnimation>();
     fall->SetStartForce({sideways, up});
     fall->SetAcceleration({0, FallGravity});

@@ -61,10 +61,15 @@ public:
         return Shuffle(std::forward<Collection>(collection), Engine::Random::Range(0, INT_MAX));
     }
 
-    // A random item; the default value for an empty collection.
+    // A random item, drawn from the engine's play stream or the given one; the default value
+    // for an empty collection.
     template <std::ranges::input_range Collection>
     static std::ranges::range_value_t<Collection> Random(Collection&& collection) {
-        for (auto&& item : Shuffle(std::forward<Collection>(collection))) return item;
+        return Random(std::forward<Collection>(collection), Engine::Random::Play());
+    }
+    template <std::ranges::input_range Collection>
+    static std::ranges::range_value_t<Collection> Random(Collection&& collection, Engine::RandomStream& stream) {
+        for (auto&& item : Shuffle(std::forward<Collection>(collection), stream.Range(0, INT_MAX))) return item;
         return {};
     }
 

@@ -81,7 +81,7 @@ void ColorSplash::OnDestroy() {
 void ColorSplash::Init(Element& element) {
     GetTransform().SetLocalScale(Engine::Vector3::Zero());
     if (graphic && element.Image()) graphic->SetColor(element.Image()->Color());
-    const float factor = SIZE_FACTOR + Engine::Random::Range(-SIZE_VARIANCE, SIZE_VARIANCE);
+    const float factor = SIZE_FACTOR + Engine::Random::Looks().Range(-SIZE_VARIANCE, SIZE_VARIANCE);
     if (!removeToken) removeToken = OnRemoveAll.Add([this] { Remove(); });
     Grow(element.GetTransform().LocalScale() * factor);
 }

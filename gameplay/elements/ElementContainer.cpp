@@ -261,7 +261,7 @@ Engine::Routine ElementContainer::RemoveElementRoutine(Engine::Ref<ElementContai
     if (auto* collider = element->Collider()) collider->SetEnabled(false);
     auto fall = std::make_shared<ForceAnimation>();
     fall->SetAnimationTime(FallAwayTime);
-    fall->SetStartForce({Engine::Random::Range(-FallAwaySideways, FallAwaySideways), FallAwayLift.y});
+    fall->SetStartForce({Engine::Random::Looks().Range(-FallAwaySideways, FallAwaySideways), FallAwayLift.y});
     fall->SetAcceleration(FallAwayGravity);
     const auto falling = BehaviourAnimationExtension::RunAnimation(*self, fall, static_cast<Engine::Component*>(&element->GetTransform()));
     if (auto* image = element->Image()) {
