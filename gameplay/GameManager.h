@@ -43,7 +43,6 @@ public:
     void Awake() override;
     // The first level comes in on the first frame, once every component of the scene exists.
     void Start() override;
-    void OnDestroy() override;
 
     GameState State() const { return state; }
     GameMode Mode() const { return mode; }
@@ -86,8 +85,6 @@ private:
     GameMode mode = GameMode::Levels;
     std::int32_t gameNumber = 0;
     std::int32_t wonGames = 0;
-    struct Subscriptions;
-    std::shared_ptr<Subscriptions> subscriptions;
 };
 
 } // namespace Kestro::Skyrondel
