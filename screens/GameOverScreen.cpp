@@ -36,15 +36,13 @@ void GameOverScreen::SendGiveUp() {
 void GameOverScreen::Awake() {
     SingletonBehaviour::Awake();
     for (Engine::Button* button : GetComponentsInChildren<Engine::Button>()) buttons.emplace_back(button);
-    gameOverToken = GameManager::OnGameOver.Add([this] { Show(); });
+    Listen(GameManager::OnGameOver, [this] { Show(); });
     Hide();
 }
 
 // The lock pairs with the object's enabling, so a repeated game over takes no second one.
 void GameOverScreen::OnEnable() { Elements::Element::SetCanMove(false); }
 void GameOverScreen::OnDisable() { Elements::Element::SetCanMove(true); }
-
-void GameOverScreen::OnDestroy() { GameManager::OnGameOver.Remove(gameOverToken); }
 
 void GameOverScreen::SecondChance() {
     OnSecondChance.Raise();

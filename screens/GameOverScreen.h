@@ -27,7 +27,6 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
     // The two buttons' handlers.
     void SecondChance();
@@ -44,7 +43,6 @@ private:
     Engine::Button* ButtonAt(std::size_t index) const { return index < buttons.size() ? buttons[index].Get() : nullptr; }
 
     std::vector<Engine::Ref<Engine::Button>> buttons;
-    Engine::EventToken gameOverToken = 0;
 };
 
 } // namespace Kestro::Skyrondel::UI::Popups

@@ -39,18 +39,13 @@ void ListDiamond::LookUpParts() {
 
 void ListDiamond::Awake() {
     LookUpParts();
-    levelStartToken = GameManager::OnLevelStart.Add(ENGINE_BIND(this, ListDiamond, LevelStart));
-    skinToken = Skins::Skin::OnActiveChanged.Add([self = Engine::Ref<ListDiamond>(this)](std::shared_ptr<Skins::Skin>) {
+    Listen(GameManager::OnLevelStart, ENGINE_BIND(this, ListDiamond, LevelStart));
+    Listen(Skins::Skin::OnActiveChanged, [self = Engine::Ref<ListDiamond>(this)](std::shared_ptr<Skins::Skin>) {
         if (self) self->RefreshFactor();
     });
 }
 
 void ListDiamond::OnEnable() { RefreshFactor(); }
-
-void ListDiamond::OnDestroy() {
-    GameManager::OnLevelStart.Remove(levelStartToken);
-    Skins::Skin::OnActiveChanged.Remove(skinToken);
-}
 
 void ListDiamond::RefreshFactor() {
     auto* label = multiplier.Get();

@@ -27,7 +27,6 @@ public:
     static void SetRated();
 
     void Awake() override;
-    void OnDestroy() override;
 
     // Arms the wait on the game-time timer "rating".
     void ScheduleShow();
@@ -48,7 +47,6 @@ private:
 
     Engine::Ref<StarRating> starRating;
     bool timerExpired = false;
-    Engine::EventToken winCloseToken = 0;
 };
 
 } // namespace Kestro::Skyrondel::UI::Rating

@@ -134,7 +134,7 @@ const ColorCopy::GraphicBinding& ColorCopy::Target() {
 void ColorCopy::Awake() {
     baseColor = Target().Color();
     textColor = GetComponentInChildren<TextColorCorrection>();
-    paletteToken = Palette::AddOnPalletChanged([this] { ApplyColor(); });
+    Listen(Palette::SubscribeOnPalletChanged([this] { ApplyColor(); }));
 }
 
 void ColorCopy::OnEnable() {
@@ -144,10 +144,6 @@ void ColorCopy::OnEnable() {
 
 void ColorCopy::Update() {
     if (isDirty) ApplyColor();
-}
-
-void ColorCopy::OnDestroy() {
-    if (paletteToken) Palette::RemoveOnPalletChanged(paletteToken);
 }
 
 void ColorCopy::ApplyColor() {
