@@ -55,10 +55,8 @@ SfxManager* SfxManager::Instance() { return InstanceSlot().Get(); }
 void SfxManager::Awake() {
     InstanceSlot() = this;
     EnsureElementCount(StartingSources);
-    switchToken = OnAllowSfxChanged.Add([this](bool allowed) { SetAudioActive(allowed); });
+    Listen(OnAllowSfxChanged, [this](bool allowed) { SetAudioActive(allowed); });
 }
-
-void SfxManager::OnDestroy() { OnAllowSfxChanged.Remove(switchToken); }
 
 void SfxManager::Play(Engine::AudioClip* clip) {
     if (!clip) {
