@@ -9,6 +9,7 @@
 #include "engine/reflection/TypeInfo.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -67,7 +68,9 @@ public:
     public:
         using EnumTransformer::CanTransform;
         using EnumTransformer::TransformEnum;
-        FlagShifter() : mask(GetFlagBits()), maxValue(TransformEnum(mask) + 1) {}
+        // 2^n slots for n flag bits; a count beyond 62 bits (a negative flag brings its sign
+        // bits) cannot be held and throws OverflowException.
+        FlagShifter() : mask(GetFlagBits()), maxValue(SlotCount(mask)) {}
         std::int64_t MaxValue() const override { return maxValue; }
         bool CanTransform(std::int64_t value) const override { return (value & ~mask) == 0; }
         std::int64_t TransformEnum(std::int64_t flag) const override {
@@ -96,6 +99,11 @@ public:
         }
 
     private:
+        static std::int64_t SlotCount(std::int64_t mask) {
+            const int bits = std::popcount(static_cast<std::uint64_t>(mask));
+            if (bits > 62) throw Engine::OverflowException();
+            return std::int64_t{1} << bits;
+        }
         static std::int64_t Spread(std::int64_t slot, std::int64_t mask) {
             std::uint64_t result = 0;
             int next = 0;

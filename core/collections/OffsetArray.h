@@ -48,8 +48,26 @@ public:
             return 0;
         });
     }
+    // One cell by coordinate: reading it is GetIndex, assigning to it SetIndex.
+    class Cell {
+    public:
+        Cell(OffsetArray& owner, std::int32_t x, std::int32_t y) : owner(owner), x(x), y(y) {}
+        Cell& operator=(T value) {
+            owner.SetIndex(x, y, std::move(value));
+            return *this;
+        }
+        operator T() const { return owner.GetIndex(x, y); }
+        friend bool operator==(const Cell& cell, const T& value) { return T(cell) == value; }
+
+    private:
+        OffsetArray& owner;
+        std::int32_t x, y;
+    };
+
     T operator[](Engine::Vector2Int p) const { return GetIndex(p.x, p.y); }
     T operator[](Engine::Vector3Int p) const { return GetIndex(p.x, p.y); }
+    Cell operator[](Engine::Vector2Int p) { return Cell(*this, p.x, p.y); }
+    Cell operator[](Engine::Vector3Int p) { return Cell(*this, p.x, p.y); }
 
     bool ContainsKey(std::int32_t x, std::int32_t y) const {
         return Guarded(x, y, [&](std::int64_t i, std::int64_t j) { return set->At(i, j); });

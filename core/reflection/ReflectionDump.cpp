@@ -21,7 +21,7 @@ const void* Identity(const Engine::Box& value) {
 
 template <class Member>
 void DumpMembers(const std::vector<const Member*>& members, const Engine::Box& obj, Engine::BindingFlags flags,
-                 std::string& builder, int level, std::unordered_set<const void*>& exclude) {
+                 std::string& builder, int level, ReflectionDump::VisitedObjects& exclude) {
     for (const Member* member : members) {
         Engine::Box value = member->GetValue(obj);
         ReflectionDump::WriteLine(builder, level + 1, member->Name());
@@ -33,13 +33,13 @@ void DumpMembers(const std::vector<const Member*>& members, const Engine::Box& o
 
 std::string ReflectionDump::Dump(const Engine::Box& obj, Engine::BindingFlags flags) {
     std::string builder;
-    std::unordered_set<const void*> visited;
+    VisitedObjects visited;
     Dump(obj, flags, builder, 0, visited);
     return builder;
 }
 
 void ReflectionDump::Dump(const Engine::Box& obj, Engine::BindingFlags flags, std::string& builder, int level,
-                          std::unordered_set<const void*>& exclude) {
+                          VisitedObjects& exclude) {
     if (obj.IsNull()) {
         WriteLine(builder, level, NullString);
         return;
@@ -55,7 +55,7 @@ void ReflectionDump::Dump(const Engine::Box& obj, Engine::BindingFlags flags, st
         return;
     }
     const Engine::TypeInfo* type = obj.Type();
-    if (identity && !type->IsValueType()) exclude.insert(identity);
+    if (identity && !type->IsValueType()) exclude.emplace(identity, obj);
     WriteLine(builder, level, type->FullName());
     DumpMembers(type->GetFields(flags), obj, flags, builder, level, exclude);
     DumpMembers(type->GetProperties(flags), obj, flags, builder, level, exclude);

@@ -12,9 +12,11 @@ namespace fs = std::filesystem;
 
 std::ios::openmode OpenMode(FileMode mode, FileAccess access) {
     std::ios::openmode flags = std::ios::binary;
-    if (access != FileAccess::Write) flags |= std::ios::in;
+    const bool truncate = mode == FileMode::Truncate || mode == FileMode::Create;
+    // A stream opened for output alone, neither truncating nor appending, empties the file.
+    if (access != FileAccess::Write || (!truncate && mode != FileMode::Append)) flags |= std::ios::in;
     if (access != FileAccess::Read) flags |= std::ios::out;
-    if (mode == FileMode::Truncate || mode == FileMode::Create) flags |= std::ios::trunc | std::ios::out;
+    if (truncate) flags |= std::ios::trunc | std::ios::out;
     if (mode == FileMode::Append) flags |= std::ios::app;
     return flags;
 }

@@ -49,6 +49,12 @@ public:
     void SetOnAfterUpdateCallback(Callback callback) { onAfterUpdate = std::move(callback); }
     void SetOnBeforeEndCallback(Callback callback) { onBeforeEnd = std::move(callback); }
     void SetOnAfterEndCallback(Callback callback) { onAfterEnd = std::move(callback); }
+    const Callback& OnBeforeStartCallback() const { return onBeforeStart; }
+    const Callback& OnAfterStartCallback() const { return onAfterStart; }
+    const Callback& OnBeforeUpdateCallback() const { return onBeforeUpdate; }
+    const Callback& OnAfterUpdateCallback() const { return onAfterUpdate; }
+    const Callback& OnBeforeEndCallback() const { return onBeforeEnd; }
+    const Callback& OnAfterEndCallback() const { return onAfterEnd; }
 
     // Runtime / AnimationTime, not clamped.
     float Time01() const { return runtime / animationTime; }

@@ -53,7 +53,10 @@ Engine::Routine AnimationSeries::Walk() {
 }
 
 bool AnimationSeries::MoveNext() {
-    if (!iterator) iterator = std::make_unique<Engine::Routine>(Walk());
+    if (!iterator || restart) {
+        restart = false;
+        iterator = std::make_unique<Engine::Routine>(Walk());
+    }
     return iterator->MoveNext();
 }
 

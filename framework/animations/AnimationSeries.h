@@ -57,14 +57,16 @@ public:
 
     bool MoveNext() override;
     const Engine::YieldValue& Current() const override;
-    // The next step starts again from the first element.
-    void Reset() override { iterator.reset(); }
+    // The next step starts again from the first element. The walk in progress is dropped
+    // only then, so an element may reset the series it runs in.
+    void Reset() override { restart = true; }
 
 private:
     Engine::Routine Walk();
 
     std::list<Element> subAnimations;
     std::unique_ptr<Engine::Routine> iterator;
+    bool restart = false;
 };
 
 } // namespace Kestro::Skyrondel::Utility::Animations

@@ -1,8 +1,25 @@
 #include "framework/animations/RectTransformMoveAnimation.h"
 
 #include "framework/animations/MovementAnimation.h"
+#include "engine/routines/Routine.h"
 
 namespace Kestro::Skyrondel::Utility::Animations {
+namespace {
+
+// Steps the movement, handing it this tween's abort and showing its clock as this tween's,
+// so a collection that judges its children by their clocks and aborts them sees the move.
+Engine::Routine Forwarded(std::shared_ptr<RectTransformMoveAnimation> move, std::shared_ptr<MovementAnimation> movement,
+                          std::shared_ptr<Engine::IRoutine> steps) {
+    while (true) {
+        if (move->IsAborted()) movement->Abort();
+        const bool more = steps->MoveNext();
+        move->SetRuntime(movement->Runtime());
+        if (!more) break;
+        co_yield steps->Current();
+    }
+}
+
+} // namespace
 
 std::shared_ptr<Engine::IRoutine> RectTransformMoveAnimation::Animate(Engine::Object* target) {
     SetTarget(target);
@@ -13,7 +30,9 @@ std::shared_ptr<Engine::IRoutine> RectTransformMoveAnimation::Animate(Engine::Ob
     movement->SetAnimationTime(AnimationTime());
     movement->SetEasing(Easing());
     movement->SetEasingType(EasingType());
-    return movement->Animate(target);
+    auto steps = movement->Animate(target);
+    return std::make_shared<Engine::Routine>(
+        Forwarded(std::static_pointer_cast<RectTransformMoveAnimation>(shared_from_this()), movement, std::move(steps)));
 }
 
 } // namespace Kestro::Skyrondel::Utility::Animations

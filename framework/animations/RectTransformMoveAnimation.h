@@ -1,7 +1,8 @@
 #pragma once
 // Moves a UI rectangle by fractions of its own world size. It runs a plain movement from
 // the present world position (measured when Animate is called) with this tween's time and
-// easing; its own callbacks, pause and abort have no effect on the run.
+// easing. Its Runtime follows the movement's and an Abort reaches the movement; its own
+// callbacks and pause have no effect on the run.
 #include "engine/scene/RectTransform.h"
 #include "framework/animations/AnimationData.h"
 

@@ -47,12 +47,7 @@ const std::string& FPSDisplay::FPSSpan::HexColor() {
 
 void FPSDisplay::Awake() {
     Behaviour::Awake();
-    if (sampleFrames < 1) {
-        Engine::Console::Report(Engine::ConsoleSeverity::Warning,
-                                "FPSDisplay: sampleFrames " + std::to_string(sampleFrames) + " counts as 1", this);
-        sampleFrames = 1;
-    }
-    samples.assign(static_cast<std::size_t>(sampleFrames), 0.0f);
+    FitSamples();
     text = GetComponent<Engine::Text>();
     if (clearSamplesOnSceneChange)
         sceneLoadedToken = Engine::SceneManager::SceneLoaded().Add([self = Engine::Ref<FPSDisplay>(this)](Engine::Scene&) {
@@ -82,6 +77,17 @@ void FPSDisplay::Update() {
     ++loggedFrames;
 }
 
+void FPSDisplay::FitSamples() {
+    if (sampleFrames < 1) {
+        Engine::Console::Report(Engine::ConsoleSeverity::Warning,
+                                "FPSDisplay: sampleFrames " + std::to_string(sampleFrames) + " counts as 1", this);
+        sampleFrames = 1;
+    }
+    if (samples.size() == static_cast<std::size_t>(sampleFrames)) return;
+    samples.assign(static_cast<std::size_t>(sampleFrames), 0.0f);
+    ResetSamples();
+}
+
 void FPSDisplay::ResetSamples() {
     index = -1;
     loggedFrames = 0;
@@ -89,12 +95,13 @@ void FPSDisplay::ResetSamples() {
 }
 
 std::int32_t FPSDisplay::GetNextIndex() {
+    FitSamples();
     index = (index + 1) % sampleFrames;
     return index;
 }
 
 float FPSDisplay::GetSampleAverage() const {
-    return std::accumulate(samples.begin(), samples.end(), 0.0f) / static_cast<float>(sampleFrames);
+    return std::accumulate(samples.begin(), samples.end(), 0.0f) / static_cast<float>(samples.size());
 }
 
 void FPSDisplay::DisplayFPS(float fps, float ms) {

@@ -36,7 +36,8 @@ public:
         std::string hexColor;
     };
 
-    // sampleFrames below 1 counts as 1, with a warning.
+    // sampleFrames below 1 counts as 1, with a warning; a changed sampleFrames resizes and
+    // restarts the samples at the next frame.
     void Awake() override;
     void OnEnable() override;
     void OnDestroy() override;
@@ -54,6 +55,8 @@ public:
     std::vector<FPSSpan> displaySpans;
 
 private:
+    void FitSamples();
+
     Engine::Ref<Engine::Text> text;
     std::vector<float> samples;
     std::int32_t index = -1;

@@ -3,7 +3,9 @@
 // target follows the phase; continuous: it advances by the time passed) and optionally a
 // continuation provider. Animate gives a routine that steps once per time-provider yield
 // (end of frame) while its condition holds. It refuses to start while running; a routine
-// that ends, or that its host drops, clears IsRunning.
+// that ends, or that its host drops, clears IsRunning. Dispose disposes the parts that are
+// Interfaces::IDisposable; a running routine then ends at its next step, and the animation
+// refuses to start again.
 #include "engine/base/Exceptions.h"
 #include "engine/routines/Routine.h"
 #include "engine/scene/Ref.h"
@@ -56,21 +58,47 @@ public:
             return animation && animation->PassedTime() < time;
         });
     }
-    // InvalidOperationException "Animation is already running" while running.
+    // AnimateAbsolute or AnimateContinuous, by the animator it was built with.
     std::shared_ptr<Engine::IRoutine> Animate(T& target, std::function<bool()> condition) {
-        if (running) throw Engine::InvalidOperationException("Animation is already running");
+        if (IsAbsoluteAnimation()) return AnimateAbsolute(target, std::move(condition));
+        return AnimateContinuous(target, std::move(condition));
+    }
+    // The routine that sets the target to the phase of each step. InvalidOperationException
+    // while running, after Dispose, or without an absolute animator.
+    std::shared_ptr<Engine::IRoutine> AnimateAbsolute(T& target, std::function<bool()> condition) {
+        RefuseStart(IsAbsoluteAnimation(), "absolute");
+        return std::make_shared<Engine::Routine>(Run(this->shared_from_this(), &target, std::move(condition)));
+    }
+    // The routine that advances the target by the time passed at each step.
+    // InvalidOperationException while running, after Dispose, or without a continuous animator.
+    std::shared_ptr<Engine::IRoutine> AnimateContinuous(T& target, std::function<bool()> condition) {
+        RefuseStart(!IsAbsoluteAnimation(), "continuous");
         return std::make_shared<Engine::Routine>(Run(this->shared_from_this(), &target, std::move(condition)));
     }
 
-    // Lets go of the providers and the animator (not the continuation provider).
+    // Disposes the providers and the animator where they are disposable (not the
+    // continuation provider), once.
     void Dispose() {
-        timeProvider.reset();
-        phaseProvider.reset();
-        absoluteAnimator.reset();
-        continuousAnimator.reset();
+        if (disposed) return;
+        disposed = true;
+        DisposePart(timeProvider);
+        DisposePart(phaseProvider);
+        DisposePart(absoluteAnimator);
+        DisposePart(continuousAnimator);
     }
 
 private:
+    void RefuseStart(bool kindMatches, const char* kind) const {
+        if (disposed) throw Engine::InvalidOperationException("Animation was disposed");
+        if (running) throw Engine::InvalidOperationException("Animation is already running");
+        if (!kindMatches) throw Engine::InvalidOperationException(std::string("Animation is not ") + kind);
+    }
+
+    template <class Part>
+    static void DisposePart(const std::shared_ptr<Part>& part) {
+        if (auto* disposable = dynamic_cast<Interfaces::IDisposable*>(part.get())) disposable->Dispose();
+    }
+
     // Clears the running flag when the routine's frame goes, however it ends.
     struct RunningScope {
         AnimationBase& animation;
@@ -86,7 +114,7 @@ private:
         if (self->absoluteAnimator) self->absoluteAnimator->SetTarget(*subject);
         else self->continuousAnimator->SetTarget(*subject);
         float lastTime = 0;
-        while (condition()) {
+        while (!self->disposed && condition()) {
             float time = self->timeProvider->GetTime();
             if (self->absoluteAnimator) {
                 self->absoluteAnimator->Evaluate(self->phaseProvider->GetPhase(time));
@@ -105,6 +133,7 @@ private:
     ContinuationProvider continuationProvider;
     std::optional<float> startTime;
     bool running = false;
+    bool disposed = false;
 };
 
 } // namespace Kestro::Skyrondel::Utility::ModularAnimations

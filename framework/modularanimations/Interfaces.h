@@ -40,6 +40,13 @@ public:
     virtual void Evaluate(float passedTime) = 0;
 };
 
+// A part that holds something to let go of when its animation is disposed.
+class IDisposable {
+public:
+    virtual ~IDisposable() = default;
+    virtual void Dispose() = 0;
+};
+
 class IContinuationProvider {
 public:
     virtual ~IContinuationProvider() = default;

@@ -35,7 +35,6 @@ bool Task::TaskRunner::MoveNext() {
 }
 
 void Task::TaskRunner::Release() {
-    // The routine may hold tasks that hold this one as their parent; drop it so the cycle ends.
     released = true;
     current = nullptr;
     routine.reset();
@@ -74,22 +73,23 @@ void Task::TaskRunner::EvaluateCurrent() {
     if (typeid(yielded) == typeid(Task)) static_cast<Task&>(yielded).parent = task.shared_from_this();
 }
 
-namespace {
-
-// What the host steps for a started task. The host drops it when the task's routine ran out
-// and also when the host itself goes (deactivated, disabled or destroyed); in that second
-// case nothing else would tell the task's waiters, so the task is aborted here.
-class HostedTask : public Engine::IRoutine {
+// The host drops it when the task's routine ran out and also when the host itself goes
+// (deactivated, disabled or destroyed); in that second case nothing else would tell the
+// task's waiters, so the task is aborted here. Nothing steps the runner after that, so it
+// lets its routine go here too, or a sub-task's parent link would keep both tasks alive.
+class Task::Hosted : public Engine::IRoutine {
 public:
-    explicit HostedTask(std::shared_ptr<Task> task) : task(std::move(task)) {}
-    ~HostedTask() override {
+    explicit Hosted(std::shared_ptr<Task> task) : task(std::move(task)) {}
+    ~Hosted() override {
         const Task::State state = task->GetState();
-        if (state == Task::State::Aborted || state == Task::State::Finished) return;
-        try {
-            task->Abort(false);
-        } catch (const std::exception& failure) {
-            Engine::Console::Report(Engine::ConsoleSeverity::Exception, failure.what());
+        if (state != Task::State::Aborted && state != Task::State::Finished) {
+            try {
+                task->Abort(false);
+            } catch (const std::exception& failure) {
+                Engine::Console::Report(Engine::ConsoleSeverity::Exception, failure.what());
+            }
         }
+        task->runner.Release();
     }
     bool MoveNext() override { return task->MoveNext(); }
     const Engine::YieldValue& Current() const override { return task->Current(); }
@@ -98,8 +98,6 @@ public:
 private:
     std::shared_ptr<Task> task;
 };
-
-} // namespace
 
 Task::Task(std::shared_ptr<Engine::IRoutine> routine, Engine::Behaviour* host, std::shared_ptr<Task> parentTask)
     : name(NameFromText(routine ? Engine::DemangledName(typeid(*routine)) : std::string())),
@@ -136,7 +134,7 @@ void Task::Start() {
     if (!host) throw Engine::NullReferenceException("Object reference not set to an instance of an object.");
     state = State::Running;
     hosted = true;
-    handle = host->StartRoutine(std::make_shared<HostedTask>(shared_from_this()));
+    handle = host->StartRoutine(std::make_shared<Hosted>(shared_from_this()));
 }
 
 void Task::Abort(bool abortParentTask) {

@@ -36,9 +36,10 @@ public:
         bool Iterate();
         // A yielded task (exactly of this class) becomes a sub-task of this runner's task.
         void EvaluateCurrent();
+        // Lets the routine go for good: it may hold tasks that hold this one as their parent.
+        void Release();
 
     private:
-        void Release();
 
         Task& task;
         std::shared_ptr<Engine::IRoutine> routine;
@@ -96,6 +97,9 @@ public:
     static std::string NameFromText(const std::string& text);
 
 private:
+    // What the host steps for a started task.
+    class Hosted;
+
     Task(std::shared_ptr<Engine::IRoutine> routine, Engine::Behaviour* manager, std::shared_ptr<Task> parent);
     bool ChainAborted() const;
 

@@ -18,6 +18,17 @@ enum class Gapped { A = 1, C = 4 };
 enum class Huge : std::int64_t { Big = 1LL << 31 };
 enum class Negative { Minus = -1, Zero = 0 };
 enum class Nothing {};
+enum class Flags30 : std::int64_t {};
+enum class Flags31 : std::int64_t {};
+enum class Flags63 : std::int64_t {};
+enum class AllFlags { A = 1, B = 2, All = -1 };
+
+// Flags at bits 0 to bits - 1.
+template <class E>
+void DeclareFlags(Engine::TypeBuilder<E>& type, int bits) {
+    for (int bit = 0; bit < bits; ++bit) type.Value("F" + std::to_string(bit), static_cast<E>(std::int64_t{1} << bit));
+    type.template ClassAttribute<Engine::FlagsAttribute>();
+}
 
 } // namespace
 
@@ -34,6 +45,12 @@ ENGINE_REFLECT(Gapped, "Tests.Gapped", Engine::ModuleNames::Core) {
 ENGINE_REFLECT(Huge, "Tests.Huge", Engine::ModuleNames::Core) { type.Value("Big", Huge::Big); }
 ENGINE_REFLECT(Negative, "Tests.Negative", Engine::ModuleNames::Core) {
     type.Value("Minus", Negative::Minus).Value("Zero", Negative::Zero);
+}
+ENGINE_REFLECT(Flags30, "Tests.Flags30", Engine::ModuleNames::Core) { DeclareFlags(type, 30); }
+ENGINE_REFLECT(Flags31, "Tests.Flags31", Engine::ModuleNames::Core) { DeclareFlags(type, 31); }
+ENGINE_REFLECT(Flags63, "Tests.Flags63", Engine::ModuleNames::Core) { DeclareFlags(type, 63); }
+ENGINE_REFLECT(AllFlags, "Tests.AllFlags", Engine::ModuleNames::Core) {
+    type.Value("A", AllFlags::A).Value("B", AllFlags::B).Value("All", AllFlags::All).ClassAttribute<Engine::FlagsAttribute>();
 }
 
 namespace {
@@ -94,6 +111,14 @@ TEST(EnumArray, AFlagMaskWithGapsListsEveryCombination) {
     EnumArray<Gapped, int> array;
     EXPECT_EQ(array.Length(), 4);
     EXPECT_EQ(Numbers<Gapped>(array.Keys()), (std::vector<std::int64_t>{0, 1, 4, 5}));
+}
+
+TEST(EnumArray, FlagSlotsCountTwoToTheFlagBitsAndBeyondThirtyBitsOverflow) {
+    EXPECT_EQ((EnumArray<Bits, int>::FlagShifter().MaxValue()), 8);
+    EXPECT_EQ((EnumArray<Flags30, int>::FlagShifter().MaxValue()), std::int64_t{1} << 30);
+    EXPECT_THROW((EnumArray<Flags31, int>()), Engine::OverflowException);
+    EXPECT_THROW((EnumArray<Flags63, int>()), Engine::OverflowException);
+    EXPECT_THROW((EnumArray<AllFlags, int>()), Engine::OverflowException);
 }
 
 TEST(EnumArray, RefusedEnumerationsAndSlots) {

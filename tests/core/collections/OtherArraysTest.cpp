@@ -57,6 +57,17 @@ TEST(OffsetArray, AGivenArrayIsAllSetAndRemovalUnsetsACell) {
     }
 }
 
+TEST(OffsetArray, AWriteByCoordinateStoresTheValueAndSetsTheCell) {
+    OffsetArray<std::string> grid(-2, 3, 4, 2, true);
+    grid[Vector2Int(-2, 3)] = "first";
+    grid[Engine::Vector3Int(1, 4, 9)] = "last";
+    EXPECT_TRUE(grid.ContainsKey(-2, 3));
+    EXPECT_TRUE(grid.ContainsKey(1, 4));
+    EXPECT_EQ(grid.GetIndex(-2, 3), "first");
+    EXPECT_EQ(grid.GetIndex(1, 4), "last");
+    EXPECT_THROW(grid[Vector2Int(2, 3)] = "outside", Engine::IndexOutOfRangeException);
+}
+
 TEST(OffsetArray, CopiesShareGridsUntilOneIsReset) {
     OffsetArray<int> a(0, 0, 2, 2, false);
     OffsetArray<int> b = a;

@@ -121,4 +121,25 @@ TEST(FileUtility, OpenOrCreateIgnoresTheModeOnlyForANewFile) {
     EXPECT_EQ(word, "written");
 }
 
+TEST(FileUtility, OnlyTruncatingModesEmptyAnExistingFile) {
+    using Kestro::Skyrondel::Utility::FileAccess;
+    using Kestro::Skyrondel::Utility::FileMode;
+    const struct {
+        FileMode mode;
+        FileAccess access;
+        const char* content;
+    } cases[] = {
+        {FileMode::Open, FileAccess::Write, "XYep me"},      {FileMode::OpenOrCreate, FileAccess::Write, "XYep me"},
+        {FileMode::Open, FileAccess::ReadWrite, "XYep me"},  {FileMode::Truncate, FileAccess::Write, "XY"},
+        {FileMode::Create, FileAccess::Write, "XY"},         {FileMode::Append, FileAccess::Write, "keep meXY"},
+    };
+    TestSupport::TemporaryDirectory directory;
+    const auto path = directory.Path() / "file";
+    for (const auto& c : cases) {
+        Write(path, "keep me");
+        FileUtility::OpenOrCreate(path.string(), c.mode, c.access)->write("XY", 2);
+        EXPECT_EQ(Read(path), c.content) << static_cast<int>(c.mode) << " " << static_cast<int>(c.access);
+    }
+}
+
 } // namespace

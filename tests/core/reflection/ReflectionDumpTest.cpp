@@ -40,6 +40,14 @@ public:
     friend bool operator==(const Node&, const Node&) { return true; }
 };
 
+// Members read as fresh copies: each box holds an object that lives only while it is read.
+class Holder {
+public:
+    Counted a, b, c;
+    std::shared_ptr<Holder> self;
+    std::shared_ptr<Counted> Fresh() const { return std::make_shared<Counted>(); }
+};
+
 class Throwing {
 public:
     int Broken() const { throw Engine::InvalidOperationException("getter broke"); }
@@ -82,6 +90,10 @@ ENGINE_REFLECT(Node, "Tests.Node", "Tests") {
         .Field("first", &Node::first)
         .Field("second", &Node::second);
 }
+ENGINE_REFLECT(Holder, "Tests.Holder", "Tests") {
+    type.Field("a", &Holder::a).Field("b", &Holder::b).Field("c", &Holder::c).Field("self", &Holder::self)
+        .Property("Fresh", &Holder::Fresh);
+}
 ENGINE_REFLECT(Throwing, "Tests.Throwing", "Tests") {
     type.Property("Broken", &Throwing::Broken);
 }
@@ -116,6 +128,16 @@ TEST(ReflectionDump, ObjectsAreWrittenOncePerIdentityAndValueTypesEveryTime) {
     EXPECT_NE(text.find("| first\n| Tests.Point\n| | x\n| | 1\n| second\n| Tests.Point\n| | x\n| | 1\n"),
               std::string::npos) << text;
     root->child.reset(); // break the cycle
+}
+
+TEST(ReflectionDump, CopiesReadFromMembersAreAllWrittenAndARealCycleOnce) {
+    auto holder = std::make_shared<Holder>();
+    holder->self = holder;
+    const std::string text = ReflectionDump::Dump(Box::FromShared(holder), PublicInstance);
+    holder->self.reset();
+    const std::string counted = "Tests.Counted\n| | count\n| | 3\n| | Label\n| | NULL\n";
+    EXPECT_EQ(text, "Tests.Holder\n| a\n| " + counted + "| b\n| " + counted + "| c\n| " + counted + "| self\n| Fresh\n| " +
+                        counted);
 }
 
 TEST(ReflectionDump, AThrowingGetterAbortsAndDeepGraphsStopAtTheDepthBound) {

@@ -131,4 +131,21 @@ TEST(AnimationSeries, PollsConditionWaitsInItsOwnStep) {
     EXPECT_EQ(after, 1);
 }
 
+TEST(AnimationSeries, AnElementResettingItsSeriesLoopsItFromTheNextStep) {
+    auto host = Engine::GameObject::Create("Host")->AddComponent<Engine::Behaviour>();
+    int first = 0, second = 0;
+    auto series = std::make_shared<AnimationSeries>();
+    series->Add([&] { ++first; });
+    series->Add([&, looped = series.get()] {
+        ++second;
+        looped->Reset();
+    });
+    auto handle = host->StartRoutine(series);
+    StepFrames(8);
+    EXPECT_EQ(first, 5);
+    EXPECT_EQ(second, 4);
+    EXPECT_TRUE(handle.IsRunning());
+    host->StopRoutine(handle);
+}
+
 } // namespace

@@ -98,6 +98,21 @@ TEST_F(LoopingRuns, ALoopingSwayResumesItsWaveAndFreezesWithGameTime) {
     EXPECT_EQ(sway->Phase(), frozenPhase);
 }
 
+TEST_F(LoopingRuns, ALoopingTweenIgnoresPauseAndAbort) {
+    auto sway = std::make_shared<RotationAnimation>();
+    sway->SetRotationOffset({0, 0, 5});
+    sway->SetLoop(true);
+    sway->SetAnimationTime(1);
+    auto handle = BehaviourAnimationExtension::RunAnimation(*host, sway);
+    sway->Pause();
+    StepFrames(2);
+    EXPECT_NEAR(transform.LocalEulerAngles().z, 0.625f, 1e-3f) << "paused, it still turns";
+    sway->Abort();
+    StepFrames(2);
+    EXPECT_TRUE(handle.IsRunning());
+    EXPECT_NEAR(transform.LocalEulerAngles().z, 1.25f, 1e-3f) << "aborted, it still turns";
+}
+
 TEST_F(LoopingRuns, AOneWayRotationEndsOnTheFullOffset) {
     auto turn = std::make_shared<RotationAnimation>();
     turn->SetRotationOffset({0, 0, 90});

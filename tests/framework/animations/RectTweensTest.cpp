@@ -151,4 +151,22 @@ TEST_F(RectTweens, EndingInAFrameWithoutTimeAbortsChildrenThatCannotAdvance) {
     EXPECT_EQ(rect->Position(), Vector3(2, 0, 0)) << "the children ran their last update and end";
 }
 
+// A collection over one rectangle move of the collection's target.
+class OneRectMove : public AnimationCollection<RectTransform> {
+public:
+    std::shared_ptr<RectTransformMoveAnimation> move = std::make_shared<RectTransformMoveAnimation>();
+    Engine::Generator<std::shared_ptr<AnimationData>> GetAnimations() override { co_yield move; }
+};
+
+TEST_F(RectTweens, ACollectionEndingEarlyRunsARectangleMoveToItsEnd) {
+    auto collection = std::make_shared<OneRectMove>();
+    collection->SetAnimationTime(1);
+    collection->move->SetXOffset(1);
+    collection->move->SetAnimationTime(2);
+    auto handle = BehaviourAnimationExtension::RunAnimation(*host, collection, rect);
+    StepFrames(17);
+    EXPECT_FALSE(handle.IsRunning());
+    EXPECT_EQ(rect->Position(), Vector3(200, 0, 0));
+}
+
 } // namespace

@@ -145,6 +145,15 @@ TEST_F(TweenCore, CallbacksSurroundTheStepsInOrder) {
     StepFrames(1);
     EXPECT_EQ(calls, (Strings{"before-update", "after-update", "before-update", "after-update", "before-end",
                               "after-end"}));
+
+    calls.clear();
+    for (const auto* callback : {&tween->OnBeforeStartCallback(), &tween->OnAfterStartCallback(),
+                                 &tween->OnBeforeUpdateCallback(), &tween->OnAfterUpdateCallback(),
+                                 &tween->OnBeforeEndCallback(), &tween->OnAfterEndCallback()})
+        (*callback)();
+    EXPECT_EQ(calls, (Strings{"before-start", "after-start", "before-update", "after-update", "before-end", "after-end"}))
+        << "each getter gives back its own callback";
+    EXPECT_FALSE(RecordingTween().OnAfterEndCallback()) << "empty until set";
 }
 
 TEST_F(TweenCore, ALateTweenStartedInUpdateFirstUpdatesAtThatFramesEnd) {

@@ -109,6 +109,18 @@ TEST(FPSDisplay, FewerThanOneSampleCountsAsOneWithAWarning) {
     EXPECT_EQ(display.Shown(), "<color=#000000>FPS: 50 (20.0ms)\n");
 }
 
+TEST(FPSDisplay, AChangedSampleCountResizesAndRestartsTheSamples) {
+    Display display(2);
+    for (int sampleFrames : {2, 64, 0}) {
+        display.fps->sampleFrames = sampleFrames;
+        Engine::Runtime::Step(0.02f);
+        EXPECT_EQ(display.Shown(), "calculating FPS...") << sampleFrames;
+        for (int frame = 1; frame < 70; ++frame) Engine::Runtime::Step(0.02f);
+        EXPECT_EQ(display.Shown(), "<color=#000000>FPS: 50 (20.0ms)\n") << sampleFrames;
+    }
+    EXPECT_EQ(display.fps->sampleFrames, 1) << "fewer than one counts as one";
+}
+
 TEST(FPSDisplay, SceneLoadsRestartTheSamplesUntilTheDisplayIsDestroyed) {
     Engine::SceneManager::SetScenesDirectory(std::string(SKYRONDEL_TEST_DATA_DIR) + "/scenes");
     const std::size_t listeners = Engine::SceneManager::SceneLoaded().Count();

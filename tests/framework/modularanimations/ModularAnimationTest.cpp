@@ -94,6 +94,46 @@ TEST_F(Modular, ARoutineDroppedByItsHostLetsTheAnimationStartAgain) {
     EXPECT_THROW(animation->Animate(transform), Engine::Exception) << "no continuation provider";
 }
 
+// A time provider that counts its disposals.
+class DisposableTime : public TimeProviders::LevelTimeProvider, public Interfaces::IDisposable {
+public:
+    void Dispose() override { ++disposals; }
+    int disposals = 0;
+};
+
+TEST_F(Modular, DisposeEndsARunningRoutineAtItsNextStepAndRefusesLaterStarts) {
+    auto time = std::make_shared<DisposableTime>();
+    auto animation = std::make_shared<Animation>(time, std::make_shared<LinearPhaseProvider>(1),
+                                                 std::make_shared<MoveAnimator>(Vector3(1, 0, 0), false));
+    auto handle = host->StartRoutine(animation->Animate(transform, 5));
+    animation->Dispose();
+    animation->Dispose();
+    EXPECT_EQ(time->disposals, 1);
+    StepFrames(2);
+    EXPECT_FALSE(handle.IsRunning());
+    EXPECT_FALSE(animation->IsRunning());
+    EXPECT_TRUE(animation->IsAbsoluteAnimation());
+    try {
+        animation->Animate(transform, 5);
+        ADD_FAILURE() << "a disposed animation started";
+    } catch (const Engine::InvalidOperationException& error) {
+        EXPECT_EQ(error.Message(), "Animation was disposed");
+    }
+}
+
+TEST_F(Modular, TheRoutineNotMatchingTheAnimatorIsRefused) {
+    auto move = MoveOverLevelTime(1);
+    auto force = std::make_shared<Animation>(std::make_shared<LevelTimeProvider>(), std::make_shared<LinearPhaseProvider>(1),
+                                             std::make_shared<ForceAnimator>(Vector3(0, 2, 0)));
+    const auto always = [] { return true; };
+    EXPECT_THROW(move->AnimateContinuous(transform, always), Engine::InvalidOperationException);
+    EXPECT_THROW(force->AnimateAbsolute(transform, always), Engine::InvalidOperationException);
+    host->StartRoutine(move->AnimateAbsolute(transform, always));
+    host->StartRoutine(force->AnimateContinuous(transform, always));
+    EXPECT_TRUE(move->IsRunning());
+    EXPECT_TRUE(force->IsRunning());
+}
+
 TEST_F(Modular, AContinuousRunOnLevelTimeFirstGetsTheWholeLevelTime) {
     StepFrames(8);
     const float levelTime = Engine::Time::TimeSinceLevelLoad();

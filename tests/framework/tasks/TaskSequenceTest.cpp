@@ -208,6 +208,31 @@ TEST(ParallelNode, LetsGoOnceEnoughSubSequencesHaveEndedAndTheOthersRunOn) {
     EXPECT_TRUE(slow->GetTask()->IsEnded());
 }
 
+// The outer sequence's end disposes neither the clock nor the listener of a wait still running.
+TEST(ParallelNode, ASubSequenceStillWaitingWhenTheOuterEndsRunsOnToItsEnd) {
+    ManualClock clock;
+    FakeButton* button = MakeButton();
+    for (bool byClick : {false, true}) {
+        SCOPED_TRACE(byClick ? "click" : "time");
+        Script script;
+        auto seq = std::make_shared<TaskSequence>();
+        std::shared_ptr<Interfaces::IContinueNode> wait;
+        if (byClick) wait = std::make_shared<AwaitClickNode>(button);
+        else wait = std::make_shared<WaitForSecondsNode>(1.0f);
+        N::ContinueWith(wait, script.Note("note"));
+        N::ContinueWithParallel(seq, 1, {std::make_shared<InvokeNode>([] {}), wait});
+        auto outer = seq->Start();
+        StepFrames(3);
+        ASSERT_TRUE(outer->IsEnded());
+        ASSERT_TRUE(script.journal.empty());
+        if (byClick) button->Click();
+        else clock.AdvanceMilliseconds(2000);
+        StepFrames(2);
+        EXPECT_EQ(script.journal.size(), 1u);
+        EXPECT_EQ(button->OnClick().Count(), 0u) << "the sub-sequence disposed itself at its end";
+    }
+}
+
 TEST(TaskNode, StartsItsTaskWhenReachedAndWaitsForItsEnd) {
     Script script;
     auto seq = std::make_shared<TaskSequence>();

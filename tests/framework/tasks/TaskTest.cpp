@@ -182,6 +182,47 @@ TEST(Task, ATaskDroppedByItsHostIsAbortedAndRaisesOnAbortAndOnEndOnce) {
     }
 }
 
+// Notes when the routine frame holding it goes.
+struct FrameGuard {
+    std::shared_ptr<bool> destroyed;
+    ~FrameGuard() { *destroyed = true; }
+};
+
+Engine::Routine GuardedYielding(std::shared_ptr<Task> inner, std::shared_ptr<bool> destroyed) {
+    FrameGuard guard{std::move(destroyed)};
+    co_yield std::shared_ptr<Engine::IRoutine>(inner);
+}
+
+// The sub-task's parent link runs back through the outer task's routine frame.
+TEST(Task, AHostGoneWhileASubTaskRunsLetsBothTasksAndTheFrameGo) {
+    for (const char* how : {"destroy", "disable", "deactivate"}) {
+        SCOPED_TRACE(how);
+        const std::string way = how;
+        auto* object = Engine::GameObject::Create("Host");
+        auto* host = object->AddComponent<Engine::Behaviour>();
+        auto destroyed = std::make_shared<bool>(false);
+        int ended = 0;
+        std::weak_ptr<Task> outer, inner;
+        {
+            auto sub = Task::Create(Counting(std::make_shared<int>(0), 10), false);
+            auto task = Task::Start(GuardedYielding(sub, destroyed), host);
+            task->AddOnEnd([&] { ++ended; });
+            ASSERT_EQ(sub->Parent(), task);
+            outer = task;
+            inner = sub;
+        }
+        StepFrames(1);
+        if (way == "destroy") Engine::Object::Destroy(object);
+        else if (way == "disable") host->SetEnabled(false);
+        else object->SetActive(false);
+        StepFrames(2);
+        EXPECT_TRUE(outer.expired());
+        EXPECT_TRUE(inner.expired());
+        EXPECT_TRUE(*destroyed);
+        EXPECT_EQ(ended, 1);
+    }
+}
+
 TEST(Task, NameTakesClassAndMethodFromAGeneratedRoutineName) {
     EXPECT_EQ(Task::NameFromText("Kestro.Skyrondel.Ball+<Fly>d__12"), "Kestro.Skyrondel.Ball:Fly");
     EXPECT_EQ(Task::NameFromText("Engine::Routine"), ":");

@@ -13,9 +13,7 @@ void ParallelNode::Invoke() {
 }
 
 bool ParallelNode::CanContinue() {
-    const auto ended = std::count_if(tasks.begin(), tasks.end(), [](const std::shared_ptr<Task>& task) {
-        return task->IsFinished() || task->IsAborted();
-    });
+    const auto ended = std::count_if(tasks.begin(), tasks.end(), [](const std::shared_ptr<Task>& task) { return Ended(*task); });
     if (awaitCount == -1) return ended == static_cast<std::ptrdiff_t>(tasks.size());
     return ended >= awaitCount;
 }
@@ -31,7 +29,12 @@ void ParallelNode::Add(std::shared_ptr<Interfaces::ISequenceNode> node) {
 
 void ParallelNode::OwnedNodes(std::vector<Interfaces::ISequenceNode*>& owned) const {
     IContinueNode::OwnedNodes(owned);
-    for (const auto& sequence : list) owned.push_back(sequence.get());
+    // A sub-sequence still running disposes itself at its end; disposing it now would stop
+    // its clock or unhook its click, and it would wait for ever.
+    for (std::size_t i = 0; i < list.size(); ++i)
+        if (i >= tasks.size() || Ended(*tasks[i])) owned.push_back(list[i].get());
 }
+
+bool ParallelNode::Ended(const Task& task) { return task.IsFinished() || task.IsAborted(); }
 
 } // namespace Kestro::Skyrondel::Utility::Tasks::Sequencing::Nodes

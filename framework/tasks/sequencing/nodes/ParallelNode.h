@@ -1,7 +1,8 @@
 #pragma once
 // Runs sub-sequences side by side, each as its own task on the task manager, and holds the
 // walk until all of them (awaitCount -1) or at least awaitCount of them have ended. Those
-// still running when it lets go run on. Sub-sequences can be added only before it starts.
+// still running when it lets go run on, and its disposal leaves them to dispose themselves
+// at their end. Sub-sequences can be added only before it starts.
 #include "framework/tasks/Task.h"
 #include "framework/tasks/sequencing/TaskSequence.h"
 #include "framework/tasks/sequencing/interfaces/SequenceNodes.h"
@@ -31,6 +32,8 @@ protected:
     void OwnedNodes(std::vector<Interfaces::ISequenceNode*>& owned) const override;
 
 private:
+    static bool Ended(const Task& task);
+
     std::vector<std::shared_ptr<TaskSequence>> list;
     int awaitCount;
     bool isRunning = false;
