@@ -1,11 +1,15 @@
 #include "platform/AtomicFile.h"
 
 #include "engine/base/Exceptions.h"
+#include "engine/base/WholeFile.h"
 
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
+#include <string>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Platform {
@@ -64,6 +68,14 @@ void WriteFileAtomically(const std::filesystem::path& path, std::string_view con
         ThrowWriteError(path, "rename", error);
     }
     SyncDirectory(path.parent_path());
+}
+
+bool WriteFileAtomicallyIfChanged(const std::filesystem::path& path, std::string_view content) {
+    struct stat now{};
+    if (::stat(path.c_str(), &now) == 0 && S_ISREG(now.st_mode) && static_cast<std::size_t>(now.st_size) == content.size())
+        if (const std::optional<std::string> held = Engine::ReadWholeFile(path); held && *held == content) return false;
+    WriteFileAtomically(path, content);
+    return true;
 }
 
 bool IsTemporaryFileName(std::string_view name) {

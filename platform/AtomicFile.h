@@ -10,6 +10,10 @@ namespace Platform {
 // Throws Engine::IOException naming the file when any step fails.
 void WriteFileAtomically(const std::filesystem::path& path, std::string_view content);
 
+// The same, unless the file already holds exactly these bytes: a store saved again with
+// nothing changed is not written again. True when it wrote.
+bool WriteFileAtomicallyIfChanged(const std::filesystem::path& path, std::string_view content);
+
 // Writes the content, flushed to disk, to a new file of a unique name beside `beside`
 // ("<beside>.new.XXXXXX") and returns its path; a failed file is removed. For callers that
 // stage several files and rename them together.

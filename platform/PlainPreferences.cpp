@@ -83,7 +83,9 @@ void PlainPreferences::Save() const {
         else if (auto* real = std::get_if<float>(&value)) document[key] = {{FloatKind, *real}};
         else document[key] = {{TextKind, std::get<std::string>(value)}};
     }
-    WriteOrReport(file, [&] { WriteFileAtomically(file, document.dump(1, '\t', false, nlohmann::json::error_handler_t::replace)); });
+    WriteOrReport(file, [&] {
+        WriteFileAtomicallyIfChanged(file, document.dump(1, '\t', false, nlohmann::json::error_handler_t::replace));
+    });
 }
 
 template <class T>

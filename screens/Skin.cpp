@@ -82,7 +82,8 @@ Skin::Skin(const SkinData& data)
 std::shared_ptr<Skin> Skin::Create(const SkinData& data) {
     std::shared_ptr<Skin> skin(new Skin(data));
     if (skin->DiscountCost() == 0 && !skin->IsPurchased() && skin->IsUnlocked()) {
-        skin->SetIsPurchased(true);
+        // Granted and equipped in one write of the store.
+        SecurePrefs::Set(skin->PurchasedKey(), true, false);
         skin->SetIsEquipped(true);
     }
     if (skin->IsEquipped()) skin->EquipSkin();

@@ -12,6 +12,7 @@
 #include <climits>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <random>
 #include <ranges>
 #include <utility>
@@ -62,15 +63,27 @@ public:
     }
 
     // A random item, drawn from the engine's play stream or the given one; the default value
-    // for an empty collection.
+    // for an empty collection. It is the first item of Shuffle(collection, seed) for a seed
+    // drawn from that stream (the same keys) but without the list: the item of the lowest key,
+    // the earlier of equals.
     template <std::ranges::input_range Collection>
     static std::ranges::range_value_t<Collection> Random(Collection&& collection) {
         return Random(std::forward<Collection>(collection), Engine::Random::Play());
     }
     template <std::ranges::input_range Collection>
     static std::ranges::range_value_t<Collection> Random(Collection&& collection, Engine::RandomStream& stream) {
-        for (auto&& item : Shuffle(std::forward<Collection>(collection), stream.Range(0, INT_MAX))) return item;
-        return {};
+        using Item = std::ranges::range_value_t<Collection>;
+        std::mt19937 generator(static_cast<std::uint32_t>(stream.Range(0, INT_MAX)));
+        std::optional<Item> first;
+        int lowest = 0;
+        for (auto&& item : collection) {
+            const int key = static_cast<int>(generator() >> 1);
+            if (!first || key < lowest) {
+                first = item;
+                lowest = key;
+            }
+        }
+        return first ? std::move(*first) : Item{};
     }
 
 private:

@@ -43,7 +43,7 @@ void SaveData::Save(const std::string& filename) const {
     std::vector<std::uint8_t> key, iv;
     GetKeyIv(type, key, iv);
     std::vector<std::uint8_t> cipher = Encoder::Encode(text, key, iv, BufferSize);
-    Platform::WriteFileAtomically(GetFilePath(filename), SaveFileFrame::Build(cipher));
+    Platform::WriteFileAtomicallyIfChanged(GetFilePath(filename), SaveFileFrame::Build(cipher));
 }
 
 Engine::Box SaveData::LoadBox(const std::string& filename, const Engine::TypeInfo* type) {

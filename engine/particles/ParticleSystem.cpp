@@ -17,7 +17,12 @@ void ParticleSystem::ForEachSystem(bool withChildren, F call) {
         call(*this);
         return;
     }
-    for (ParticleSystem* system : GetComponentsInChildren<ParticleSystem>(true)) call(*system);
+    // Walked in place, without gathering a list: the calls change no hierarchy.
+    GetGameObject()->WalkDepthFirst(true, [&call](const GameObject& object) {
+        for (const auto& component : object.Components())
+            if (auto* system = dynamic_cast<ParticleSystem*>(component.get())) call(*system);
+        return true;
+    });
 }
 
 void ParticleSystem::Play(bool withChildren) {

@@ -23,6 +23,8 @@ public:
     Vector3 ScreenToWorldPoint(Vector3 pointer) const;
     Vector3 WorldToScreenPoint(Vector3 world) const;
     CameraView View() const;
+
+    std::uint32_t WalkKinds() const override { return WalkKind::Camera; }
 };
 
 } // namespace Engine

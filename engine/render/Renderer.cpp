@@ -3,6 +3,7 @@
 #include "engine/base/Console.h"
 #include "engine/render/FontCache.h"
 #include "engine/render/GlyphAtlas.h"
+#include "engine/render/OpaqueFillCache.h"
 #include "engine/render/SoftwareTriangles.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextCache.h"
@@ -47,7 +48,8 @@ float PlaceInBand(int band, float available, float used) {
 Renderer::Renderer(SDL_Renderer* target, SDL_Surface* headlessSurface)
     : renderer(target), surface(headlessSurface), textures(std::make_unique<TextureCache>(target, headlessSurface != nullptr)),
       texts(std::make_unique<TextCache>(target)), fonts(std::make_unique<FontCache>()),
-      glyphs(std::make_unique<GlyphAtlas>(target)) {
+      glyphs(std::make_unique<GlyphAtlas>(target)),
+      opaqueFill(headlessSurface ? std::make_unique<OpaqueFillCache>() : nullptr) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
@@ -56,6 +58,7 @@ Renderer::~Renderer() {
     texts.reset();
     fonts.reset();
     glyphs.reset();
+    opaqueFill.reset();
     SDL_DestroyRenderer(renderer);
     if (surface) SDL_FreeSurface(surface);
     if (lastFrame) SDL_FreeSurface(lastFrame);
@@ -170,6 +173,12 @@ void Renderer::DrawGeometry(TextureHandle texture, std::span<const Vertex> verti
     // Opaque colours blend to themselves; without blending the software renderer writes
     // them straight into the target instead of through a surface per triangle.
     const bool blend = texture.texture || !opaque;
+    if (!blend && opaqueFill && OpaqueFillCache::Worthwhile(vertexBuffer, *surface)) {
+        const SDL_Rect cut = clips.empty() ? SDL_Rect{} : SDL_Rect{clips.back().x, clips.back().y, clips.back().w, clips.back().h};
+        if (opaqueFill->Draw(renderer, *surface, vertexBuffer, indices.first(static_cast<std::size_t>(count)),
+                             clips.empty() ? nullptr : &cut))
+            return;
+    }
     if (!blend) SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_RenderGeometry(renderer, texture.texture, vertexBuffer.data(), static_cast<int>(vertexBuffer.size()),
                        indices.data(), count);

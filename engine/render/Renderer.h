@@ -30,6 +30,7 @@ namespace Engine {
 
 class FontCache;
 class GlyphAtlas;
+class OpaqueFillCache;
 class Sprite;
 class TextCache;
 class TextureCache;
@@ -102,6 +103,7 @@ private:
     std::unique_ptr<TextCache> texts;
     std::unique_ptr<FontCache> fonts;
     std::unique_ptr<GlyphAtlas> glyphs;
+    std::unique_ptr<OpaqueFillCache> opaqueFill; // headless only
     std::vector<ClipArea> clips;
     std::vector<SDL_Vertex> vertexBuffer; // reused between calls
 };

@@ -40,6 +40,7 @@ public:
     int sortingOrder = 0;
 
     virtual void DrawWorld(Renderer& renderer, const WorldView& view) const = 0;
+    std::uint32_t WalkKinds() const override { return WalkKind::WorldRenderer; }
 
     // Neighbours in draw order may share one geometry call. A run starts with a renderer
     // and grows while its last member batches with the next; the first then draws the

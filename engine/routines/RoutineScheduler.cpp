@@ -21,6 +21,7 @@ struct Schedule {
     std::vector<StatePtr> running;          // in start order
     std::vector<StatePtr> endOfFrame;       // waiting for this frame's end
     std::vector<StatePtr> fixedUpdate;      // waiting for the next physics step
+    std::vector<StatePtr> due;              // the wait list being walked, its storage kept
     std::unordered_map<const RoutineHost*, std::vector<StatePtr>> byHost; // in start order
     std::size_t endedSinceCompact = 0;
 };
@@ -151,12 +152,16 @@ bool IsDue(RoutineState& state) {
     return false;
 }
 
+// The list is walked from a copy that trades storage with it, so routines waiting again
+// join an empty list that keeps its capacity: a steady frame allocates nothing.
 void RunWaitList(std::vector<StatePtr>& list, RoutineWait kind) {
     if (list.empty()) return;
-    auto due = std::move(list);
-    list.clear();
+    std::vector<StatePtr> due = std::move(State().due);
+    due.swap(list);
     for (auto& state : due)
         if (!state->ended && state->wait == kind) Advance(state);
+    due.clear();
+    State().due = std::move(due);
 }
 
 void CompactRunning() {

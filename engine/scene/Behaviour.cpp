@@ -4,6 +4,7 @@
 #include "engine/routines/RoutineScheduler.h"
 #include "engine/scene/BehaviourRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/HierarchyChanges.h"
 
 namespace Engine {
 
@@ -15,6 +16,7 @@ Behaviour::~Behaviour() {
 void Behaviour::SetEnabled(bool value) {
     if (enabled == value) return;
     enabled = value;
+    HierarchyChanges::Mark();
     if (value) RefreshEnabledState();
     else RunDisable();
 }

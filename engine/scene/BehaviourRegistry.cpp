@@ -80,16 +80,22 @@ void BehaviourRegistry::Remove(Behaviour* behaviour) {
 
 void BehaviourRegistry::RunStarts() {
     auto& state = State();
-    if (state.waitingForStart.empty()) return;
-    std::vector<Ref<Behaviour>> stillWaiting;
-    // Behaviours added by a Start are appended and visited in the same walk.
-    for (std::size_t i = 0; i < state.waitingForStart.size(); ++i) {
-        Behaviour* behaviour = state.waitingForStart[i].Get();
+    auto& waiting = state.waitingForStart;
+    // Those still waiting move down over the gaps in place, so a frame in which nothing
+    // starts touches no heap. Behaviours added by a Start are appended and visited in the
+    // same walk; the kept part lies below the walk, so the walk never sees it twice.
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < waiting.size(); ++i) {
+        Behaviour* behaviour = waiting[i].Get();
         if (!behaviour || behaviour->started) continue;
-        if (behaviour->awoken && behaviour->IsActiveAndEnabled()) behaviour->RunStart();
-        else stillWaiting.push_back(state.waitingForStart[i]);
+        if (behaviour->awoken && behaviour->IsActiveAndEnabled()) {
+            behaviour->RunStart();
+            continue;
+        }
+        if (kept != i) waiting[kept] = waiting[i];
+        ++kept;
     }
-    state.waitingForStart = std::move(stillWaiting);
+    waiting.resize(kept);
 }
 
 void BehaviourRegistry::Compact() {

@@ -4,6 +4,7 @@
 #include "engine/base/Object.h"
 #include "engine/reflection/ComponentKind.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,18 @@ namespace Engine {
 
 class GameObject;
 class Transform;
+
+// The kinds of component that the frame's walks look for. A component says which it is,
+// and its object keeps the union over its components, so a walk passes objects without
+// the kind at once and finds the component without casting.
+namespace WalkKind {
+constexpr std::uint32_t Canvas = 1u << 0;
+constexpr std::uint32_t CanvasGroup = 1u << 1;
+constexpr std::uint32_t RectMask = 1u << 2;
+constexpr std::uint32_t Graphic = 1u << 3;
+constexpr std::uint32_t Camera = 1u << 4;
+constexpr std::uint32_t WorldRenderer = 1u << 5;
+} // namespace WalkKind
 
 class Component : public Object {
 public:
@@ -31,6 +44,9 @@ public:
     std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const;
     template <class T>
     T* GetComponentInParent() const;
+
+    // The WalkKind bits of this component's class; fixed for its lifetime.
+    virtual std::uint32_t WalkKinds() const { return 0; }
 
 protected:
     void DestroyNow() override;

@@ -2,9 +2,11 @@
 
 #include "engine/base/Console.h"
 #include "engine/base/Exceptions.h"
+#include "engine/base/ResettableStatic.h"
 #include "engine/math/SafeDivide.h"
 #include "engine/scene/AwakeScope.h"
 #include "engine/scene/BehaviourRegistry.h"
+#include "engine/scene/HierarchyChanges.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -32,8 +34,13 @@ GameObject* FindActiveByName(const GameObject& root, std::string_view name) {
 
 GameObject::GameObject(std::string name, TransformKind kind) : Object(std::move(name)) {
     std::shared_ptr<Transform> made;
-    if (kind == TransformKind::Rect) made = std::make_shared<RectTransform>();
-    else made = std::make_shared<Transform>();
+    if (kind == TransformKind::Rect) {
+        auto rect = std::make_shared<RectTransform>();
+        rectTransform = rect.get();
+        made = std::move(rect);
+    } else {
+        made = std::make_shared<Transform>();
+    }
     made->owner = this;
     transform = made.get();
     components.push_back(std::move(made));
@@ -49,8 +56,6 @@ GameObject* GameObject::CreateIn(Scene& scene, std::string name, TransformKind k
     scene.AddRoot(std::move(object));
     return raw;
 }
-
-RectTransform* GameObject::GetRectTransform() const { return dynamic_cast<RectTransform*>(transform); }
 
 Scene* GameObject::GetScene() const { return Root()->scene; }
 
@@ -70,6 +75,7 @@ void GameObject::RefreshActiveInHierarchy() {
     bool now = activeSelf && (!parent || parent->activeInHierarchy);
     if (now == activeInHierarchy) return;
     activeInHierarchy = now;
+    HierarchyChanges::Mark();
     // An object built inactive creates its behaviours when it first becomes active.
     ForEachBehaviour([now](Behaviour& behaviour) {
         if (!now) {
@@ -98,6 +104,8 @@ Component* GameObject::AddComponent(std::shared_ptr<Component> component) {
     component->SetName(Name());
     Component* raw = component.get();
     components.push_back(std::move(component));
+    walkKinds |= raw->WalkKinds();
+    HierarchyChanges::Mark();
     if (auto behaviour = dynamic_cast<Behaviour*>(raw)) {
         BehaviourRegistry::Add(behaviour);
         if (AwakeScope::IsOpen()) {
@@ -115,6 +123,9 @@ void GameObject::RemoveComponent(Component* component) {
     if (it == components.end()) return;
     KeepUntilFlush(std::move(*it));
     components.erase(it);
+    walkKinds = 0;
+    for (const auto& kept : components) walkKinds |= kept->WalkKinds();
+    HierarchyChanges::Mark();
 }
 
 GameObject* GameObject::GetChild(std::size_t index) const {
@@ -129,6 +140,7 @@ GameObject* GameObject::Root() const {
 }
 
 std::shared_ptr<GameObject> GameObject::DetachFromContainer() {
+    HierarchyChanges::Mark();
     if (parent) {
         auto& siblings = parent->children;
         auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& c) { return c.get() == this; });
@@ -232,10 +244,20 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
 }
 
 void GameObject::ForEachBehaviour(const std::function<void(Behaviour&)>& callback) const {
-    auto snapshot = components;
+    // The walk holds a copy, since callbacks may change the list; callbacks may walk again,
+    // so each depth of nesting keeps a buffer of its own and a steady frame allocates none.
+    static ResettableStatic<std::vector<std::vector<std::shared_ptr<Component>>>> buffers;
+    static std::size_t depth = 0;
+    if (buffers->size() <= depth) buffers->resize(depth + 1);
+    std::vector<std::shared_ptr<Component>> snapshot = std::move((*buffers)[depth]);
+    snapshot.assign(components.begin(), components.end());
+    ++depth;
     for (const auto& component : snapshot)
         if (auto behaviour = dynamic_cast<Behaviour*>(component.get()); behaviour && !behaviour->IsDestroyed())
             Console::Guard([&] { callback(*behaviour); });
+    --depth;
+    snapshot.clear();
+    (*buffers)[depth] = std::move(snapshot);
 }
 
 void GameObject::WalkDepthFirst(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const {
@@ -271,6 +293,7 @@ void GameObject::TearDownTree() {
 }
 
 void GameObject::DestroyNow() {
+    HierarchyChanges::Mark();
     TearDownTree();
     if (auto self = DetachFromContainer()) KeepUntilFlush(std::move(self));
 }

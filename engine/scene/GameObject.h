@@ -9,6 +9,7 @@
 #include "engine/scene/Transform.h"
 
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -33,7 +34,7 @@ public:
 
     Transform& GetTransform() const { return *transform; }
     // The rect transform, or null for a plain one.
-    RectTransform* GetRectTransform() const;
+    RectTransform* GetRectTransform() const { return rectTransform; }
     Scene* GetScene() const;
 
     const std::string& Tag() const { return tag; }
@@ -60,6 +61,18 @@ public:
     // InvalidOperationException for a second transform or a component already attached.
     Component* AddComponent(std::shared_ptr<Component> component);
     const std::vector<std::shared_ptr<Component>>& Components() const { return components; }
+    // The union of the WalkKind bits of the components.
+    std::uint32_t WalkKinds() const { return walkKinds; }
+    // The first component of that walk kind (of class T) that is active and enabled; null
+    // when none. No cast: a kind belongs to one class and its subclasses.
+    template <class T>
+    T* EnabledOfKind(std::uint32_t kind) const {
+        if (!(walkKinds & kind)) return nullptr;
+        for (const auto& component : components)
+            if (component->WalkKinds() & kind)
+                if (T* match = static_cast<T*>(component.get()); match->IsActiveAndEnabled()) return match;
+        return nullptr;
+    }
 
     template <class T>
     T* GetComponent() const {
@@ -142,7 +155,9 @@ private:
     HideFlags hideFlags = HideFlags::None;
     bool activeSelf = true;
     bool activeInHierarchy = true;
+    std::uint32_t walkKinds = 0;
     Transform* transform = nullptr;
+    RectTransform* rectTransform = nullptr; // the same object as transform, when it is one
     std::vector<std::shared_ptr<Component>> components;
     GameObject* parent = nullptr;
     std::vector<std::shared_ptr<GameObject>> children;

@@ -1,6 +1,7 @@
 #include "engine/scene/Scene.h"
 
 #include "engine/scene/GameObject.h"
+#include "engine/scene/HierarchyChanges.h"
 
 #include <algorithm>
 
@@ -20,6 +21,7 @@ std::vector<GameObject*> Scene::GetRootGameObjects() const {
 void Scene::AddRoot(std::shared_ptr<GameObject> root) { InsertRoot(std::move(root), roots.size()); }
 
 void Scene::InsertRoot(std::shared_ptr<GameObject> root, std::size_t index) {
+    HierarchyChanges::Mark();
     root->scene = this;
     root->parent = nullptr;
     roots.insert(roots.begin() + static_cast<std::ptrdiff_t>(std::min(index, roots.size())), std::move(root));
@@ -28,6 +30,7 @@ void Scene::InsertRoot(std::shared_ptr<GameObject> root, std::size_t index) {
 std::shared_ptr<GameObject> Scene::TakeRoot(const GameObject* root) {
     auto it = std::find_if(roots.begin(), roots.end(), [&](const auto& r) { return r.get() == root; });
     if (it == roots.end()) return nullptr;
+    HierarchyChanges::Mark();
     auto taken = std::move(*it);
     roots.erase(it);
     taken->scene = nullptr;
@@ -41,6 +44,7 @@ int Scene::RootIndex(const GameObject* root) const {
 }
 
 void Scene::Clear() {
+    HierarchyChanges::Mark();
     auto dropped = std::move(roots);
     roots.clear();
     for (auto& root : dropped) root->scene = nullptr;

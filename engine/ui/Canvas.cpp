@@ -58,10 +58,7 @@ void Canvas::Awake() {
 }
 
 Canvas* Canvas::ActiveOn(const GameObject& object) {
-    if (!object.GetRectTransform()) return nullptr;
-    for (const auto& component : object.Components())
-        if (auto* canvas = dynamic_cast<Canvas*>(component.get()); canvas && canvas->IsActiveAndEnabled()) return canvas;
-    return nullptr;
+    return object.GetRectTransform() ? object.EnabledOfKind<Canvas>(WalkKind::Canvas) : nullptr;
 }
 
 bool Canvas::InCameraSpace() const { return renderMode != RenderMode::ScreenSpaceOverlay && worldCamera.Exists(); }

@@ -56,6 +56,7 @@ public:
     Vector3 ScreenToWorld(Vector2 screen) const;
 
     void Awake() override;
+    std::uint32_t WalkKinds() const override { return WalkKind::Canvas; }
 
     RenderMode renderMode = RenderMode::ScreenSpaceOverlay;
     Ref<Camera> worldCamera;

@@ -24,6 +24,8 @@ public:
     // Whether the groups on the object and above it let widgets be used.
     static bool AllowInteraction(const GameObject& object);
 
+    std::uint32_t WalkKinds() const override { return WalkKind::CanvasGroup; }
+
 private:
     float alpha = 1;
     bool interactable = true;

@@ -9,6 +9,7 @@
 #include "engine/render/Viewport.h"
 #include "engine/render/WorldRenderer.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/HierarchyChanges.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/ui/Canvas.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/OverlayList.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <tuple>
 #include <vector>
 
@@ -34,7 +36,11 @@ struct Sorted {
 struct PipelineState {
     Renderer* renderer = nullptr;
     Color background;
+    // The active cameras and world renderers in hierarchy order, walked for again only when
+    // the hierarchy's shape changed; valid while its change count stands at `foundAt`.
+    std::uint64_t foundAt = ~std::uint64_t{0};
     std::vector<const Camera*> cameras;
+    std::vector<const WorldRenderer*> renderers;
     std::vector<Sorted> world;
     std::vector<const WorldRenderer*> run; // renderers sharing geometry calls
 };
@@ -46,20 +52,38 @@ PipelineState& State() {
 
 void CollectWorld(const GameObject& object, PipelineState& state) {
     if (!object.ActiveInHierarchy()) return;
-    for (const auto& component : object.Components()) {
-        if (auto* camera = dynamic_cast<const Camera*>(component.get()); camera && camera->IsActiveAndEnabled())
-            state.cameras.push_back(camera);
-        else if (auto* drawn = dynamic_cast<const WorldRenderer*>(component.get()); drawn && drawn->IsActiveAndEnabled())
-            state.world.push_back({drawn->sortingLayer, drawn->sortingOrder, state.world.size(), drawn, nullptr});
-    }
+    if (object.WalkKinds() & (WalkKind::Camera | WalkKind::WorldRenderer))
+        for (const auto& component : object.Components()) {
+            const std::uint32_t kinds = component->WalkKinds();
+            if (!(kinds & (WalkKind::Camera | WalkKind::WorldRenderer))) continue;
+            const auto* behaviour = static_cast<const Behaviour*>(component.get());
+            if (!behaviour->IsActiveAndEnabled()) continue;
+            if (kinds & WalkKind::Camera) state.cameras.push_back(static_cast<const Camera*>(behaviour));
+            else state.renderers.push_back(static_cast<const WorldRenderer*>(behaviour));
+        }
     for (const auto& child : object.Children()) CollectWorld(*child, state);
+}
+
+void FindWorld(PipelineState& state) {
+    if (state.foundAt == HierarchyChanges::Count()) return;
+    state.cameras.clear();
+    state.renderers.clear();
+    SceneManager::ForEachLoadedScene([&state](Scene& scene) {
+        for (const auto& root : scene.Roots()) CollectWorld(*root, state);
+    });
+    state.foundAt = HierarchyChanges::Count();
+}
+
+// A colour whose alpha comes to 0 leaves every pixel as it was.
+bool Invisible(const Graphic& graphic, const OverlayItem& item) {
+    return graphic.DrawColor(item.alpha).a * 255.0f <= 0.5f;
 }
 
 void DrawItems(Renderer& renderer, std::size_t begin, std::size_t end) {
     for (std::size_t i = begin; i < end && i < OverlayList::Items().size(); ++i) {
         const OverlayItem item = OverlayList::Items()[i];
         const Graphic* graphic = item.graphic.Get();
-        if (!graphic) continue;
+        if (!graphic || Invisible(*graphic, item)) continue;
         if (item.clipped) renderer.PushClip(item.clip);
         Console::Guard([&] { graphic->Draw(renderer, item); });
         if (item.clipped) renderer.PopClip();
@@ -83,11 +107,11 @@ std::size_t RunEnd(const std::vector<Sorted>& world, std::size_t begin) {
 }
 
 void DrawWorld(PipelineState& state) {
-    state.cameras.clear();
+    FindWorld(state);
+    // Sorting values are plain fields, so they are read every frame.
     state.world.clear();
-    SceneManager::ForEachLoadedScene([&state](Scene& scene) {
-        for (const auto& root : scene.Roots()) CollectWorld(*root, state);
-    });
+    for (const WorldRenderer* drawn : state.renderers)
+        state.world.push_back({drawn->sortingLayer, drawn->sortingOrder, state.world.size(), drawn, nullptr});
     for (const auto& range : OverlayList::Canvases())
         if (const Canvas* canvas = range.canvas.Get(), *outermost = range.outermost.Get();
             canvas && outermost && outermost->InCameraSpace())

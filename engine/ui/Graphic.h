@@ -36,6 +36,7 @@ public:
 
     void OnEnable() override;
     void OnDisable() override;
+    std::uint32_t WalkKinds() const override { return WalkKind::Graphic; }
 
 protected:
     // Asks the layout around this graphic to be rebuilt (its size may have changed).

@@ -17,16 +17,6 @@
 namespace Engine::LayoutPhase {
 namespace {
 
-// The outermost active canvases; a canvas inside another is laid out as part of it.
-void FitCanvases(const GameObject& object, Vector2 output) {
-    if (!object.ActiveInHierarchy()) return;
-    if (Canvas* canvas = Canvas::ActiveOn(object)) {
-        canvas->FitToScreen(static_cast<int>(output.x), static_cast<int>(output.y));
-        return;
-    }
-    for (const auto& child : object.Children()) FitCanvases(*child, output);
-}
-
 std::vector<Ref<RectTransform>>& Delivering() {
     static ResettableStatic<std::vector<Ref<RectTransform>>> taken([](std::vector<Ref<RectTransform>>& list) { list.clear(); });
     return *taken;
@@ -55,11 +45,11 @@ void SettleLayout() {
 void Run() {
     DrawPipeline::SyncViewport();
     const Vector2 output = Viewport::Current().OutputSize();
-    SceneManager::ForEachLoadedScene([&](Scene& scene) {
-        for (const auto& root : scene.Roots()) FitCanvases(*root, output);
-    });
+    // A canvas inside another is laid out as part of it.
+    for (Canvas* canvas : OverlayList::OutermostCanvases())
+        canvas->FitToScreen(static_cast<int>(output.x), static_cast<int>(output.y));
     SettleLayout();
-    OverlayList::Rebuild();
+    OverlayList::Update();
 }
 
 } // namespace Engine::LayoutPhase

@@ -3,6 +3,7 @@
 #include "engine/base/ResettableStatic.h"
 #include "engine/render/Viewport.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/HierarchyChanges.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneManager.h"
@@ -13,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 namespace Engine::OverlayList {
@@ -22,41 +24,64 @@ constexpr float RadiansToDegrees = 180.0f / std::numbers::pi_v<float>;
 // Below this a rectangle counts as upright and keeps whole-pixel edges.
 constexpr float UprightDegrees = 1e-3f;
 
-std::vector<OverlayItem>& Storage() {
-    static ResettableStatic<std::vector<OverlayItem>> items([](std::vector<OverlayItem>& list) { list.clear(); });
-    return *items;
-}
-
-std::vector<CanvasRange>& Ranges() {
-    static ResettableStatic<std::vector<CanvasRange>> ranges([](std::vector<CanvasRange>& list) { list.clear(); });
-    return *ranges;
-}
-
 // What the objects above pass down to their descendants.
 struct Inherited {
-    const Canvas* canvas = nullptr;
     float alpha = 1;
     bool clipped = false;
     bool blocksRaycasts = true;
     Rect clip;
 };
 
-// An outermost canvas, or a nested one that sorts on its own, with what its ancestors pass.
+// One object of the walk that is drawn or shapes what is below it: a canvas root, or an
+// object under a canvas with a rect transform and a canvas group, a mask or graphics.
+// Its pointers stay valid while the hierarchy's change count stands where it was built.
+struct Entry {
+    const RectTransform* rect;
+    const Canvas* canvas; // the outermost canvas, which lays it out
+    const CanvasGroup* group; // enabled when built, else null
+    bool mask;
+    bool unclip; // a nested canvas that sorts on its own: the masks above do not reach it
+    std::int32_t from; // the entry whose passed state it takes; -1 for an outermost canvas
+    std::size_t root; // its canvas root, whose items hold its graphics
+    std::size_t firstItem; // its graphics' items, in the order of Items()
+    std::size_t itemCount;
+};
+
+// An outermost canvas, or a nested one that sorts on its own, found by the walk.
 struct CanvasRoot {
     const GameObject* object;
     const Canvas* canvas;
-    Inherited passed;
+    std::int32_t from; // as for Entry
 };
 
-std::vector<CanvasRoot>& Roots() {
-    static ResettableStatic<std::vector<CanvasRoot>> roots([](std::vector<CanvasRoot>& list) { list.clear(); });
-    return *roots;
-}
+// The sorting a canvas had when the lists were built: a change sorts or nests anew.
+struct SortingSeen {
+    const Canvas* canvas;
+    int order;
+    bool overrideSorting;
+};
 
-// Items in the order their canvases were found, before the canvases are sorted.
-std::vector<OverlayItem>& Unsorted() {
-    static ResettableStatic<std::vector<OverlayItem>> items([](std::vector<OverlayItem>& list) { list.clear(); });
-    return *items;
+constexpr std::uint64_t NeverBuilt = ~std::uint64_t{0};
+
+// The kept lists. Only a change of the hierarchy or of a canvas's sorting walks the
+// scenes again; every other frame places the kept items anew from their rectangles.
+struct Kept {
+    std::uint64_t builtAt = NeverBuilt;
+    std::vector<Entry> entries;
+    std::vector<Inherited> passed; // per entry, as of the last placing
+    std::vector<CanvasRoot> roots;
+    std::vector<SortingSeen> sorting;
+    std::vector<Canvas*> outermost;
+    std::vector<const Graphic*> unsorted; // the graphics in the order their canvases were found
+    std::vector<std::size_t> rootOrder; // building only: the roots in drawing order
+    std::vector<std::ptrdiff_t> shift; // building only: how far each root's block of items moves
+    std::vector<CanvasRange> ranges;
+    std::vector<OverlayItem> items;
+};
+
+Kept& State() {
+    static ResettableStatic<Kept> kept;
+    return *kept;
 }
 
 // The rectangle's corners in screen pixels: a camera-space canvas goes through its camera.
@@ -103,27 +128,117 @@ void PlaceItem(const RectTransform& rect, const Canvas& canvas, const Viewport& 
     item.angle = angle;
 }
 
-template <class T>
-T* EnabledComponent(const GameObject& object) {
-    for (const auto& component : object.Components())
-        if (auto* match = dynamic_cast<T*>(component.get()); match && match->IsActiveAndEnabled()) return match;
-    return nullptr;
+void CollectEntries(const GameObject& object, const Canvas* canvas, std::int32_t from, std::size_t root, bool isRoot,
+                    Kept& state) {
+    if (!object.ActiveInHierarchy()) return;
+    if (!isRoot)
+        if (const Canvas* nested = Canvas::ActiveOn(object)) {
+            state.sorting.push_back({nested, nested->sortingOrder, nested->overrideSorting});
+            if (nested->overrideSorting) {
+                // Laid out in the outer canvas, drawn in its own turn.
+                state.roots.push_back({&object, nested, from});
+                return;
+            }
+        }
+    if (const RectTransform* rect = object.GetRectTransform()) {
+        const auto* group = object.EnabledOfKind<CanvasGroup>(WalkKind::CanvasGroup);
+        const bool mask = object.EnabledOfKind<RectMask2D>(WalkKind::RectMask) != nullptr;
+        const std::size_t firstItem = state.unsorted.size();
+        if (object.WalkKinds() & WalkKind::Graphic)
+            for (const auto& component : object.Components())
+                if (component->WalkKinds() & WalkKind::Graphic)
+                    if (const auto* graphic = static_cast<const Graphic*>(component.get()); graphic->IsActiveAndEnabled())
+                        state.unsorted.push_back(graphic);
+        const std::size_t itemCount = state.unsorted.size() - firstItem;
+        if (isRoot || group || mask || itemCount) {
+            state.entries.push_back({rect, canvas, group, mask, isRoot && from >= 0, from, root, firstItem, itemCount});
+            from = static_cast<std::int32_t>(state.entries.size() - 1);
+        }
+    }
+    for (const auto& child : object.Children()) CollectEntries(*child, canvas, from, root, false, state);
 }
 
-void Collect(const GameObject& object, Inherited passed, const Viewport& viewport, std::vector<OverlayItem>& items,
-             bool isRoot) {
+void FindCanvasRoots(const GameObject& object, Kept& state) {
     if (!object.ActiveInHierarchy()) return;
-    const RectTransform* rect = object.GetRectTransform();
-    if (!passed.canvas) passed.canvas = Canvas::ActiveOn(object);
-    if (const Canvas* nested = isRoot || !passed.canvas ? nullptr : Canvas::ActiveOn(object);
-        nested && nested->overrideSorting) {
-        // Laid out in the outer canvas, drawn in its own turn; masks do not reach into it.
-        passed.clipped = false;
-        Roots().push_back({&object, nested, passed});
+    if (const Canvas* canvas = Canvas::ActiveOn(object)) {
+        state.roots.push_back({&object, canvas, -1});
+        state.sorting.push_back({canvas, canvas->sortingOrder, canvas->overrideSorting});
+        state.outermost.push_back(const_cast<Canvas*>(canvas));
         return;
     }
-    if (passed.canvas && rect) {
-        if (const CanvasGroup* group = EnabledComponent<CanvasGroup>(object)) {
+    for (const auto& child : object.Children()) FindCanvasRoots(*child, state);
+}
+
+void BuildLists(Kept& state) {
+    state.entries.clear();
+    state.roots.clear();
+    state.sorting.clear();
+    state.outermost.clear();
+    state.unsorted.clear();
+    state.ranges.clear();
+    SceneManager::ForEachLoadedScene([&](Scene& scene) {
+        for (const auto& root : scene.Roots()) FindCanvasRoots(*root, state);
+    });
+    // Collecting a canvas finds the nested ones that sort on their own: they join the roots.
+    for (std::size_t i = 0; i < state.roots.size(); ++i) {
+        const CanvasRoot root = state.roots[i];
+        const Canvas* outermost = root.from >= 0 ? state.entries[static_cast<std::size_t>(root.from)].canvas : root.canvas;
+        const std::size_t begin = state.unsorted.size();
+        CollectEntries(*root.object, outermost, root.from, i, true, state);
+        state.ranges.push_back({const_cast<Canvas*>(root.canvas), const_cast<Canvas*>(outermost), begin, state.unsorted.size()});
+    }
+    // Few canvases: an insertion sort keeps hierarchy order among equals and needs no buffer.
+    auto& ranges = state.ranges;
+    auto& order = state.rootOrder;
+    order.resize(ranges.size());
+    for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+    const auto sortingOrder = [&](std::size_t root) { return ranges[root].canvas->sortingOrder; };
+    for (std::size_t i = 1; i < order.size(); ++i)
+        for (std::size_t j = i; j > 0 && sortingOrder(order[j]) < sortingOrder(order[j - 1]); --j)
+            std::swap(order[j], order[j - 1]);
+    // Each root's items move as one block.
+    state.shift.assign(ranges.size(), 0);
+    state.items.clear();
+    for (const std::size_t root : order) {
+        state.shift[root] = static_cast<std::ptrdiff_t>(state.items.size()) - static_cast<std::ptrdiff_t>(ranges[root].begin);
+        for (std::size_t i = ranges[root].begin; i < ranges[root].end; ++i) {
+            state.items.emplace_back();
+            state.items.back().graphic = const_cast<Graphic*>(state.unsorted[i]);
+        }
+    }
+    for (CanvasRange& range : ranges) {
+        const std::ptrdiff_t by = state.shift[static_cast<std::size_t>(&range - ranges.data())];
+        range.begin = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(range.begin) + by);
+        range.end = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(range.end) + by);
+    }
+    std::sort(ranges.begin(), ranges.end(), [](const CanvasRange& x, const CanvasRange& y) { return x.begin < y.begin; });
+    for (Entry& entry : state.entries)
+        entry.firstItem = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(entry.firstItem) + state.shift[entry.root]);
+    state.unsorted.clear();
+    state.passed.resize(state.entries.size());
+    state.builtAt = HierarchyChanges::Count();
+}
+
+// Whether a canvas's sorting moved since the lists were built.
+bool SortingChanged(const Kept& state) {
+    for (const SortingSeen& seen : state.sorting)
+        if (seen.canvas->sortingOrder != seen.order || seen.canvas->overrideSorting != seen.overrideSorting) return true;
+    return false;
+}
+
+void EnsureLists(Kept& state) {
+    if (state.builtAt != HierarchyChanges::Count() || SortingChanged(state)) BuildLists(state);
+}
+
+// The rectangles, turns, clips and alphas of this frame, for the kept items.
+void PlaceItems(Kept& state) {
+    const Viewport& viewport = Viewport::Current();
+    const float outputHeight = viewport.OutputSize().y;
+    for (std::size_t k = 0; k < state.entries.size(); ++k) {
+        const Entry& entry = state.entries[k];
+        Inherited passed = entry.from >= 0 ? state.passed[static_cast<std::size_t>(entry.from)] : Inherited{};
+        if (entry.unclip) passed.clipped = false;
+        if (const CanvasGroup* group = entry.group) {
             if (group->IgnoreParentGroups()) {
                 passed.alpha = 1;
                 passed.blocksRaycasts = true;
@@ -131,84 +246,52 @@ void Collect(const GameObject& object, Inherited passed, const Viewport& viewpor
             passed.alpha *= group->Alpha();
             passed.blocksRaycasts = passed.blocksRaycasts && group->BlocksRaycasts();
         }
-        if (EnabledComponent<RectMask2D>(object)) {
-            const Rect bounds = OutputBounds(ScreenCorners(*rect, *passed.canvas), viewport.OutputSize().y);
+        if (entry.mask) {
+            const Rect bounds = OutputBounds(ScreenCorners(*entry.rect, *entry.canvas), outputHeight);
             passed.clip = passed.clipped ? Intersection(passed.clip, bounds) : bounds;
             passed.clipped = true;
         }
-        bool placed = false;
-        OverlayItem item;
-        for (const auto& component : object.Components()) {
-            auto* graphic = dynamic_cast<Graphic*>(component.get());
-            if (!graphic || !graphic->IsActiveAndEnabled()) continue;
-            if (!placed) {
-                PlaceItem(*rect, *passed.canvas, viewport, item);
-                item.blocksRaycasts = passed.blocksRaycasts;
-                item.clipped = passed.clipped;
-                item.clip = passed.clip;
-                item.alpha = passed.alpha;
-                item.scaleFactor = passed.canvas->ScaleFactor();
-                placed = true;
-            }
-            item.graphic = graphic;
-            items.push_back(item);
+        state.passed[k] = passed;
+        if (!entry.itemCount) continue;
+        OverlayItem placed;
+        PlaceItem(*entry.rect, *entry.canvas, viewport, placed);
+        for (std::size_t i = entry.firstItem; i < entry.firstItem + entry.itemCount; ++i) {
+            OverlayItem& item = state.items[i];
+            item.rect = placed.rect;
+            item.pivot = placed.pivot;
+            item.angle = placed.angle;
+            item.blocksRaycasts = passed.blocksRaycasts;
+            item.clipped = passed.clipped;
+            item.clip = passed.clip;
+            item.alpha = passed.alpha;
+            item.scaleFactor = entry.canvas->ScaleFactor();
         }
     }
-    for (const auto& child : object.Children()) Collect(*child, passed, viewport, items, false);
 }
 
-} // namespace
-
-namespace {
-void FindCanvasRoots(const GameObject& object, std::vector<CanvasRoot>& roots) {
-    if (!object.ActiveInHierarchy()) return;
-    if (const Canvas* canvas = Canvas::ActiveOn(object)) {
-        roots.push_back({&object, canvas, {}});
-        return;
-    }
-    for (const auto& child : object.Children()) FindCanvasRoots(*child, roots);
-}
 } // namespace
 
 void Rebuild() {
-    auto& roots = Roots();
-    roots.clear();
-    SceneManager::ForEachLoadedScene([&](Scene& scene) {
-        for (const auto& root : scene.Roots()) FindCanvasRoots(*root, roots);
-    });
-    // Collecting a canvas finds the nested ones that sort on their own: they join the roots.
-    const Viewport& viewport = Viewport::Current();
-    auto& unsorted = Unsorted();
-    unsorted.clear();
-    auto& ranges = Ranges();
-    ranges.clear();
-    for (std::size_t i = 0; i < roots.size(); ++i) {
-        const CanvasRoot root = roots[i];
-        const std::size_t begin = unsorted.size();
-        Collect(*root.object, root.passed, viewport, unsorted, true);
-        const Canvas* outermost = root.passed.canvas ? root.passed.canvas : root.canvas;
-        ranges.push_back({const_cast<Canvas*>(root.canvas), const_cast<Canvas*>(outermost), begin, unsorted.size()});
-    }
-    roots.clear();
-    // Few canvases: an insertion sort keeps hierarchy order among equals and needs no buffer.
-    const auto order = [](const CanvasRange& range) { return range.canvas->sortingOrder; };
-    for (std::size_t i = 1; i < ranges.size(); ++i)
-        for (std::size_t j = i; j > 0 && order(ranges[j]) < order(ranges[j - 1]); --j) std::swap(ranges[j], ranges[j - 1]);
-    auto& items = Storage();
-    items.clear();
-    for (CanvasRange& range : ranges) {
-        const std::size_t begin = items.size();
-        items.insert(items.end(), unsorted.begin() + static_cast<std::ptrdiff_t>(range.begin),
-                     unsorted.begin() + static_cast<std::ptrdiff_t>(range.end));
-        range.begin = begin;
-        range.end = items.size();
-    }
-    unsorted.clear();
+    auto& state = State();
+    BuildLists(state);
+    PlaceItems(state);
 }
 
-std::span<const OverlayItem> Items() { return Storage(); }
+void Update() {
+    auto& state = State();
+    EnsureLists(state);
+    PlaceItems(state);
+}
 
-std::span<const CanvasRange> Canvases() { return Ranges(); }
+std::span<Canvas* const> OutermostCanvases() {
+    auto& state = State();
+    EnsureLists(state);
+    return state.outermost;
+}
+
+std::span<const OverlayItem> Items() { return State().items; }
+
+std::span<const CanvasRange> Canvases() { return State().ranges; }
 
 Vector2 PointInItem(const OverlayItem& item, Vector2 share) {
     return TurnWithItem(item, {item.rect.x + share.x * item.rect.width, item.rect.y + share.y * item.rect.height});

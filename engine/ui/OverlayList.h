@@ -4,8 +4,10 @@
 // first, then the persistent one, each in hierarchy order), and in each every active
 // graphic, depth first, each object's graphics before its children's. Each item carries its
 // rectangle in output pixels, its turn, the clip of the masks above it and the alpha of
-// the canvas groups above it. The layout phase rebuilds it, drawing walks it forwards,
-// and the pointer walks it backwards, so what is drawn on top is what is hit first.
+// the canvas groups above it. The layout phase brings it up to date, drawing walks it
+// forwards, and the pointer walks it backwards, so what is drawn on top is what is hit
+// first. The hierarchy is walked again only after a change of its shape (see
+// HierarchyChanges) or of a canvas's sorting; other frames place the kept items anew.
 #include "engine/math/Rect.h"
 #include "engine/math/Vector2.h"
 #include "engine/scene/Ref.h"
@@ -44,9 +46,14 @@ struct CanvasRange {
 };
 std::span<const CanvasRange> Canvases();
 
-// Fits nothing: the canvases must be fitted already. Reuses its storage, so once warmed
-// up a rebuild of an unchanged UI allocates nothing.
+// Both fit nothing: the canvases must be fitted already. Both reuse their storage, so once
+// warmed up neither allocates for an unchanged UI.
+// Walks the hierarchy again and places every item.
 void Rebuild();
+// The same lists as Rebuild gives, walking the hierarchy only when its shape changed.
+void Update();
+// The active outermost canvases, in hierarchy order (the lists brought up to date first).
+std::span<Canvas* const> OutermostCanvases();
 std::span<const OverlayItem> Items();
 // The graphics under a point in screen pixels (origin bottom left), topmost first, into
 // `hits` (cleared first): raycast targets not under a group that lets the pointer

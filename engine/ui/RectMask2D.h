@@ -5,6 +5,9 @@
 
 namespace Engine {
 
-class RectMask2D : public Behaviour {};
+class RectMask2D : public Behaviour {
+public:
+    std::uint32_t WalkKinds() const override { return WalkKind::RectMask; }
+};
 
 } // namespace Engine

@@ -96,6 +96,13 @@ TEST_F(EnumerableExtensionTest, UnseededChoicesFollowTheEngineRandomSource) {
     Engine::Random::Seed(11);
     EXPECT_EQ(Walk(EnumerableExtension::Shuffle(items)), order);
     EXPECT_EQ(EnumerableExtension::Random(items), pick);
+    // A pick is the first item of the shuffle the same draws give, so replays stay the same.
+    for (unsigned seed : {1u, 2u, 11u, 4242u}) {
+        Engine::Random::Seed(seed);
+        const int first = Walk(EnumerableExtension::Shuffle(items)).front();
+        Engine::Random::Seed(seed);
+        EXPECT_EQ(EnumerableExtension::Random(items), first) << "seed " << seed;
+    }
 
     EXPECT_EQ(EnumerableExtension::Random(std::vector<int>{}), 0);
     EXPECT_EQ(EnumerableExtension::Random(std::vector<std::shared_ptr<int>>{}), nullptr);

@@ -6,6 +6,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectMask2D.h"
 #include "engine/ui/Text.h"
@@ -53,6 +54,34 @@ const SDL_Surface* DrawOneFrame(Engine::Renderer& renderer) {
     Engine::DrawPipeline::Install(renderer, Color::Black());
     TestSupport::StepFrames(1);
     return renderer.LastFrame();
+}
+
+// Counts its drawings instead of drawing.
+struct CountedGraphic : Engine::Graphic {
+    mutable int draws = 0;
+    void Draw(Engine::Renderer&, const Engine::OverlayItem&) const override { ++draws; }
+};
+
+// A graphic whose colour comes to alpha 0 (its own, or a group's fade) would change no
+// pixel, so it is not drawn; it still takes the pointer.
+TEST(DrawPipeline, AGraphicWhoseAlphaComesToZeroIsNotDrawnButStillHit) {
+    GameObject* canvas = CanvasRoot();
+    auto* seen = Stretched(canvas, "Seen")->AddComponent<CountedGraphic>();
+    auto* clear = Stretched(canvas, "Clear")->AddComponent<CountedGraphic>();
+    clear->SetColor(Color(1, 1, 1, 0));
+    auto* faint = Stretched(canvas, "Faint")->AddComponent<CountedGraphic>();
+    faint->SetColor(Color(1, 1, 1, 0.4f / 255)); // rounds to alpha 0
+    GameObject* faded = Stretched(canvas, "Faded");
+    faded->AddComponent<Engine::CanvasGroup>()->SetAlpha(0);
+    auto* inFaded = Stretched(faded, "InFaded")->AddComponent<CountedGraphic>();
+    auto renderer = Engine::Renderer::CreateHeadless(54, 96);
+    DrawOneFrame(*renderer);
+    EXPECT_EQ(seen->draws, 1);
+    EXPECT_EQ(clear->draws + faint->draws + inFaded->draws, 0);
+    std::vector<Engine::Ref<Engine::Graphic>> hits;
+    Engine::OverlayList::Raycast({27, 48}, hits);
+    EXPECT_EQ(hits.size(), 4u);
+    Engine::DrawPipeline::Uninstall();
 }
 
 TEST(DrawPipeline, DrawsActiveGraphicsUnderACanvasInHierarchyOrder) {

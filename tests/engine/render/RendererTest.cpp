@@ -281,3 +281,61 @@ TEST(RendererTest, ATextureBecomesASpriteThatIsUploadedOnce) {
 }
 
 } // namespace
+
+namespace {
+
+// Opaque vertex-coloured triangles over most of the surface (a background) are kept as SDL
+// drew them and copied while they repeat: every frame must still be what SDL itself draws,
+// whether the triangles repeat, change colour, move or are clipped.
+TEST(RendererTest, ABackgroundOfOpaqueTrianglesIsDrawnAsSdlDrawsItFrameAfterFrame) {
+    constexpr int Width = 60, Height = 90;
+    struct Frame {
+        const char* name;
+        Color top, bottom;
+        float shift;
+        bool clipped;
+    };
+    const Frame frames[] = {{"first", Color(1, 0, 0), Color(0, 0, 1), 0, false},
+                            {"repeated", Color(1, 0, 0), Color(0, 0, 1), 0, false},
+                            {"new colours", Color(0, 1, 0), Color(1, 1, 1), 0, false},
+                            {"moved", Color(0, 1, 0), Color(1, 1, 1), 7.5f, false},
+                            {"clipped", Color(0, 1, 0), Color(1, 1, 1), 7.5f, true}};
+    auto renderer = Renderer::CreateHeadless(Width, Height);
+    renderer->SetKeepLastFrame(true);
+    SDL_Surface* expected = SDL_CreateRGBSurfaceWithFormat(0, Width, Height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(expected);
+    const SDL_Rect clip{10, 20, 30, 40};
+    for (const Frame& frame : frames) {
+        SCOPED_TRACE(frame.name);
+        // A band over the whole surface and beyond, with a middle row, as a palette strip is.
+        const std::vector<Engine::Vertex> band = {
+            {{-5, -5 + frame.shift}, frame.top, {}},         {{Width + 5.0f, -5 + frame.shift}, frame.top, {}},
+            {{-5, 40 + frame.shift}, frame.bottom, {}},      {{Width + 5.0f, 40 + frame.shift}, frame.bottom, {}},
+            {{-5, Height + 5.0f}, frame.top, {}},            {{Width + 5.0f, Height + 5.0f}, frame.top, {}}};
+        const std::vector<int> triangles = {0, 1, 3, 0, 3, 2, 2, 3, 5, 2, 5, 4};
+        renderer->BeginFrame(Color::Black());
+        if (frame.clipped) renderer->PushClip(Rect(10, 20, 30, 40));
+        renderer->DrawGeometry({}, band, triangles);
+        renderer->EndFrame();
+
+        std::vector<SDL_Vertex> vertices;
+        for (const auto& v : band)
+            vertices.push_back({{v.position.x, v.position.y},
+                                {static_cast<Uint8>(v.color.r * 255), static_cast<Uint8>(v.color.g * 255),
+                                 static_cast<Uint8>(v.color.b * 255), 255},
+                                {}});
+        SDL_RenderSetClipRect(sdl, nullptr);
+        SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+        SDL_RenderClear(sdl);
+        SDL_RenderSetClipRect(sdl, frame.clipped ? &clip : nullptr);
+        SDL_SetRenderDrawBlendMode(sdl, SDL_BLENDMODE_NONE);
+        SDL_RenderGeometry(sdl, nullptr, vertices.data(), static_cast<int>(vertices.size()), triangles.data(),
+                           static_cast<int>(triangles.size()));
+        SDL_RenderFlush(sdl);
+        EXPECT_EQ(TestSupport::FirstDifference(renderer->LastFrame(), expected, 0), std::nullopt);
+    }
+    SDL_DestroyRenderer(sdl);
+    SDL_FreeSurface(expected);
+}
+
+} // namespace
