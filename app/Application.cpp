@@ -1,5 +1,6 @@
 #include "app/Application.h"
 
+#include "app/WindowPlacement.h"
 #include "config/moduleManagement/ModuleLoader.h"
 #include "engine/assets/Resources.h"
 #include "engine/input/SdlPointerSource.h"
@@ -15,6 +16,7 @@
 #include "platform/PlainPreferences.h"
 #include "platform/Settings.h"
 #include "platform/UrlOpener.h"
+#include "platform/ads/DesktopRewardedVideoService.h"
 
 #include <SDL.h>
 
@@ -34,11 +36,23 @@ Application::~Application() {
     SDL_Quit();
 }
 
+namespace {
+bool IsSet(const char* variable) {
+    const char* value = std::getenv(variable);
+    return value && *value;
+}
+} // namespace
+
 // Without a display SDL falls back to a driver that shows nothing, and the game would seem
 // to hang; a driver the user chose (SDL_VIDEODRIVER) is taken as it is.
 bool Application::OpenWindow() {
-    const char* chosen = std::getenv("SDL_VIDEODRIVER");
-    const bool driverChosen = chosen && *chosen;
+    const bool driverChosen = IsSet("SDL_VIDEODRIVER");
+    // Asked first: SDL's own drivers would print their complaints about a missing display
+    // before this program's message.
+    if (!driverChosen && !IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY")) {
+        std::cerr << NoDisplayMessage << "\n";
+        return false;
+    }
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         if (!driverChosen) std::cerr << NoDisplayMessage << "\n";
         else std::cerr << "skyrondel: cannot start the video system: " << SDL_GetError() << "\n";
@@ -49,11 +63,24 @@ bool Application::OpenWindow() {
         std::cerr << NoDisplayMessage << "\n";
         return false;
     }
-    window = SDL_CreateWindow("Skyrondel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, WindowWidth,
-                              WindowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    // A window taller than the display would hide the top and bottom of the field.
+    SDL_Rect usable{0, 0, WindowWidth, WindowHeight};
+    const bool displayKnown = SDL_GetDisplayUsableBounds(0, &usable) == 0;
+    SDL_Rect place = PlaceWindow(usable, {}, WindowWidth, WindowHeight);
+    window = SDL_CreateWindow("Skyrondel", displayKnown ? place.x : SDL_WINDOWPOS_CENTERED,
+                              displayKnown ? place.y : SDL_WINDOWPOS_CENTERED, place.w, place.h,
+                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!window) {
         std::cerr << "skyrondel: cannot open the window: " << SDL_GetError() << "\n";
         return false;
+    }
+    // The window manager's frame is known once the window is shown: make room for it too.
+    WindowFrame frame;
+    if (displayKnown && SDL_GetWindowBordersSize(window, &frame.top, &frame.left, &frame.bottom, &frame.right) == 0 &&
+        (frame.top || frame.left || frame.bottom || frame.right)) {
+        place = PlaceWindow(usable, frame, WindowWidth, WindowHeight);
+        SDL_SetWindowSize(window, place.w, place.h);
+        SDL_SetWindowPosition(window, place.x, place.y);
     }
     renderer = Engine::Renderer::CreateForWindow(window);
     return renderer != nullptr;
@@ -62,6 +89,9 @@ bool Application::OpenWindow() {
 // Headless runs draw only when a screenshot is wanted, into a surface of the portrait size.
 bool Application::OpenRenderer() {
     if (!options.headless) return OpenWindow();
+    // Sounds still mix, into no device: a headless run must not depend on the machine's
+    // sound system, nor fill the log with its complaints. A driver the user chose is kept.
+    if (!IsSet("SDL_AUDIODRIVER")) ::setenv("SDL_AUDIODRIVER", "dummy", 1);
     // SDL turns SIGINT and SIGTERM into a quit event once its event system runs; without it
     // (or with it started by audio and never polled) a headless run could not be stopped.
     if (SDL_InitSubSystem(SDL_INIT_EVENTS) != 0)
@@ -129,10 +159,11 @@ bool Application::PumpEvents() {
 
 int Application::Run() {
     if (!OpenRenderer()) return 1;
-    if (renderer) {
-        renderer->SetKeepLastFrame(options.screenshot.has_value());
-        Engine::DrawPipeline::Install(*renderer, Engine::Color::Black());
-    }
+    // Headless, only the frame the screenshot keeps is drawn; drawing changes nothing else.
+    // Without a frame limit the last frame is not known beforehand, so every one is drawn.
+    const bool drawOnlyLast = options.headless && options.frames.has_value();
+    if (renderer) renderer->SetKeepLastFrame(options.screenshot.has_value());
+    if (renderer && !drawOnlyLast) Engine::DrawPipeline::Install(*renderer, Engine::Color::Black());
     Engine::SceneManager::SetScenesDirectory((Engine::Resources::AssetsDirectory() / "scenes").string());
     Engine::Runtime::SetTargetFrameRate(TargetFrameRate);
     const std::string firstScene = Platform::Settings::Current().Text("FirstScene");
@@ -142,10 +173,14 @@ int Application::Run() {
     Engine::Time::UseWallClock(!options.headless);
     // A scripted run must not start a browser on the machine running it.
     if (options.headless) Platform::UrlOpener::SetOpener([](const std::string&) { return true; });
+    // Nor wait for a player to watch a video: the stand-in answers by setting.
+    Platform::DesktopRewardedVideoService::SetHeadless(options.headless);
     Engine::FramePacer pacer;
     for (long frame = 0; !options.frames || frame < *options.frames; ++frame) {
         if (window ? !PumpEvents() : SDL_QuitRequested()) break;
         if (input) input->QueueFrame(frame + 1);
+        if (renderer && drawOnlyLast && frame + 1 == *options.frames)
+            Engine::DrawPipeline::Install(*renderer, Engine::Color::Black());
         float delta = HeadlessFrameSeconds;
         if (!options.unpaced) {
             const float waited = pacer.WaitForNextFrame(Engine::Runtime::TargetFrameRate());

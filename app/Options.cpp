@@ -11,7 +11,7 @@ namespace App {
 namespace {
 
 struct Values {
-    std::string frames, dataDir, settings, screenshot, seed, input;
+    std::string frames, dataDir, settings, screenshot, seed, input, notificationData;
 };
 
 // The options as CLI11 reads them; values are checked afterwards, so that the messages
@@ -22,11 +22,14 @@ std::unique_ptr<CLI::App> Describe(Options& o, Values& v) {
     app->allow_extras();
     app->add_flag("--headless", o.headless, "run without a window, each frame advancing the clocks by 1/60 s");
     app->add_option("--frames", v.frames, "stop after N frames")->type_name("N");
-    app->add_option("--data-dir", v.dataDir, "per-user data directory")->type_name("DIR");
+    app->add_option("--data-dir", v.dataDir, "per-user data directory (default below)")->type_name("DIR");
     app->add_option("--settings", v.settings, "settings file overriding the built-in one")->type_name("FILE");
     app->add_option("--screenshot", v.screenshot, "write the last frame as PNG when the run ends")->type_name("FILE");
     app->add_option("--seed", v.seed, "seed of the random source (default: from the clock)")->type_name("N");
     app->add_option("--input", v.input, "replay the pointer events of a JSON file")->type_name("FILE");
+    app->add_option("--notification-data", v.notificationData,
+                    "start as if opened from a notification carrying this data (\"effect:value\")")
+        ->type_name("TEXT");
     app->add_flag("--unpaced", o.unpaced, "with --headless, run frames back to back instead of 60 per second");
     app->add_flag("-h,--help", o.help, "show this help");
     return app;
@@ -63,7 +66,26 @@ std::string Check(const CLI::App& app, Options& o, const Values& v) {
                    ", not '" + v.seed + "'";
         o.seed = seed;
     }
+    if (given("--notification-data")) o.notificationData = v.notificationData;
     if (o.unpaced && !o.headless) return "--unpaced needs --headless";
+    return "";
+}
+
+// CLI11 reports a repeated option as a missing value; it is named here instead. A value
+// that looks like an option ("--data-dir --frames") is the value, not a second option.
+std::string Repeated(const CLI::App& app, const std::vector<std::string>& args) {
+    std::vector<std::string> seen;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string name = args[i].substr(0, args[i].find('='));
+        const CLI::Option* option = nullptr;
+        for (const CLI::Option* candidate : app.get_options())
+            if (candidate->check_name(name)) option = candidate;
+        if (!option) continue;
+        const std::string longName = option->get_name(false, false);
+        if (std::find(seen.begin(), seen.end(), longName) != seen.end()) return longName + " was given twice";
+        seen.push_back(longName);
+        if (option->get_type_size() != 0 && name.size() == args[i].size()) ++i;
+    }
     return "";
 }
 
@@ -72,7 +94,7 @@ std::string Check(const CLI::App& app, Options& o, const Values& v) {
 std::string UsageText(const std::string& program) {
     return "usage: " + program +
            " [--headless] [--frames N] [--data-dir DIR] [--settings FILE] [--screenshot FILE] [--seed N] [--input FILE]"
-           " [--unpaced] [--help]";
+           " [--notification-data TEXT] [--unpaced] [--help]";
 }
 
 std::string HelpText(const std::string& program) {
@@ -85,13 +107,16 @@ std::string HelpText(const std::string& program) {
         if (option->get_type_size() != 0) name += " " + option->get_type_name();
         text += "  " + name + std::string(name.size() < 20 ? 20 - name.size() : 1, ' ') + option->get_description() + "\n";
     }
-    return text;
+    return text + "The data directory is DIR, else the environment variable SKYRONDEL_DATA_DIR, else\n"
+                  "$XDG_DATA_HOME/kestro/skyrondel, else ~/.local/share/kestro/skyrondel.\n";
 }
 
 ParseResult ParseOptions(const std::vector<std::string>& args) {
     ParseResult result;
     Values values;
     auto app = Describe(result.options, values);
+    result.error = Repeated(*app, args);
+    if (!result.error.empty()) return result;
     std::vector<std::string> reversed(args.rbegin(), args.rend()); // CLI11 takes them last first
     try {
         app->parse(reversed);

@@ -15,6 +15,7 @@ struct Options {
     std::optional<std::string> screenshot; // PNG of the last frame, written when the run ends
     std::optional<std::uint32_t> seed;     // of the engine's random source; else the clock's
     std::optional<std::string> input;      // pointer events to replay
+    std::optional<std::string> notificationData; // the launch data of the notification that "opened" the game
     bool help = false;
 };
 

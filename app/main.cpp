@@ -8,6 +8,7 @@
 #include "modules/translation/PlatformDeviceLanguageSource.h"
 #include "platform/DataDirectory.h"
 #include "platform/Settings.h"
+#include "platform/notifications/FileNotificationService.h"
 
 #include <chrono>
 #include <csignal>
@@ -51,6 +52,7 @@ int main(int argc, char** argv) {
     Engine::Random::Seed(seed);
     Engine::Console::Report(Engine::ConsoleSeverity::Info, "Random seed " + std::to_string(seed));
     Kestro::Languages::PlatformDeviceLanguageSource::Install();
+    Platform::FileNotificationService::SetLaunchData(parsed.options.notificationData);
     try {
         std::unique_ptr<Platform::DataDirectoryLock> lock;
         if (auto status = App::ClaimDataDirectory(lock)) return *status;
@@ -58,6 +60,9 @@ int main(int argc, char** argv) {
         return app.Run();
     } catch (const Engine::IOException& e) {
         // The data directory or a file in it cannot be used: say which, rather than abort.
+        std::cerr << "skyrondel: " << e.what() << "\n";
+        return 1;
+    } catch (const Engine::Exception& e) {
         std::cerr << "skyrondel: " << e.what() << "\n";
         return 1;
     }

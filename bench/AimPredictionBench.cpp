@@ -14,6 +14,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchSupport.h"
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -28,7 +30,7 @@ using Kestro::Skyrondel::PlayerManagement::PlayerPathPrediction;
 
 void PlotOnTheFullestLevel(benchmark::State& state) {
     Engine::StaticReset::ResetAll();
-    const auto data = std::filesystem::temp_directory_path() / "skyrondel-aim-bench";
+    const auto data = Bench::FreshDirectory("skyrondel-aim-bench");
     Platform::DataDirectory::SetCommandLineOption(data.string());
     // The game's own start-up: configuration from the built-in sheets, then the game scene.
     Engine::SceneManager::SetScenesDirectory(Engine::Resources::AssetsDirectory() / "scenes");

@@ -9,6 +9,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchSupport.h"
+
 namespace {
 
 struct Ticking : Engine::Behaviour {
@@ -28,10 +30,10 @@ void FrameWithBehavioursAndRoutines(benchmark::State& state) {
         behaviour->StartRoutine(WaitFrames());
     }
     Engine::Runtime::Step(1.0f / 60);
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) Engine::Runtime::Step(1.0f / 60);
-    // The inverted rate of behaviours per second: the time per behaviour, shown as "58.3ns".
-    state.counters["time_per_behaviour"] = benchmark::Counter(
-        static_cast<double>(count), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_behaviour"] =
+        Bench::NanosecondsPer(start, static_cast<double>(state.iterations()) * static_cast<double>(count));
     Engine::StaticReset::ResetAll();
 }
 BENCHMARK(FrameWithBehavioursAndRoutines)->Arg(1000);

@@ -16,6 +16,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchSupport.h"
+
 #include <algorithm>
 #include <filesystem>
 #include <memory>
@@ -28,7 +30,7 @@ using Kestro::Skyrondel::ModuleManagement::ConfigManager;
 
 void BuildTheFullestLevelWithAWarmPool(benchmark::State& state) {
     Engine::StaticReset::ResetAll();
-    const auto data = std::filesystem::temp_directory_path() / "skyrondel-level-bench";
+    const auto data = Bench::FreshDirectory("skyrondel-level-bench");
     std::filesystem::create_directories(data);
     Platform::DataDirectory::SetCommandLineOption(data.string());
     auto* module = Engine::GameObject::Create("Modules")->AddComponent<Kestro::Modules::ConfigModule::ConfigModule>();

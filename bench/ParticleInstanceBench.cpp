@@ -13,6 +13,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchSupport.h"
+
 namespace {
 using Kestro::Skyrondel::Effects::ParticleSystemExtensions::Context;
 using Kestro::Skyrondel::Effects::ParticleSystemExtensions::ParticleInstanceModule;
@@ -40,13 +42,14 @@ void ParticleInstancePass(benchmark::State& state) {
     module->ApplyToParticles(Frame);
 
     long long allocations = 0;
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) {
         const long long before = Bench::AllocationCount();
         module->ApplyToParticles(Frame);
         allocations += Bench::AllocationCount() - before;
     }
-    state.counters["time_per_particle"] = benchmark::Counter(
-        static_cast<double>(Particles), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["ns_per_particle"] =
+        Bench::NanosecondsPer(start, static_cast<double>(state.iterations()) * static_cast<double>(Particles));
     state.counters["allocs_per_pass"] = static_cast<double>(allocations) / static_cast<double>(state.iterations());
     Engine::StaticReset::ResetAll();
 }

@@ -10,6 +10,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/BenchSupport.h"
+
 namespace {
 
 using Kestro::Skyrondel::Extensions::BehaviourAnimationExtension;
@@ -30,11 +32,12 @@ void FrameOfEasedMovementTweens(benchmark::State& state) {
     }
     Engine::Runtime::Step(1.0f / 60);
     const long long before = Bench::AllocationCount();
+    const auto start = std::chrono::steady_clock::now();
     for (auto _ : state) Engine::Runtime::Step(1.0f / 60);
+    const double frameNanoseconds = Bench::NanosecondsPer(start, static_cast<double>(state.iterations()));
     const double steps = static_cast<double>(state.iterations()) * static_cast<double>(count);
     state.counters["allocations_per_step"] = static_cast<double>(Bench::AllocationCount() - before) / steps;
-    state.counters["us_per_frame"] =
-        benchmark::Counter(1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["us_per_frame"] = frameNanoseconds / 1000;
     Engine::StaticReset::ResetAll();
 }
 BENCHMARK(FrameOfEasedMovementTweens)->Arg(1000);

@@ -73,7 +73,9 @@ LevelSelector::LevelData LevelSelector::GetLevelFromList(std::int32_t target, co
 }
 
 std::int32_t LevelSelector::GetDifficultyDifference(const LevelData& level, std::int32_t target) {
-    return std::abs(target - (level.DifficultyRange.start + level.DifficultyRange.End()) / 2);
+    // In 64 bits: the sum of a range's ends, and its distance from the target, may pass an int's range.
+    const std::int64_t middle = (level.DifficultyRange.start + level.DifficultyRange.End()) / 2;
+    return static_cast<std::int32_t>(std::min<std::int64_t>(std::abs(target - middle), INT32_MAX));
 }
 
 } // namespace Kestro::Skyrondel

@@ -7,6 +7,8 @@
 #include "platform/PlatformLog.h"
 #include "platform/WriteFailures.h"
 
+#include <cfloat>
+#include <cmath>
 #include <memory>
 #include <nlohmann/json.hpp>
 
@@ -42,6 +44,10 @@ PlainPreferences::PlainPreferences(std::filesystem::path f) : file(std::move(f))
     SetAside("is damaged");
 }
 
+void PlainPreferences::DropEntry(const std::string& key) const {
+    LogWarning("the preference '" + key + "' in '" + file.string() + "' is beyond the range of its kind and is dropped");
+}
+
 void PlainPreferences::SetAside(const std::string& problem) {
     LogWarning("the preference file '" + file.string() + "' " + problem + ", the preferences start empty; " +
                KeepAside(file));
@@ -62,11 +68,15 @@ bool PlainPreferences::Load(const std::string& content) {
         const std::string& kind = entry.begin().key();
         const nlohmann::json& value = entry.begin().value();
         if (kind == IntKind && value.is_number_integer()) {
-            auto number = value.get<std::int64_t>();
-            if (number < INT32_MIN || number > INT32_MAX) return false;
-            values[key] = static_cast<std::int32_t>(number);
+            // Read unsigned when it is: an entry above the 64-bit range must not wrap into it.
+            const bool fits = value.is_number_unsigned() ? value.get<std::uint64_t>() <= INT32_MAX
+                                                         : value.get<std::int64_t>() >= INT32_MIN && value.get<std::int64_t>() <= INT32_MAX;
+            if (fits) values[key] = value.get<std::int32_t>();
+            else DropEntry(key);
         } else if (kind == FloatKind && value.is_number()) {
-            values[key] = value.get<float>();
+            const double number = value.get<double>();
+            if (std::isfinite(number) && std::abs(number) <= FLT_MAX) values[key] = static_cast<float>(number);
+            else DropEntry(key);
         } else if (kind == TextKind && value.is_string()) {
             values[key] = value.get<std::string>();
         } else {
@@ -80,7 +90,10 @@ void PlainPreferences::Save() const {
     nlohmann::json document = nlohmann::json::object();
     for (const auto& [key, value] : values) {
         if (auto* number = std::get_if<std::int32_t>(&value)) document[key] = {{IntKind, *number}};
-        else if (auto* real = std::get_if<float>(&value)) document[key] = {{FloatKind, *real}};
+        else if (auto* real = std::get_if<float>(&value)) {
+            // JSON has no infinity: it would be written as null, a damaged file at the next start.
+            if (std::isfinite(*real)) document[key] = {{FloatKind, *real}};
+        }
         else document[key] = {{TextKind, std::get<std::string>(value)}};
     }
     WriteOrReport(file, [&] {

@@ -45,6 +45,9 @@ private:
     template <class T>
     T Get(const std::string& key, T fallback) const;
     bool Load(const std::string& content);
+    // An entry of a known kind whose value its kind cannot hold is logged and left out; the
+    // rest of the file is kept.
+    void DropEntry(const std::string& key) const;
     // Logs the problem and moves the file aside (KeepAside), so the store starts empty.
     void SetAside(const std::string& problem);
 

@@ -2,6 +2,8 @@
 // The game's settings: addresses, tokens, identifiers, time-outs. assets/settings.json holds
 // every setting with its default; a file given with --settings overrides any of them.
 // Values are secrets as often as not: nothing here logs or prints one.
+#include "platform/SettingsFile.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <map>
@@ -14,12 +16,13 @@ namespace Platform {
 
 class Settings {
 public:
-    using Value = std::variant<std::string, std::int64_t, double, bool>;
+    using Value = SettingValue;
 
     // Reads the defaults and then the overrides. Throws Engine::FormatException with a
     // message naming the file and the member for a file that cannot be read or parsed, a
-    // member that is not text, number or bool, an override of an unknown member, or one of
-    // another kind than its default (a whole number may stand for a float).
+    // member that is not text, number or bool or is given twice, an override of an unknown
+    // member, or one of another kind than its default (a whole number may stand for a
+    // float), and for a value its setting's rule refuses (SettingRules.h).
     static Settings Load(const std::filesystem::path& defaults, const std::optional<std::filesystem::path>& overrides);
 
     // The settings of this run; the built-in defaults until SetCurrent is called.
@@ -28,13 +31,6 @@ public:
     static void ResetCurrent(); // for tests
 
     static std::filesystem::path DefaultsFile(); // settings.json in the assets folder
-
-    // Settings refused by Load unless they are https origins without a path
-    // ("https://host" or "https://host:port", an optional "/" after it).
-    static constexpr const char* HttpsOriginSettings[] = {"AmazonStoreUrl", "AppleStoreUrl", "GoogleStoreUrl", "SteamStoreUrl"};
-    // Settings refused by Load unless they are https pages: such an origin, then optionally a
-    // path of printable characters without spaces.
-    static constexpr const char* HttpsPageSettings[] = {"SupportUrl"};
 
     // Typed reads. Throw Engine::KeyNotFoundException for a name that is no setting and
     // Engine::InvalidCastException for a setting of another kind.

@@ -35,6 +35,9 @@ bool WriteOrReport(const std::filesystem::path& file, const std::function<void()
         ReportWriteFailure(file, failure.Message());
     } catch (const std::filesystem::filesystem_error& failure) {
         ReportWriteFailure(file, failure.code().message());
+    } catch (const Engine::Exception& failure) {
+        // A key or cipher that cannot be had: this file cannot be written, the game goes on.
+        ReportWriteFailure(file, failure.Message());
     }
     return false;
 }

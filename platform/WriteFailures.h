@@ -8,8 +8,8 @@
 
 namespace Platform {
 
-// Runs the write; an Engine::IOException or filesystem error it throws is reported and goes
-// no further. False when the write failed.
+// Runs the write; an Engine exception (an IOException, a key the cipher cannot use) or a
+// filesystem error it throws is reported and goes no further. False when the write failed.
 bool WriteOrReport(const std::filesystem::path& file, const std::function<void()>& write);
 
 // The error line for a failed write of the file, unless one was logged this run already.

@@ -6,7 +6,10 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "gameplay/GameManager.h"
+#include "engine/base/Console.h"
 #include "gameplay/elements/Element.h"
+#include "services/ads/AdHandler.h"
+#include "services/ads/AdManager.h"
 
 using Kestro::Skyrondel::UI::Popups::GameOverScreen;
 
@@ -45,8 +48,18 @@ void GameOverScreen::OnEnable() { Elements::Element::SetCanMove(false); }
 void GameOverScreen::OnDisable() { Elements::Element::SetCanMove(true); }
 
 void GameOverScreen::SecondChance() {
-    OnSecondChance.Raise();
-    Hide();
+    auto* ads = Managers::Ads::AdManager::Instance();
+    if (!ads) {
+        Engine::Console::Report(Engine::ConsoleSeverity::Warning, "There is no video ad manager in the scene for the second chance");
+        return;
+    }
+    Engine::Ref<GameOverScreen> self(this);
+    auto handler = std::make_shared<Managers::Ads::AdHandler>();
+    handler->OnCompleteCallback = [self] {
+        OnSecondChance.Raise();
+        if (self) self->Hide();
+    };
+    ads->StartAd(Managers::Ads::AdType::Video, handler);
 }
 
 void GameOverScreen::GiveUp() {

@@ -3,7 +3,8 @@
 // shown on every game over (a second one while shown changes nothing), it holds one element
 // lock while shown and offers two choices on its buttons, which the scene binds to
 // SecondChance and GiveUp. Giving up tells the game and asks for a new level; continuing
-// tells the game and play goes on. No video is shown yet.
+// asks for a video, and once it has been watched to the end tells the game and play goes on
+// (a failed video shows the no-internet banner; the screen stays).
 #include "engine/base/Event.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"

@@ -1,14 +1,18 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build needs (when missing), then configures and builds
-# one preset: scripts/setup.sh [debug|release|asan|bench]
+# Installs the Debian packages the build and the game need (when missing), then configures
+# and builds one preset, everything or the targets named:
+#   scripts/setup.sh [debug|release|asan|bench] [TARGET...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset="${1:-release}"
+shift $(($# > 0 ? 1 : 0))
+targets=("$@")
 
 packages=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
   libbox2d-dev libsdl2-dev libsdl2-ttf-dev fonts-dejavu-core libsdl2-image-dev libsdl2-mixer-dev
   nlohmann-json3-dev libcurl4-openssl-dev libssl-dev zlib1g-dev libfmt-dev libutfcpp-dev
-  libpcre2-dev libcpp-httplib-dev libstb-dev libcli11-dev)
+  libpcre2-dev libcpp-httplib-dev libstb-dev libcli11-dev
+  xdg-utils) # xdg-open: the rating prompt opens the store page with it
 
 missing=()
 for p in "${packages[@]}"; do
@@ -28,4 +32,4 @@ if ((${#missing[@]})); then
 fi
 
 cmake --preset "$preset" >/dev/null
-cmake --build --preset "$preset" -j "$(nproc)"
+cmake --build --preset "$preset" -j "$(nproc)" ${targets[@]+--target "${targets[@]}"}

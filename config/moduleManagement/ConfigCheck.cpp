@@ -127,16 +127,29 @@ void CheckColors(const ConfigManager::Sheet<Config::ColorTemplate>& sheet) {
     }
 }
 
+// Notifications are scheduled group by group from 0 up: a missing id would stop them there.
+void CheckNotifications(const ConfigManager::Sheet<Config::NotificationTemplate>& sheet) {
+    std::set<std::int32_t> groups;
+    for (const auto& row : sheet.ConfigItems) {
+        ConfigManager::GetDelay(row->delay);
+        groups.insert(row->groupId);
+    }
+    std::int32_t expected = 0;
+    for (std::int32_t group : groups)
+        if (group != expected++)
+            Refuse(Configs::Notifications, "the notification groups skip the id " + std::to_string(expected - 1));
+}
+
 } // namespace
 
 void ConfigCheck::Verify(Modules::ConfigModule::ConfigModule& module) {
-    RequireUniqueIds(Require<Config::LevelDataTemplate>(module, Configs::Levels), Configs::Levels,
-                     [](const Config::LevelDataTemplate& row) { return row.Id(); });
+    const auto& levels = Require<Config::LevelDataTemplate>(module, Configs::Levels);
+    RequireUniqueIds(levels, Configs::Levels, [](const Config::LevelDataTemplate& row) { return row.Id(); });
+    for (const auto& row : levels.ConfigItems) ConfigManager::MakeLevelData(*row);
     const Defaults defaults = CheckVariables(Require<Config::VariableTemplate>(module, Configs::Variables));
     CheckSkins(Require<Config::SkinDataTemplate>(module, Configs::Skins), defaults);
     CheckColors(Require<Config::ColorTemplate>(module, Configs::Colors));
-    for (const auto& row : Require<Config::NotificationTemplate>(module, Configs::Notifications).ConfigItems)
-        ConfigManager::GetDelay(row->delay);
+    CheckNotifications(Require<Config::NotificationTemplate>(module, Configs::Notifications));
 }
 
 } // namespace Kestro::Skyrondel::ModuleManagement

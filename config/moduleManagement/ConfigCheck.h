@@ -4,7 +4,8 @@
 // binds that is missing or of another kind, a variable without a default, a condition that
 // does not parse or evaluate against the sheet's defaults, an ability that does not parse or
 // sets a variable the sheet lacks or a value of another kind, a colour of fewer than three
-// numbers, a repeated palette id or no palette 0, a delay of fewer than three parts. A
+// numbers, a repeated palette id or no palette 0, a delay of fewer than three parts,
+// notification group ids that do not run 0, 1, 2 ... without a gap. A
 // downloaded configuration is checked so that most bad ones are replaced by the built-in
 // copies before anything has been converted.
 #include "modules/configModule/ConfigModule.h"

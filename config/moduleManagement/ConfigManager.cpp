@@ -300,7 +300,10 @@ ConfigManager::LevelData ConfigManager::MakeLevelData(const Config::LevelDataTem
     level.MaxMoves = row.MaxMoves;
     level.MinMoves = row.MinMoves;
     level.Powerups = row.Powerups;
-    level.DifficultyRange = Engine::RangeInt(row.MinDifficulty, row.MaxDifficulty - row.MinDifficulty);
+    const std::int64_t width = std::int64_t{row.MaxDifficulty} - row.MinDifficulty;
+    if (width < INT32_MIN || width > INT32_MAX)
+        throw Engine::FormatException("Sheet level: the difficulties of level " + std::to_string(row.Id()) + " span too wide a range");
+    level.DifficultyRange = Engine::RangeInt(row.MinDifficulty, static_cast<std::int32_t>(width));
     return level;
 }
 

@@ -95,6 +95,7 @@ public:
 
     // The record a skins sheet row becomes.
     static SkinData MakeSkinData(const Config::SkinDataTemplate& row);
+    // Refuses (FormatException) a row whose difficulties span more than an int holds.
     static LevelData MakeLevelData(const Config::LevelDataTemplate& row);
     static NotificationData MakeNotification(const Config::NotificationTemplate& row);
 

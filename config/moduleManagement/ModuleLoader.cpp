@@ -96,6 +96,8 @@ void ModuleLoader::WatchForTimeout() {
                 (Utility::ModuleManagement::TranslationManager::Instance().IsDone() ? "ready" : "not ready") +
                 ", equipped skin " + (EquippedSkinReady() ? "ready" : "not ready");
     Engine::Console::Report(Engine::ConsoleSeverity::Error, Failure());
+    // A start-up that failed stays failed: the game must not start behind the error display.
+    Engine::Object::Destroy(sceneChanger.Get());
     if (errorDisplay) errorDisplay->Show(TimeoutMessage);
 }
 

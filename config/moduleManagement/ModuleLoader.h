@@ -5,7 +5,8 @@
 // module, and hands the scene changer on the same object three readiness tests:
 // configuration generated, first language loaded, the equipped skin's effect loaded.
 // When they do not all hold within the start-up time-out (setting "StartupTimeoutSeconds"),
-// the loading screen's error display says so instead of waiting for ever.
+// the loading screen's error display says so instead of waiting for ever, and the game scene
+// is not loaded any more.
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/Ref.h"
 #include "framework/scenes/SceneChanger.h"

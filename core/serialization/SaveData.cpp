@@ -47,6 +47,13 @@ void SaveData::Save(const std::string& filename) const {
 }
 
 Engine::Box SaveData::LoadBox(const std::string& filename, const Engine::TypeInfo* type) {
+    std::vector<std::uint8_t> key, iv;
+    GetKeyIv(type, key, iv);
+    return Decode(filename, type, key, iv);
+}
+
+Engine::Box SaveData::Decode(const std::string& filename, const Engine::TypeInfo* type, const std::vector<std::uint8_t>& key,
+                             const std::vector<std::uint8_t>& iv) {
     std::filesystem::path path = GetFilePath(filename);
     std::error_code error;
     if (!std::filesystem::exists(path, error)) return {};
@@ -54,8 +61,6 @@ Engine::Box SaveData::LoadBox(const std::string& filename, const Engine::TypeInf
     if (!bytes) throw Engine::IOException("cannot read '" + path.string() + "'");
     std::vector<std::uint8_t> cipher = SaveFileFrame::ReadCipher(*bytes, path.string());
     try {
-        std::vector<std::uint8_t> key, iv;
-        GetKeyIv(type, key, iv);
         std::string text = Encoder::Decode(cipher, key, iv, BufferSize);
         Engine::Box object = type->CreateInstance();
         SaveJson::Read(text, object);
@@ -69,8 +74,12 @@ Engine::Box SaveData::LoadBox(const std::string& filename, const Engine::TypeInf
 }
 
 Engine::Box SaveData::LoadOrSetAside(const std::string& filename, const Engine::TypeInfo* type, bool throwOnException) {
+    // A key or IV that cannot be had says nothing about the file: it passes to the caller and
+    // the file stays where it is.
+    std::vector<std::uint8_t> key, iv;
+    GetKeyIv(type, key, iv);
     try {
-        return LoadBox(filename, type);
+        return Decode(filename, type, key, iv);
     } catch (const std::exception& e) {
         if (throwOnException) throw;
         LogError(e.what());

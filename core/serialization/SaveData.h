@@ -35,7 +35,8 @@ protected:
 
     // Load, or a new T when there is no file. Any other failure is passed on when
     // throwOnException is true; otherwise it is logged, the unreadable file is kept beside
-    // it as "<name>.bad" (so the next Save cannot destroy it) and a new T is returned.
+    // it as "<name>.bad" (so the next Save cannot destroy it) and a new T is returned. A key
+    // or IV that cannot be had is always passed on, and the file left in place.
     template <class T>
     static std::shared_ptr<T> LoadOrCreate(const std::string& filename, bool throwOnException) {
         Engine::Box loaded = LoadOrSetAside(filename, Engine::TypeOf<T>(), throwOnException);
@@ -49,6 +50,8 @@ protected:
 private:
     static Engine::Box LoadBox(const std::string& filename, const Engine::TypeInfo* type);
     static Engine::Box LoadOrSetAside(const std::string& filename, const Engine::TypeInfo* type, bool throwOnException);
+    static Engine::Box Decode(const std::string& filename, const Engine::TypeInfo* type, const std::vector<std::uint8_t>& key,
+                              const std::vector<std::uint8_t>& iv);
     // The Value of the class's KeyAttribute and IvAttribute; fails with "{type} is missing {marker}".
     static void GetKeyIv(const Engine::TypeInfo* t, std::vector<std::uint8_t>& key, std::vector<std::uint8_t>& iv);
     static std::filesystem::path GetFilePath(const std::string& filename);

@@ -3,6 +3,7 @@
 #include "engine/base/Exceptions.h"
 #include "engine/base/WholeFile.h"
 #include "engine/input/Input.h"
+#include "engine/runtime/Runtime.h"
 
 #include <nlohmann/json.hpp>
 
@@ -34,13 +35,21 @@ float Coordinate(const Json& entry, const char* key, float limit, const std::str
     return static_cast<float>(value);
 }
 
-PointerAction Action(const Json& entry, const std::string& source, std::size_t index) {
+struct Type {
+    InputScript::Kind kind = InputScript::Kind::Pointer;
+    PointerAction action = PointerAction::Down;
+};
+
+Type TypeOf(const Json& entry, const std::string& source, std::size_t index) {
     const auto found = entry.find("type");
-    if (found == entry.end() || !found->is_string()) Refuse(source, index, "\"type\" must be \"down\", \"move\" or \"up\"");
+    if (found == entry.end() || !found->is_string())
+        Refuse(source, index, "\"type\" must be \"down\", \"move\", \"up\", \"pause\" or \"resume\"");
     const auto& type = found->get_ref<const std::string&>();
-    if (type == "down") return PointerAction::Down;
-    if (type == "move") return PointerAction::Move;
-    if (type == "up") return PointerAction::Up;
+    if (type == "down") return {InputScript::Kind::Pointer, PointerAction::Down};
+    if (type == "move") return {InputScript::Kind::Pointer, PointerAction::Move};
+    if (type == "up") return {InputScript::Kind::Pointer, PointerAction::Up};
+    if (type == "pause") return {InputScript::Kind::Pause};
+    if (type == "resume") return {InputScript::Kind::Resume};
     Refuse(source, index, "unknown type " + found->dump(-1, ' ', false, Json::error_handler_t::replace));
 }
 } // namespace
@@ -65,20 +74,35 @@ InputScript InputScript::Parse(std::string_view json, const std::string& source)
         if (!script.entries.empty() && parsed.frame < script.entries.back().frame)
             Refuse(source, i, "frame " + std::to_string(parsed.frame) + " comes after frame " +
                                   std::to_string(script.entries.back().frame));
-        const std::int64_t pointer = WholeNumber(entry, "pointer", source, i);
-        if (pointer < 0 || pointer > 1000) Refuse(source, i, "\"pointer\" must be 0 to 1000");
-        parsed.event.pointerId = static_cast<int>(pointer);
-        parsed.event.action = Action(entry, source, i);
-        parsed.event.position = {Coordinate(entry, "x", Input::CanvasWidth, source, i),
-                                 Coordinate(entry, "y", Input::CanvasHeight, source, i)};
+        const Type type = TypeOf(entry, source, i);
+        parsed.kind = type.kind;
+        if (type.kind == Kind::Pointer) {
+            const std::int64_t pointer = WholeNumber(entry, "pointer", source, i);
+            if (pointer < 0 || pointer > 1000) Refuse(source, i, "\"pointer\" must be 0 to 1000");
+            parsed.event.pointerId = static_cast<int>(pointer);
+            parsed.event.action = type.action;
+            parsed.event.position = {Coordinate(entry, "x", Input::CanvasWidth, source, i),
+                                     Coordinate(entry, "y", Input::CanvasHeight, source, i)};
+        }
         script.entries.push_back(parsed);
     }
     return script;
 }
 
+// As the window's minimise and restore: a restore only ends a pause.
+void InputScript::Act(const Entry& entry) {
+    switch (entry.kind) {
+    case Kind::Pointer: Input::Enqueue(entry.event); break;
+    case Kind::Pause: Runtime::ApplicationPause(true); break;
+    case Kind::Resume:
+        if (Runtime::IsPaused()) Runtime::ApplicationPause(false);
+        break;
+    }
+}
+
 void InputScript::QueueFrame(std::int64_t frame) {
     while (next < entries.size() && entries[next].frame <= frame) {
-        if (entries[next].frame == frame) Input::Enqueue(entries[next].event);
+        if (entries[next].frame == frame) Act(entries[next]);
         ++next;
     }
 }

@@ -1,5 +1,8 @@
 #pragma once
-// An integer interval stored as its start and length; it ends at start + length.
+// An integer interval stored as its start and length; it ends at start + length, reckoned in
+// 64 bits so that no pair of ints overflows.
+#include <cstdint>
+
 namespace Engine {
 
 struct RangeInt {
@@ -8,7 +11,7 @@ struct RangeInt {
 
     constexpr RangeInt() = default;
     constexpr RangeInt(int startValue, int lengthValue) : start(startValue), length(lengthValue) {}
-    constexpr int End() const { return start + length; }
+    constexpr std::int64_t End() const { return std::int64_t{start} + length; }
     friend constexpr bool operator==(RangeInt, RangeInt) = default;
 };
 

@@ -32,14 +32,15 @@ void MemberInfo::SetValue(const Box&, const Box&) const {
 
 void* MemberInfo::TargetPointer(const Box& target) const {
     if (IsStatic()) return nullptr;
+    if (target.GetKind() == Box::Kind::Object) {
+        const ObjectValue& object = target.Get<ObjectValue>();
+        if (void* pointer = object.type->CastPointer(object.pointer.get(), declaringType)) return pointer;
+    }
     const std::string kind = memberType == MemberTypes::Field ? "field" : "method";
     if (target.IsNull()) throw ArgumentException("Non-static " + kind + " requires a target.");
     void* pointer = nullptr;
     const TypeInfo* targetType = target.Type();
-    if (target.GetKind() == Box::Kind::Object) {
-        const ObjectValue& object = target.Get<ObjectValue>();
-        pointer = object.type->CastPointer(object.pointer.get(), declaringType);
-    } else if (target.GetKind() == Box::Kind::EngineObject && targetType && targetType->IsRegistered()) {
+    if (target.GetKind() == Box::Kind::EngineObject && targetType && targetType->IsRegistered()) {
         Engine::Object* object = target.Get<std::shared_ptr<Engine::Object>>().get();
         pointer = targetType->CastPointer(dynamic_cast<void*>(object), declaringType);
     }

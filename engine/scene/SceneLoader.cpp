@@ -48,9 +48,17 @@ class Builder {
 public:
     Builder(Scene& scene, std::string source) : scene(scene), source(std::move(source)) {}
 
-    GameObject* Build(const Json& description, GameObject* parent) {
-        std::string name = ReadString(description, "name", "New Game Object", PathOf(parent, "?"));
-        std::string path = PathOf(parent, name);
+    // Objects nested deeper than this are refused: each level is a call here.
+    static constexpr int MaxDepth = 256;
+
+    GameObject* Build(const Json& description, GameObject* parent) { return Build(description, parent, "", 1); }
+
+    // parentPath is the parent's path, passed down rather than walked up
+    // from each object, which would take time with the square of the depth.
+    GameObject* Build(const Json& description, GameObject* parent, const std::string& parentPath, int depth) {
+        std::string name = ReadString(description, "name", "New Game Object", PathOf(parent, parentPath, "?"));
+        std::string path = PathOf(parent, parentPath, name);
+        if (depth > MaxDepth) Fail(path, "objects nest deeper than " + std::to_string(MaxDepth) + " levels");
         if (!description.is_object()) Fail(path, "an object description must be a JSON object");
         bool rect = description.contains("rectTransform");
         GameObject* object = GameObject::CreateIn(scene, name, rect ? GameObject::TransformKind::Rect
@@ -71,7 +79,7 @@ public:
         }
         if (auto children = description.find("children"); children != description.end()) {
             if (!children->is_array()) Fail(path, "'children' must be a list");
-            for (const Json& child : *children) Build(child, object);
+            for (const Json& child : *children) Build(child, object, path, depth + 1);
         }
         // Deactivated last, so building the children saw an active parent.
         if (description.contains("active") && !ReadBool(description, "active", path)) object->SetActive(false);
@@ -93,8 +101,8 @@ private:
         throw FormatException(source + ": object '" + where + "': " + problem);
     }
 
-    static std::string PathOf(GameObject* parent, const std::string& name) {
-        return parent ? parent->Path() + "/" + name : name;
+    static std::string PathOf(const GameObject* parent, const std::string& parentPath, const std::string& name) {
+        return parent ? parentPath + "/" + name : name;
     }
 
     std::string ReadString(const Json& description, const char* key, const char* fallback, const std::string& path) {
@@ -302,7 +310,7 @@ Json SceneLoader::ReadJsonFile(const std::filesystem::path& file) {
     text << in.rdbuf();
     try {
         return Json::parse(text.str());
-    } catch (const Json::parse_error& error) {
+    } catch (const Json::exception& error) { // a syntax error, or a number beyond a double
         throw FormatException(file.string() + ": not valid JSON: " + error.what());
     }
 }

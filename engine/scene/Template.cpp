@@ -24,7 +24,7 @@ std::shared_ptr<Template> Template::FromText(std::string_view json, std::string 
     try {
         return std::make_shared<Template>(std::make_shared<const nlohmann::json>(nlohmann::json::parse(json)),
                                           std::move(source));
-    } catch (const nlohmann::json::parse_error& error) {
+    } catch (const nlohmann::json::exception& error) { // a syntax error, or a number beyond a double
         throw FormatException(source + ": not valid JSON: " + error.what());
     }
 }

@@ -7,8 +7,10 @@
 // the exact result or error. Handler events must not stop the parse.
 #include <charconv>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 #include <utf8.h>
 
@@ -114,6 +116,7 @@ private:
         bool ascii = true;
         for (;;) {
             const char* run = at;
+            SkipPlainAscii();
             while (at != end && *at != '"' && *at != '\\' && static_cast<unsigned char>(*at) >= 0x20) {
                 ascii &= static_cast<unsigned char>(*at) < 0x80;
                 ++at;
@@ -136,6 +139,20 @@ private:
         }
         ++at;
         return ascii || utf8::find_invalid(buffer.begin(), buffer.end()) == buffer.end();
+    }
+
+    // Steps over printable ASCII other than '"' and '\\', eight bytes at a time.
+    void SkipPlainAscii() {
+        constexpr std::uint64_t ones = 0x0101010101010101u, highs = 0x8080808080808080u;
+        auto anyZero = [&](std::uint64_t word) { return (word - ones) & ~word & highs; };
+        while (end - at >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, at, 8);
+            // A byte of 0x80 and up, a quote, a backslash, or one below 0x20 (bits 5 and 6 clear).
+            if ((word & highs) | anyZero(word ^ (ones * '"')) | anyZero(word ^ (ones * '\\')) | anyZero(word & (ones * 0x60)))
+                return;
+            at += 8;
+        }
     }
 
     static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
@@ -172,6 +189,15 @@ private:
 
     template <class Integer, class Emit>
     bool Integral(const char* start, Emit emit) {
+        const char* digits = start + (*start == '-');
+        if (at - digits <= 18) { // cannot overflow
+            std::uint64_t magnitude = 0;
+            for (const char* digit = digits; digit != at; ++digit) magnitude = magnitude * 10 + static_cast<unsigned>(*digit - '0');
+            const auto value = static_cast<Integer>(magnitude);
+            if constexpr (std::is_signed_v<Integer>) emit(digits == start ? value : -value);
+            else emit(value);
+            return true;
+        }
         Integer value = 0;
         auto [stop, error] = std::from_chars(start, at, value);
         if (error != std::errc() || stop != at) return false; // too large: nlohmann makes it a float

@@ -7,6 +7,8 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <type_traits>
+#include <utility>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -40,8 +42,30 @@ struct TreeBuilder {
 struct MemberValue {
     std::size_t keyOffset;
     std::size_t keySize;
+    int rank; // of a key naming its member exactly: its place among the type's names; else -1
     const MemberInfo* member;
     Box value;
+};
+
+// What a read keeps of a type it met: the shared tables take a lock, and a read meets the
+// same few types many times, their members mostly in the same order.
+struct KnownType {
+    const TypeMembers& members;
+    bool hasSubclasses;
+    // Each entry's place when the names are sorted, so that exact keys sort by number.
+    std::vector<int> ranks;
+    // The entry whose key came after entry i last time, at i + 1 (the first key at 0), or -1.
+    std::vector<int> next;
+
+    KnownType(const TypeMembers& members, bool hasSubclasses) : members(members), hasSubclasses(hasSubclasses) {
+        const auto& entries = members.Entries();
+        std::vector<int> sorted(entries.size());
+        for (std::size_t i = 0; i < sorted.size(); ++i) sorted[i] = static_cast<int>(i);
+        std::stable_sort(sorted.begin(), sorted.end(), [&](int a, int b) { return entries[a].jsonName < entries[b].jsonName; });
+        ranks.resize(entries.size());
+        for (std::size_t place = 0; place < sorted.size(); ++place) ranks[sorted[place]] = static_cast<int>(place);
+        next.assign(entries.size() + 1, -1);
+    }
 };
 
 struct Frame {
@@ -62,10 +86,12 @@ struct Frame {
     std::size_t keysBegin = 0;
     std::map<std::string, Box> entries;
     Box object;
-    const TypeMembers* members = nullptr;
+    KnownType* known = nullptr;
+    int lastEntry = -1; // the entry the last exact key named
     std::string key; // of a dictionary entry
     std::size_t keyOffset = 0; // of the member whose value comes next
     std::size_t keySize = 0;
+    int rank = -1;
     const MemberInfo* member = nullptr;
     bool skipValue = false;
     int depth = 0;
@@ -83,20 +109,22 @@ public:
     }
 
     // The parser's events.
-    bool null() { return Scalar(Json()); }
-    bool boolean(bool value) { return Scalar(Json(value)); }
-    bool number_integer(Json::number_integer_t value) { return Scalar(Json(value)); }
-    bool number_unsigned(Json::number_unsigned_t value) { return Scalar(Json(value)); }
-    bool number_float(Json::number_float_t value, const std::string&) { return Scalar(Json(value)); }
-    bool string(std::string& value) { return Scalar(Json(std::move(value))); }
+    bool null() { return Scalar(nullptr); }
+    bool boolean(bool value) { return Scalar(value); }
+    bool number_integer(Json::number_integer_t value) { return Scalar(value); }
+    bool number_unsigned(Json::number_unsigned_t value) { return Scalar(value); }
+    bool number_float(Json::number_float_t value, const std::string&) { return Scalar(value); }
+    bool string(std::string& value) { return Scalar(std::move(value)); }
     bool binary(Json::binary_t&) { return true; } // text JSON has none
     bool start_object(std::size_t) {
-        keyLevels.push_back(keyHashes.size());
+        openObjects.push_back({keyHashes.size()});
         return Guarded([&] { StartObject(); });
     }
     bool key(std::string& name) {
-        keyHashes.push_back(std::hash<std::string>{}(name));
-        return Guarded([&] { Key(name); });
+        int exact = -1;
+        Guarded([&] { exact = Key(name); });
+        NoteKey(name, exact);
+        return true;
     }
     bool end_object() {
         NoteRepeatedKeys();
@@ -129,14 +157,47 @@ private:
             step();
         } catch (...) {
             conversionError = std::current_exception();
+            HashSeenMembers();
         }
         return true;
     }
 
-    // Watched outside Guarded, so that keys after a conversion error still count.
+    // Keys are watched outside Guarded, so that keys after a conversion error still count.
+    // A key naming one of the first 64 members of its object's type exactly is marked by
+    // that member (equal keys name the same one); every other key is kept as a hash.
+    void NoteKey(std::string_view name, int exact) {
+        OpenObject& open = openObjects.back();
+        if (exact >= 0 && exact < 64) {
+            const std::uint64_t bit = std::uint64_t(1) << exact;
+            repeatedKey |= (open.seenMembers & bit) != 0;
+            open.seenMembers |= bit;
+            open.members = &stack.back().known->members;
+            return;
+        }
+        keyHashes.push_back(std::hash<std::string_view>{}(name));
+    }
+
+    // After a conversion error the frames stop following the text, so the keys marked by
+    // member so far become hashes like every later key.
+    void HashSeenMembers() {
+        std::vector<std::size_t> hashes;
+        for (std::size_t level = 0; level < openObjects.size(); ++level) {
+            OpenObject& open = openObjects[level];
+            const std::size_t end = level + 1 < openObjects.size() ? openObjects[level + 1].hashesBegin : keyHashes.size();
+            hashes.insert(hashes.end(), keyHashes.begin() + static_cast<std::ptrdiff_t>(open.hashesBegin),
+                          keyHashes.begin() + static_cast<std::ptrdiff_t>(end));
+            open.hashesBegin = hashes.size() - (end - open.hashesBegin);
+            for (int entry = 0; entry < 64; ++entry)
+                if (open.seenMembers & (std::uint64_t(1) << entry))
+                    hashes.push_back(std::hash<std::string_view>{}(open.members->Entries()[entry].jsonName));
+            open.seenMembers = 0;
+        }
+        keyHashes = std::move(hashes);
+    }
+
     void NoteRepeatedKeys() {
-        const std::size_t begin = keyLevels.back();
-        keyLevels.pop_back();
+        const std::size_t begin = openObjects.back().hashesBegin;
+        openObjects.pop_back();
         if (!repeatedKey && keyHashes.size() - begin > 1) {
             const auto first = keyHashes.begin() + static_cast<std::ptrdiff_t>(begin);
             std::sort(first, keyHashes.end());
@@ -161,17 +222,44 @@ private:
         }
     }
 
-    bool Scalar(Json value) {
+    template <class Value>
+    bool Scalar(Value&& raw) {
         return Guarded([&] {
             Frame* top = Top();
             if (top && top->kind == Frame::Kind::Skip) return;
+            if (top && top->kind != Frame::Kind::Tree && top->kind != Frame::Kind::TypeName) {
+                const Target target = Expected();
+                if (target.skip) return;
+                if (std::optional<Box> quick = QuickScalar(raw, target.type)) return Deliver(std::move(*quick));
+            }
+            Json value(std::forward<Value>(raw));
             if (top && top->kind == Frame::Kind::Tree) return Forward(*top, [&](auto& parser) { Feed(parser, value); });
             if (top && top->kind == Frame::Kind::TypeName) return BecomeObject(*top, treeReader.ChosenType(value, top->type));
-            const Target target = Expected();
-            if (target.skip) return;
-            Deliver(ReadScalar(value, target.type));
+            Deliver(ReadScalar(value, Expected().type));
         });
     }
+
+    // The common scalars read straight from the parsed value, as BoxFromJson reads them;
+    // nothing for every other pairing (and for every value BoxFromJson refuses).
+    std::optional<Box> QuickScalar(bool value, const TypeInfo* type) const {
+        if (type == scalarTypes.boolean) return Box(value);
+        return std::nullopt;
+    }
+    std::optional<Box> QuickScalar(std::string& value, const TypeInfo* type) const {
+        if (type == scalarTypes.string) return Box(std::move(value));
+        return std::nullopt;
+    }
+    template <class Number>
+        requires std::is_arithmetic_v<Number>
+    std::optional<Box> QuickScalar(Number value, const TypeInfo* type) const {
+        if (type == scalarTypes.single) return Box(static_cast<float>(value));
+        if (type == scalarTypes.real) return Box(static_cast<double>(value));
+        if constexpr (std::is_integral_v<Number>) {
+            if (type == scalarTypes.int32 && std::in_range<std::int32_t>(value)) return Box(static_cast<std::int32_t>(value));
+        }
+        return std::nullopt;
+    }
+    std::optional<Box> QuickScalar(std::nullptr_t, const TypeInfo*) const { return std::nullopt; }
 
     static void Feed(nlohmann::detail::json_sax_dom_parser<Json>& parser, Json& value) {
         switch (value.type()) {
@@ -230,19 +318,33 @@ private:
         frame.kind = Frame::Kind::Object;
         frame.type = type;
         frame.object = type->CreateInstance();
-        frame.members = &Known(type).members;
+        frame.known = &Known(type);
     }
 
-    // The shared tables take a lock; a read meets the same few types many times.
-    struct KnownType {
-        const TypeMembers& members;
-        bool hasSubclasses;
-    };
-    const KnownType& Known(const TypeInfo* type) {
+    KnownType& Known(const TypeInfo* type) {
+        if (type == lastKnown.first) return *lastKnown.second;
         auto found = knownTypes.find(type);
         if (found == knownTypes.end())
-            found = knownTypes.emplace(type, KnownType{TypeMembers::Of(type), TypeMembers::HasRegisteredSubclasses(type)}).first;
+            found = knownTypes.try_emplace(type, TypeMembers::Of(type), TypeMembers::HasRegisteredSubclasses(type)).first;
+        lastKnown = {type, &found->second};
         return found->second;
+    }
+
+    struct Match {
+        const MemberInfo* member;
+        int exact; // the entry a key names exactly, or -1
+    };
+
+    // TypeMembers::Find, trying first the entry that followed the last one before.
+    Match FindMember(Frame& frame, std::string_view name) const {
+        KnownType& known = *frame.known;
+        const auto& entries = known.members.Entries();
+        int& guess = known.next[static_cast<std::size_t>(frame.lastEntry + 1)];
+        int exact = guess >= 0 && entries[static_cast<std::size_t>(guess)].jsonName == name ? guess : known.members.IndexOf(name);
+        if (exact < 0) return {style.ignoreCase ? known.members.Find(name, true) : nullptr, -1};
+        guess = exact;
+        frame.lastEntry = exact;
+        return {entries[static_cast<std::size_t>(exact)].member, exact};
     }
 
     void StartObject() {
@@ -282,36 +384,38 @@ private:
         }
     }
 
-    void Key(std::string& name) {
+    // Returns the entry of the object's type the key names exactly, or -1.
+    int Key(std::string& name) {
         Frame& top = stack.back();
         switch (top.kind) {
-        case Frame::Kind::Skip: return;
-        case Frame::Kind::Tree: top.builder->parser.key(name); return;
+        case Frame::Kind::Skip: return -1;
+        case Frame::Kind::Tree: top.builder->parser.key(name); return -1;
         case Frame::Kind::Dictionary:
             top.skipValue = name == TypeMemberName;
-            top.key = std::move(name);
-            return;
+            top.key = name;
+            return -1;
         case Frame::Kind::Object: {
-            const MemberInfo* member = name == TypeMemberName ? nullptr : top.members->Find(name, style.ignoreCase);
-            top.member = member && member->CanWrite() ? member : nullptr;
-            if (!top.member) return;
+            const Match match = name == TypeMemberName ? Match{nullptr, -1} : FindMember(top, name);
+            top.member = match.member && match.member->CanWrite() ? match.member : nullptr;
+            if (!top.member) return match.exact;
             top.keyOffset = keys.size();
             top.keySize = name.size();
+            top.rank = match.exact < 0 ? -1 : top.known->ranks[static_cast<std::size_t>(match.exact)];
             keys += name;
-            return;
+            return match.exact;
         }
         case Frame::Kind::FirstKey:
             if (name == TypeMemberName) {
                 top.kind = Frame::Kind::TypeName;
-                return;
+                return -1;
             }
             // "$type" may still come later: the tree reader finds it wherever it stands.
             top.kind = Frame::Kind::Tree;
             top.builder = std::make_unique<TreeBuilder>();
             top.builder->parser.start_object(std::size_t(-1));
             top.builder->parser.key(name);
-            return;
-        default: return;
+            return -1;
+        default: return -1;
         }
     }
 
@@ -338,16 +442,22 @@ private:
     // Members in key order, the last of equal keys winning: what reading a parsed tree did.
     Box FinishObject(Frame& frame) {
         auto keyOf = [&](std::size_t index) { return std::string_view(keys).substr(values[index].keyOffset, values[index].keySize); };
+        // Ranks follow the order of the names, so they stand in for keys that are names.
+        auto compare = [&](std::size_t a, std::size_t b) {
+            const int rankA = values[a].rank, rankB = values[b].rank;
+            if (rankA >= 0 && rankB >= 0) return rankA - rankB;
+            return keyOf(a).compare(keyOf(b));
+        };
         order.clear();
         for (std::size_t i = frame.valuesBegin; i < values.size(); ++i) {
             // A stable insertion sort: objects have few members, often nearly in order.
             std::size_t at = order.size();
             order.push_back(i);
-            for (; at > 0 && keyOf(i) < keyOf(order[at - 1]); --at) order[at] = order[at - 1];
+            for (; at > 0 && compare(i, order[at - 1]) < 0; --at) order[at] = order[at - 1];
             order[at] = i;
         }
         for (std::size_t n = 0; n < order.size(); ++n) {
-            if (n + 1 < order.size() && keyOf(order[n + 1]) == keyOf(order[n])) continue;
+            if (n + 1 < order.size() && compare(order[n + 1], order[n]) == 0) continue;
             values[order[n]].member->SetValue(frame.object, values[order[n]].value);
         }
         values.erase(values.begin() + static_cast<std::ptrdiff_t>(frame.valuesBegin), values.end());
@@ -355,7 +465,7 @@ private:
         return frame.object;
     }
 
-    void Deliver(Box value) {
+    void Deliver(Box&& value) {
         Frame* top = Top();
         if (!top) {
             result = std::move(value);
@@ -364,12 +474,21 @@ private:
         switch (top->kind) {
         case Frame::Kind::List: items.push_back(std::move(value)); break;
         case Frame::Kind::Dictionary: top->entries.insert_or_assign(std::move(top->key), std::move(value)); break;
-        default: values.push_back({top->keyOffset, top->keySize, top->member, std::move(value)}); break;
+        default: values.emplace_back(top->keyOffset, top->keySize, top->rank, top->member, std::move(value)); break;
         }
     }
 
+    struct ScalarTypes {
+        const TypeInfo* boolean = Engine::TypeOf<bool>();
+        const TypeInfo* int32 = Engine::TypeOf<std::int32_t>();
+        const TypeInfo* single = Engine::TypeOf<float>();
+        const TypeInfo* real = Engine::TypeOf<double>();
+        const TypeInfo* string = Engine::TypeOf<std::string>();
+    };
+
     const TypeInfo* rootType;
     const JsonStyle& style;
+    const ScalarTypes scalarTypes;
     JsonTreeReader treeReader;
     std::vector<Frame> stack;
     // Shared by the open frames, each using the part from its start on, so that building
@@ -379,12 +498,18 @@ private:
     std::string keys;
     std::vector<std::size_t> order;
     std::unordered_map<const TypeInfo*, KnownType> knownTypes;
+    std::pair<const TypeInfo*, KnownType*> lastKnown{nullptr, nullptr};
     Box result;
     std::optional<std::string> syntaxError;
     std::exception_ptr conversionError;
-    // The keys of the open objects, each object's from its start on.
+    // The keys of the open objects: each object's hashes from its start on, and its marks.
+    struct OpenObject {
+        std::size_t hashesBegin;
+        std::uint64_t seenMembers = 0;
+        const TypeMembers* members = nullptr;
+    };
     std::vector<std::size_t> keyHashes;
-    std::vector<std::size_t> keyLevels;
+    std::vector<OpenObject> openObjects;
     bool repeatedKey = false;
 };
 
@@ -401,13 +526,16 @@ Box ReadTree(std::string_view text, const TypeInfo* type, const JsonStyle& style
 } // namespace
 
 Box JsonEventReader::Read(std::string_view text, const TypeInfo* type, const JsonStyle& style) {
-    using Kestro::Skyrondel::Utility::Serialization::MaxJsonNesting;
-    if (Kestro::Skyrondel::Utility::Serialization::NestsDeeperThan(text))
-        throw Engine::FormatException("The text nests deeper than " + std::to_string(MaxJsonNesting) + " levels");
     {
+        // Text the quick parser takes whole nests no deeper than it goes, well within the
+        // limit below, so only the text it declines needs the separate depth scan.
+        static_assert(FastJsonParser<BoxBuilder>::MaxDepth <= Kestro::Skyrondel::Utility::Serialization::MaxJsonNesting);
         BoxBuilder builder(type, style);
         if (FastJsonParser(text, builder).Parse()) return builder.RepeatedKey() ? ReadTree(text, type, style) : builder.Result();
     }
+    using Kestro::Skyrondel::Utility::Serialization::MaxJsonNesting;
+    if (Kestro::Skyrondel::Utility::Serialization::NestsDeeperThan(text))
+        throw Engine::FormatException("The text nests deeper than " + std::to_string(MaxJsonNesting) + " levels");
     // Whatever the quick parser declines, nlohmann reads (or refuses) in full.
     BoxBuilder builder(type, style);
     const bool wellFormed = Json::sax_parse(text.begin(), text.end(), &builder);

@@ -60,6 +60,11 @@ const MemberInfo* TypeMembers::Find(std::string_view name, bool ignoreCase) cons
     return found == byFoldedName.end() ? nullptr : entries[found->second].member;
 }
 
+int TypeMembers::IndexOf(std::string_view name) const {
+    auto found = byName.find(name);
+    return found == byName.end() ? -1 : static_cast<int>(found->second);
+}
+
 const TypeMembers& TypeMembers::Of(const TypeInfo* type) {
     static std::mutex mutex;
     static std::unordered_map<const TypeInfo*, std::unique_ptr<TypeMembers>> cache;

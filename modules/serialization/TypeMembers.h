@@ -31,6 +31,9 @@ public:
     // The member of a JSON name: the exact name first, then (when asked) the first member
     // whose name equals it ignoring ASCII case.
     const Engine::MemberInfo* Find(std::string_view name, bool ignoreCase) const;
+    // The index in Entries() of the member whose JSON name is exactly this one (the first
+    // such), or -1.
+    int IndexOf(std::string_view name) const;
 
 private:
     struct FoldedHash {

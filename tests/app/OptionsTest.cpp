@@ -4,7 +4,8 @@
 
 TEST(Options, ParsesEveryOption) {
     auto r = App::ParseOptions({"--headless", "--frames", "120", "--data-dir", "/tmp/d", "--settings", "s.json",
-                                "--screenshot", "last.png", "--seed", "4294967295", "--input", "in.json", "--unpaced"});
+                                "--screenshot", "last.png", "--seed", "4294967295", "--input", "in.json", "--unpaced",
+                                "--notification-data", " sale : 30 "});
     ASSERT_EQ(r.error, "");
     EXPECT_TRUE(r.options.headless);
     EXPECT_EQ(r.options.frames, 120);
@@ -14,7 +15,10 @@ TEST(Options, ParsesEveryOption) {
     EXPECT_EQ(r.options.seed, 4294967295u);
     EXPECT_EQ(r.options.input, "in.json");
     EXPECT_TRUE(r.options.unpaced);
+    EXPECT_EQ(r.options.notificationData, " sale : 30 ") << "its spaces kept";
+    EXPECT_EQ(App::ParseOptions({"--notification-data", ""}).options.notificationData, "") << "empty is launch data too";
     EXPECT_FALSE(App::ParseOptions({}).options.seed.has_value());
+    EXPECT_FALSE(App::ParseOptions({}).options.notificationData.has_value());
     EXPECT_TRUE(App::ParseOptions({"-h"}).options.help);
 }
 
@@ -31,6 +35,9 @@ TEST(Options, RefusesBadInputWithItsOwnMessages) {
         {{"--input", ""}, "--input needs a file"},
         {{"--seed", "4294967296"}, "--seed needs a whole number from 0 to 4294967295, not '4294967296'"},
         {{"--unpaced"}, "--unpaced needs --headless"},
+        {{"--frames", "10", "--frames", "20"}, "--frames was given twice"},
+        {{"--seed=1", "--seed", "2"}, "--seed was given twice"},
+        {{"--headless", "-h", "--headless"}, "--headless was given twice"},
     };
     for (const auto& [args, message] : bad) EXPECT_EQ(App::ParseOptions(args).error, message) << args[0];
 }
@@ -39,6 +46,8 @@ TEST(Options, HelpListsEveryOption) {
     const std::string help = App::HelpText("skyrondel");
     EXPECT_EQ(help.rfind(App::UsageText("skyrondel"), 0), 0u);
     for (const char* option : {"--headless", "--frames N", "--data-dir DIR", "--settings FILE", "--screenshot FILE",
-                               "--seed N", "--input FILE", "--unpaced", "--help"})
+                               "--seed N", "--input FILE", "--notification-data TEXT", "--unpaced", "--help"})
         EXPECT_NE(help.find(option), std::string::npos) << option;
+    for (const char* place : {"SKYRONDEL_DATA_DIR", "~/.local/share/kestro/skyrondel"})
+        EXPECT_NE(help.find(place), std::string::npos) << place;
 }

@@ -93,6 +93,7 @@ TEST(Startup, AHeadlessRunWhoseStartUpFailedExitsOneNamingTheCauseLast) {
     const std::string lines = "\n" + printed;
     const std::string lastLine = lines.substr(lines.rfind('\n', lines.size() - 2) + 1);
     EXPECT_TRUE(lastLine.starts_with("skyrondel: the game could not start: Start-up did not finish in time")) << printed;
+    EXPECT_FALSE(Printed(printed, "=== START ===")) << "a failed start-up started the game: " << printed;
 }
 
 TEST(Startup, APreferencesDirectoryIsMovedAsideAndTheGameSavesAgain) {
@@ -108,11 +109,25 @@ TEST(Startup, APreferencesDirectoryIsMovedAsideAndTheGameSavesAgain) {
 TEST(Startup, AWindowedRunWithoutADisplaySaysSoAndExitsOne) {
     TestSupport::TemporaryDirectory directory;
     std::string printed;
-    EXPECT_EQ(TestSupport::RunCommand(std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER SDL_AUDIODRIVER=dummy ") +
+    EXPECT_EQ(TestSupport::RunCommand(std::string("env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR "
+                                                  "SDL_AUDIODRIVER=dummy ") +
                                           SKYRONDEL_BINARY_PATH + " --frames 5 --data-dir " + directory.Path().string(),
                                       &printed),
               1);
     EXPECT_TRUE(Printed(printed, "no display found: run with --headless, or set DISPLAY")) << printed;
+    EXPECT_FALSE(Printed(printed, "XDG_RUNTIME_DIR")) << "a library's line before ours: " << printed;
+}
+
+// Headless, the sound mixes into SDL's dummy driver: the machine's sound system is never asked.
+TEST(Startup, AHeadlessRunUsesNoSoundDeviceAndPrintsNoSoundLibraryLines) {
+    TestSupport::TemporaryDirectory directory;
+    std::string printed;
+    EXPECT_EQ(TestSupport::RunCommand(std::string("env -u SDL_AUDIODRIVER SDL_VIDEODRIVER=dummy ") + SKYRONDEL_BINARY_PATH +
+                                          " --headless --frames 20 --data-dir " + directory.Path().string(),
+                                      &printed),
+              0);
+    EXPECT_FALSE(Printed(printed, "ALSA")) << printed;
+    EXPECT_FALSE(Printed(printed, "runs silent")) << printed;
 }
 
 TEST(Startup, ADamagedPreferenceFileIsKeptAsideAndTheGameStartsFresh) {

@@ -36,6 +36,9 @@ TEST(LevelSelection, ARangeHoldingTheTargetElseTheClosestMidpoint) {
         {42, {Ranged(1, 10, 20), Ranged(2, 60, 70)}, 2},
         {23, {Ranged(1, 10, 21), Ranged(2, 30, 31)}, 2},
         {50, {Ranged(1, 10, 20), Ranged(2, 80, 90)}, 1}, // a tie goes to the earlier
+        // Sums and distances beyond an int's range.
+        {2147483647, {Ranged(1, 0, 10), Ranged(2, 2147483600, 2147483640)}, 2},
+        {-2147483647, {Ranged(1, 2147483600, 2147483640), Ranged(2, -10, 0)}, 2},
     };
     for (const Case& c : cases)
         for (std::uint32_t seed : {1u, 2u, 3u}) {

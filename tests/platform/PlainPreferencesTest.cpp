@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <limits>
 #include <gtest/gtest.h>
 
 namespace {
@@ -99,7 +100,7 @@ TEST_F(PlainPreferencesTest, ADirectoryInPlaceOfTheFileIsMovedAside) {
 }
 
 TEST_F(PlainPreferencesTest, DamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
-    for (const char* damaged : {"{\"a\": {\"int\": ", "[1, 2]", "{\"a\": {\"int\": 99999999999}}", "{\"a\": 5}"}) {
+    for (const char* damaged : {"{\"a\": {\"int\": ", "[1, 2]", "{\"a\": 5}"}) {
         auto aside = file;
         aside += ".bad";
         std::filesystem::remove(aside);
@@ -113,6 +114,27 @@ TEST_F(PlainPreferencesTest, DamagedFileIsKeptAsideAndTheStoreStartsEmpty) {
         preferences.Save();
         EXPECT_EQ(PlainPreferences(file).GetInt("a"), 1);
     }
+}
+
+// A number its kind cannot hold loses that entry only: the device id and the other entries
+// stay, and no value is written back that the next start would take for damage.
+TEST_F(PlainPreferencesTest, AnEntryBeyondTheRangeOfItsKindIsDroppedAndTheRestKept) {
+    for (const char* entry : {R"({"float": 1e300})", R"({"float": -1e39})", R"({"int": 18446744073709551615})",
+                              R"({"int": 99999999999})", R"({"int": -2147483649})"}) {
+        std::ofstream(file, std::ios::trunc) << R"({"PlayerId": {"text": "device-1"}, "x": )" << entry
+                                             << R"(, "rated_game": {"int": 1}})";
+        PlainPreferences preferences(file);
+        EXPECT_FALSE(preferences.HasKey("x")) << entry;
+        EXPECT_EQ(preferences.GetString("PlayerId"), "device-1") << entry;
+        EXPECT_EQ(preferences.GetInt("rated_game"), 1) << entry;
+        EXPECT_FALSE(std::filesystem::exists(file.string() + ".bad")) << entry;
+    }
+    PlainPreferences preferences(file);
+    preferences.SetFloat("x", std::numeric_limits<float>::infinity());
+    preferences.Save();
+    PlainPreferences reopened(file);
+    EXPECT_FALSE(std::filesystem::exists(file.string() + ".bad"));
+    EXPECT_EQ(reopened.GetString("PlayerId"), "device-1");
 }
 
 TEST_F(PlainPreferencesTest, SharedStoreLivesInTheDataDirectory) {

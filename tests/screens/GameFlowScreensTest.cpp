@@ -9,10 +9,12 @@
 #include "gameplay/player/BasePlayer.h"
 #include "gameplay/player/Player.h"
 #include "platform/DataDirectory.h"
+#include "platform/ads/ScriptedRewardedVideoService.h"
 #include "screens/DiamondList.h"
 #include "screens/GameOverScreen.h"
 #include "screens/WinScreen.h"
 #include "screens/WinSequence.h"
+#include "services/ads/AdManager.h"
 #include "support/EngineFixture.h"
 #include "support/TemporaryDirectory.h"
 
@@ -63,7 +65,21 @@ TEST_F(GameOverScreenTest, EveryShowingHoldsOneElementLock) {
     Element::SetCanMove(true);
     EXPECT_FALSE(Element::CanMove()) << "still the screen's lock";
 
+    auto videos = std::make_shared<Platform::ScriptedRewardedVideoService>();
+    Platform::IRewardedVideoService::Install(videos);
+    videos->SetAllReady(true);
+    Engine::GameObject::Create("Ads")->AddComponent<Kestro::Skyrondel::Managers::Ads::AdManager>();
+    StepFrames(2);
     screen->SecondChance();
+    EXPECT_TRUE(Shown()) << "while the video plays";
+    videos->Answer(Platform::ShowResult::Failed);
+    EXPECT_TRUE(Shown());
+    EXPECT_TRUE(events.empty());
+
+    StepFrames(2);
+    screen->SecondChance();
+    EXPECT_EQ(videos->shown, (std::vector<std::string>{"rewardedVideo", "rewardedVideo"}));
+    videos->Answer(Platform::ShowResult::Finished);
     EXPECT_FALSE(Shown());
     EXPECT_TRUE(Element::CanMove()) << "two game overs, one lock";
     EXPECT_EQ(events, (std::vector<std::string>{"second chance"}));

@@ -6,6 +6,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
+#include "platform/ads/DesktopRewardedVideoService.h"
 #include "screens/BackToMainDialog.h"
 #include "screens/DiamondMultiplier.h"
 #include "screens/GameOverScreen.h"
@@ -59,8 +60,12 @@ TEST_F(GameSceneScreensTest, TheGameOverButtonsGiveASecondChanceOrGiveUp) {
     ASSERT_NE(screen->SecondChanceButton(), nullptr);
     ASSERT_NE(screen->GiveUpChanceButton(), nullptr);
 
+    // The video stand-in has a video ready by now and answers "Finished" on the next frame.
+    Platform::DesktopRewardedVideoService::SetHeadless(true);
     manager->GameOver();
     EXPECT_TRUE(screen->SecondChanceButton()->Press());
+    EXPECT_TRUE(screen->GetGameObject()->ActiveSelf()) << "while the video plays";
+    StepFrames(1);
     EXPECT_EQ(heard, std::vector<const Engine::Event<>*>{&GameOverScreen::OnSecondChance});
     EXPECT_FALSE(screen->GetGameObject()->ActiveSelf());
     EXPECT_EQ(LevelsLoaded(), 1);

@@ -177,11 +177,15 @@ TEST_F(ConfigManagerTest, ADownloadThatFailsAtAnyConversionStepLeavesTheBuiltInC
         std::string text;
     } broken[] = {
         {"level", R"([{"Id": 7, "MinDifficulty": 0, "MaxDifficulty": 1}, {"Id": 7, "MinDifficulty": 0, "MaxDifficulty": 1}])"},
+        {"level", R"([{"Id": 7, "MinDifficulty": -2, "MaxDifficulty": 2147483647}])"}, // wider than an int
         // Reaches the skins step: two skins of one name cannot both be made.
         {"skins", R"([{"id": 42, "cost": 0, "name": "twin"}, {"id": 43, "cost": 0, "name": "twin"}])"},
         {"colors", std::string("[") + palette + "]"},
         {"colors", std::string("[") + palette + "," + palette + "]"},
         {"notifications", R"([{"id": 0, "title": "t", "delay": "5:00", "groupId": 0}])"},
+        // Group 1 missing: scheduling would stop there.
+        {"notifications", R"([{"id": 0, "title": "t", "delay": "1:00:00", "groupId": 0},
+                              {"id": 1, "title": "u", "delay": "1:00:00", "groupId": 2}])"},
     };
     for (const auto& sheet : broken) {
         SCOPED_TRACE(sheet.text);

@@ -21,7 +21,12 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include "engine/assets/AssetLoaders.h"
+#include "engine/scene/Template.h"
+
 #include <algorithm>
+#include <condition_variable>
+#include <mutex>
 #include <cstdlib>
 #include <fstream>
 
@@ -73,6 +78,57 @@ TEST_F(ModuleLoaderTest, TheLoadingSceneStartsTheServicesAndLoadsTheGameScene) {
     EXPECT_TRUE(Kestro::Skyrondel::Utility::ModuleManagement::TranslationManager::Instance().IsDone());
     EXPECT_NE(Engine::GameObject::Find("GameCanvas"), nullptr);
     EXPECT_EQ(Engine::FindObjectsOfType<ModuleLoader>().size(), 1u);
+}
+
+// Holds back the reading of the skins' effect templates until opened: on a fast machine the
+// rest of start-up may finish before them.
+class EffectReadGate {
+public:
+    static EffectReadGate& Instance() {
+        static EffectReadGate gate;
+        return gate;
+    }
+    void SetOpen(bool value) {
+        {
+            std::lock_guard guard(lock);
+            open = value;
+        }
+        changed.notify_all();
+    }
+    void WaitUntilOpen() {
+        std::unique_lock guard(lock);
+        changed.wait(guard, [this] { return open; });
+    }
+
+private:
+    std::mutex lock;
+    std::condition_variable changed;
+    bool open = true;
+};
+
+void RegisterTemplateLoader(bool gated) {
+    Engine::AssetLoaders::Register<Engine::Template>(
+        "Template", {".json"},
+        [](const std::string& bytes, const std::filesystem::path& file) { return Engine::Template::FromText(bytes, file.string()); },
+        [gated](const std::filesystem::path& file) {
+            if (gated && file.filename().string().ends_with("_effect.json")) EffectReadGate::Instance().WaitUntilOpen();
+            return Engine::AssetLoaders::ReadFile(file);
+        });
+}
+
+TEST_F(ModuleLoaderTest, TheGameSceneLoadsWhenTheSkinEffectArrivesAfterEverythingElse) {
+    RegisterTemplateLoader(true);
+    EffectReadGate::Instance().SetOpen(false);
+    Engine::SceneManager::LoadScene("Loading");
+    TestSupport::StepFrames(10);
+    EXPECT_TRUE(ConfigManager::Done());
+    EXPECT_FALSE(ModuleLoader::EquippedSkinReady());
+    EXPECT_FALSE(GameLoaded());
+    EffectReadGate::Instance().SetOpen(true);
+    TestSupport::StepFrames(10);
+    EXPECT_TRUE(ModuleLoader::EquippedSkinReady());
+    EXPECT_TRUE(GameLoaded());
+    RegisterTemplateLoader(false);
 }
 
 TEST_F(ModuleLoaderTest, TheLoadingSceneShowsASplashLineOfEightInEachLanguage) {

@@ -63,6 +63,15 @@ public:
 };
 class WithoutMarkers : public WithoutIv {};
 
+// Its key names a setting that does not exist: a key that cannot be had.
+class UnkeyedSample : public SaveData {
+public:
+    bool SaveOrReportAs(const std::string& name) const { return SaveOrReport(name); }
+    static std::shared_ptr<UnkeyedSample> LoadOrCreateFrom(const std::string& name) {
+        return LoadOrCreate<UnkeyedSample>(name, false);
+    }
+};
+
 } // namespace
 
 ENGINE_REFLECT(Sample, "Kestro.Skyrondel.Tests.Sample", "Skyrondel.Tests") {
@@ -82,6 +91,11 @@ ENGINE_REFLECT(StrictSample, "Kestro.Skyrondel.Tests.StrictSample", "Skyrondel.T
 }
 ENGINE_REFLECT(WithoutIv, "Kestro.Skyrondel.Tests.WithoutIv", "Skyrondel.Tests") {
     type.Base<SaveData>().ClassAttribute<KeyAttribute>(FixtureKey);
+}
+ENGINE_REFLECT(UnkeyedSample, "Kestro.Skyrondel.Tests.UnkeyedSample", "Skyrondel.Tests") {
+    type.Base<SaveData>()
+        .ClassAttribute<KeyAttribute>(FromSetting{"NoSuchKeySetting"})
+        .ClassAttribute<IvAttribute>(FixtureIv);
 }
 ENGINE_REFLECT(WithoutMarkers, "Kestro.Skyrondel.Tests.WithoutMarkers", "Skyrondel.Tests") {
     type.Base<SaveData>();
@@ -265,6 +279,18 @@ TEST_F(SaveDataFileTest, UnreadableFilesFailClearlyAndAreKeptAsideBeforeStarting
 }
 
 // The first damaged copy may be the player's real data: later ones never replace it.
+TEST_F(SaveDataFileTest, AKeyThatCannotBeHadIsNoDamagedFileAndTheFileStays) {
+    Filled().SaveAs("keyed");
+    const std::string saved = FileBytes("keyed");
+    EXPECT_THROW(UnkeyedSample::LoadOrCreateFrom("keyed"), Engine::KeyNotFoundException);
+    EXPECT_EQ(FileBytes("keyed"), saved);
+    EXPECT_FALSE(std::filesystem::exists(PathOf("keyed.bad")));
+    TestSupport::ReportedErrors errors;
+    EXPECT_FALSE(UnkeyedSample().SaveOrReportAs("keyed")); // reported, not thrown
+    EXPECT_NE(errors.Text().find("Could not save"), std::string::npos) << errors.Text();
+    EXPECT_EQ(FileBytes("keyed"), saved);
+}
+
 TEST_F(SaveDataFileTest, KeptUnreadableCopiesAreNeverReplacedAndAtMostFiveAreKept) {
     const std::vector<std::string> kept = {"sp.bad", "sp.bad.1", "sp.bad.2", "sp.bad.3", "sp.bad.4"};
     for (int load = 0; load < 6; ++load) {

@@ -3,6 +3,8 @@
 #include "engine/input/InputScript.h"
 #include "engine/input/SdlPointerSource.h"
 #include "engine/runtime/Runtime.h"
+#include "engine/scene/Behaviour.h"
+#include "engine/scene/GameObject.h"
 #include "engine/time/Time.h"
 
 #include <SDL.h>
@@ -58,6 +60,24 @@ TEST(InputScript, APressThreeMovesAndAReleaseReachListenersInTheirFrames) {
                                                  PointerPhase::Ended}));
     EXPECT_EQ(Input::GetPointer(0), nullptr);
     Input::RemoveListener(recorder);
+}
+
+// As the window's minimise and restore: a resume without a pause changes nothing.
+TEST(InputScript, PauseAndResumeEntriesPauseAndResumeTheApplicationBeforeTheirFrame) {
+    struct Watcher : Engine::Behaviour {
+        void OnApplicationPause(bool paused) override { calls.push_back(paused); }
+        std::vector<bool> calls;
+    };
+    auto* watcher = Engine::GameObject::Create("Watcher")->AddComponent<Watcher>();
+    auto script = Engine::InputScript::Parse(R"([{"frame": 1, "type": "resume"}, {"frame": 2, "type": "pause"},
+        {"frame": 3, "pointer": 0, "type": "down", "x": 10, "y": 10}, {"frame": 4, "type": "resume"}])", "pause.json");
+    for (std::int64_t frame = 1; frame <= 4; ++frame) {
+        script.QueueFrame(frame);
+        if (frame == 2) EXPECT_TRUE(Engine::Runtime::IsPaused());
+        Engine::Runtime::Step(0.0625f);
+    }
+    EXPECT_EQ(watcher->calls, (std::vector<bool>{true, false}));
+    EXPECT_FALSE(Engine::Runtime::IsPaused());
 }
 
 TEST(InputScript, EachKindOfMalformedFileIsRefusedNamingTheEntry) {

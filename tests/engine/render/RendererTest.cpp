@@ -10,6 +10,8 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include "support/TemporaryDirectory.h"
+
 #include <filesystem>
 #include <vector>
 
@@ -38,10 +40,10 @@ void DrawFile(Renderer& r, const std::string& path, const Rect& destination, Col
     r.DrawSprite(Engine::Sprite(path), destination, {}, 0, tint);
 }
 
+// In one directory for the test program, removed when it ends.
 std::filesystem::path TempPath(const std::string& name) {
-    auto dir = std::filesystem::temp_directory_path() / ("skyrondel-render-" + std::to_string(getpid()));
-    std::filesystem::create_directories(dir);
-    return dir / name;
+    static const TestSupport::TemporaryDirectory directory;
+    return directory.Path() / name;
 }
 
 TEST(RendererTest, FillsRectanglesWithEdgesRoundedAndAlphaBlended) {

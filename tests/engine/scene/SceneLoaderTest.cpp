@@ -10,7 +10,14 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/ObjectCopy.h"
 #include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneLoader.h"
 #include "engine/scene/Template.h"
+#include "engine/base/Exceptions.h"
+#include "support/TemporaryDirectory.h"
+
+#include <nlohmann/json.hpp>
+
+#include <fstream>
 
 #include <gtest/gtest.h>
 
@@ -110,6 +117,7 @@ TEST_F(SceneLoading, AWrongDescriptionNamesFileObjectAndFieldAndLeavesTheSceneAs
         {"WrongReferenceType", {"field 'partner'", "'Plain' has no Tests.Mover"}},
         {"BadValue", {"BadValue.json", "field 'count'"}},
         {"NotJson", {"NotJson.json", "not valid JSON"}},
+        {"HugeNumber", {"HugeNumber.json", "not valid JSON", "number overflow"}},
         {"Missing", {"Missing.json"}},
     };
     Load("Empty");
@@ -130,6 +138,26 @@ TEST_F(SceneLoading, AWrongDescriptionNamesFileObjectAndFieldAndLeavesTheSceneAs
         Engine::Runtime::Step(0.01f);
         EXPECT_EQ(Engine::BehaviourRegistry::Count(), behaviours);
     }
+}
+
+// Each level of nesting is a call of the builder: a deep file must be refused, not overflow the stack.
+TEST_F(SceneLoading, ObjectsNestedTooDeepAreRefusedNamingTheFile) {
+    TestSupport::TemporaryDirectory directory;
+    std::string nested = R"({"name": "o"})";
+    for (int level = 0; level < 10000; ++level) nested = R"({"name": "o", "children": [)" + nested + "]}";
+    std::ofstream(directory.Path() / "Deep.json") << R"({"objects": [)" << nested << "]}";
+    SceneManager::SetScenesDirectory(directory.Path().string());
+    Load("Deep");
+    ASSERT_FALSE(log.Lines().empty());
+    const std::string& message = log.Lines().back().message;
+    EXPECT_NE(message.find("Deep.json"), std::string::npos) << message.substr(0, 300);
+    EXPECT_NE(message.find("nest deeper than 256 levels"), std::string::npos) << message.substr(0, 300);
+
+    EXPECT_THROW(Engine::Template::FromText(R"({"name": "t", "layer": 1e999})", "t.json"), Engine::FormatException);
+    std::string shallow = R"({"name": "o"})";
+    for (int level = 1; level < 256; ++level) shallow = R"({"name": "o", "children": [)" + shallow + "]}";
+    Engine::Scene staging("Staging");
+    EXPECT_NO_THROW(Engine::SceneLoader::BuildObjectTree(nlohmann::json::parse(shallow), staging, "shallow.json"));
 }
 
 TEST_F(SceneLoading, InstantiateCopiesATemplateUnderItsParentAndAwakesItAtOnce) {

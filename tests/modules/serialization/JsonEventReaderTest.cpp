@@ -108,6 +108,10 @@ TEST(JsonEventReaderTest, ReadsWhatTheParsedTreeReads) {
         R"({"Numbers": [-9223372036854775809]})",
         R"({"Size": 1e400})",
         R"({"Size": -0, "Numbers": [0, 1E2]})",
+        R"({"Size": 2147483647, "Numbers": [-2147483648, 999999999999999999]})",           // the int32 edges
+        R"({"Size": 2147483648})",
+        R"({"Numbers": [-2147483649]})",
+        R"({"Item": {"$type": "EventReaderTesting.Circle", "Radius": -3, "Name": true}})",
         R"({"Size": "x"})",
         R"({"Size": "x", "Numbers": [1,})",                                                    // syntax beats conversion
         R"({"Size": 1} x)",
@@ -140,6 +144,13 @@ TEST(JsonEventReaderTest, TextNestedTooDeeplyIsRefusedAsNotJson) {
     const Engine::TypeInfo* type = Engine::TypeOf<EventReaderTesting::Holder>();
     EXPECT_NO_THROW(JsonEventReader::Read("{\"Other\": " + Nested(500) + "}", type, style));
     EXPECT_THROW(JsonEventReader::Read("{\"Other\": " + Nested(100000) + "}", type, style), Engine::FormatException);
+    // The depth is judged before the syntax.
+    try {
+        JsonEventReader::Read("{\"Other\": " + std::string(600, '['), type, style);
+        ADD_FAILURE() << "read an unfinished text";
+    } catch (const Engine::FormatException& failure) {
+        EXPECT_STREQ(failure.what(), "The text nests deeper than 512 levels");
+    }
     // Brackets inside strings are text.
     EXPECT_NO_THROW(JsonEventReader::Read("{\"Name\": \"" + std::string(1000, '[') + "\\\"\"}", type, style));
 }
