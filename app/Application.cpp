@@ -2,6 +2,7 @@
 
 #include "app/WindowPlacement.h"
 #include "config/moduleManagement/ModuleLoader.h"
+#include "engine/assets/AssetRequests.h"
 #include "engine/assets/Resources.h"
 #include "engine/input/SdlPointerSource.h"
 #include "engine/render/DrawPipeline.h"
@@ -171,6 +172,8 @@ int Application::Run() {
     // Headless frames are the clock, real time included, so that a scripted run repeats
     // frame for frame however fast the machine runs it.
     Engine::Time::UseWallClock(!options.headless);
+    // The same goes for asset loads: each completes on the frame after its request.
+    Engine::AssetRequests::WaitForReads(options.headless);
     // A scripted run must not start a browser on the machine running it.
     if (options.headless) Platform::UrlOpener::SetOpener([](const std::string&) { return true; });
     // Nor wait for a player to watch a video: the stand-in answers by setting.

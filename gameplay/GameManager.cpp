@@ -58,12 +58,15 @@ using PlayerManagement::Player;
 
 void Print(const std::string& line) { Engine::Console::Report(Engine::ConsoleSeverity::Info, line); }
 
+} // namespace
+
 // Holds the element lock and the closed aiming gate of one level change and gives both
 // back once: at the routine's last step, or when the routine ends early (a failure, or its
 // host gone), so that a broken level change cannot freeze the game for good.
-class LevelChangeLock {
+class GameManager::LevelChangeLock {
 public:
-    LevelChangeLock() {
+    explicit LevelChangeLock(Engine::Ref<GameManager> manager) : manager(manager) {
+        if (manager) ++manager->runningLevelChanges;
         Element::SetCanMove(false);
         Player::SetCanMove(false);
     }
@@ -74,16 +77,15 @@ public:
     void Release() {
         if (released) return;
         released = true;
+        if (manager) --manager->runningLevelChanges;
         Player::SetCanMove(true);
         Element::SetCanMove(true);
     }
 
 private:
+    Engine::Ref<GameManager> manager;
     bool released = false;
 };
-
-} // namespace
-
 
 void GameManager::Awake() {
     SingletonBehaviour::Awake();
@@ -118,7 +120,7 @@ Engine::Routine GameManager::ChangeLevelRoutine(Engine::Ref<GameManager> self, L
           fmt::format("Range: ({0}-{1}) ", level.DifficultyRange.start, level.DifficultyRange.End()) +
           fmt::format("Difficulty:{0}", DifficultyManager::Difficulty()));
     self->mode = GameMode::Levels;
-    LevelChangeLock lock;
+    LevelChangeLock lock(self);
     co_yield Engine::WaitForSeconds{0.25f};
 
     level.DropDistance = CalculateDropDistance(level);
@@ -158,7 +160,14 @@ void GameManager::CallStart() {
     User::Current().ShowAllDiamonds();
 }
 
+bool GameManager::IsChangingLevel() const { return runningLevelChanges > 0; }
+
+bool GameManager::CanStartEndless() const { return !IsChangingLevel() && state != GameState::Won; }
+
+// A level change under way would take the mode back, and a won level's next one would keep
+// the endless row: both times the switch waits.
 void GameManager::StartEndless() {
+    if (!CanStartEndless()) return;
     Print("===ENDLESS===");
     mode = GameMode::Endless;
     OnEndlessStart.Raise();

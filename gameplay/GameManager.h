@@ -61,7 +61,11 @@ public:
     // That level of the configuration, past the level choice; the field is cleared at once.
     // An unknown id, or a level that cannot be played, fails and starts nothing.
     void ChangeLevel(std::int32_t id);
+    // Starts endless mode, unless a level change still holds its lock or the level is won.
     void StartEndless();
+    bool CanStartEndless() const;
+    // Whether a level change has not yet given its lock back.
+    bool IsChangingLevel() const;
     void StartLevelMode();
     // Once per level: a second win before the next level start is ignored.
     void Win();
@@ -85,6 +89,8 @@ private:
     GameMode mode = GameMode::Levels;
     std::int32_t gameNumber = 0;
     std::int32_t wonGames = 0;
+    std::int32_t runningLevelChanges = 0;
+    class LevelChangeLock;
 };
 
 } // namespace Kestro::Skyrondel

@@ -5,6 +5,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <memory>
 #include <thread>
 
 extern char** environ;
@@ -18,15 +19,31 @@ UrlOpener::Opener& Replacement() {
     return opener;
 }
 
-bool StartXdgOpen(const std::string& url) {
+std::shared_future<bool> Ready(bool value) {
+    std::promise<bool> promise;
+    promise.set_value(value);
+    return promise.get_future().share();
+}
+
+std::shared_future<bool> StartXdgOpen(const std::string& url) {
     std::string program = "xdg-open";
     std::string argument = url;
     char* argv[] = {program.data(), argument.data(), nullptr};
     pid_t pid = 0;
-    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) return false;
-    // Reaped aside, so neither a slow opener blocks the frame nor a zombie is left.
-    std::thread([pid] { waitpid(pid, nullptr, 0); }).detach();
-    return true;
+    if (posix_spawnp(&pid, "xdg-open", nullptr, nullptr, argv, environ) != 0) {
+        LogWarning("could not start xdg-open for a link");
+        return Ready(false);
+    }
+    // Awaited and reaped aside, so neither a slow opener blocks the frame nor a zombie is
+    // left; the promise outlives whoever stops asking.
+    auto promise = std::make_shared<std::promise<bool>>();
+    std::shared_future<bool> result = promise->get_future().share();
+    std::thread([pid, promise] {
+        int status = 0;
+        const bool reaped = waitpid(pid, &status, 0) == pid;
+        promise->set_value(reaped && WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }).detach();
+    return result;
 }
 
 } // namespace
@@ -39,14 +56,12 @@ bool UrlOpener::IsOpenable(const std::string& url) {
     return true;
 }
 
-bool UrlOpener::Open(const std::string& url) {
+std::shared_future<bool> UrlOpener::Open(const std::string& url) {
     if (!IsOpenable(url)) {
         LogWarning("refused to open an address that is not an https or market link");
-        return false;
+        return Ready(false);
     }
-    const bool started = Replacement() ? Replacement()(url) : StartXdgOpen(url);
-    if (!started) LogWarning("could not start xdg-open for a link");
-    return started;
+    return Replacement() ? Ready(Replacement()(url)) : StartXdgOpen(url);
 }
 
 void UrlOpener::SetOpener(Opener opener) { Replacement() = std::move(opener); }

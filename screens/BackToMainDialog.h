@@ -1,15 +1,20 @@
 #pragma once
-// The pause dialog, as far as the game flow needs it until the dialog itself is built: it
-// opens (freezing the game) and closes at once, without tweens, and its three events tell
-// the rest of the game that the game was paused, resumed, or left for the main menu. The
-// scene binds its two buttons to Close and BackToMain. Hidden at creation.
+// The pause dialog: Appear opens it and freezes the game (time scale 0); Close goes back to
+// the game and BackToMain leaves the level for the menu, each once per opening. Its three
+// events tell the rest of the game. It grows and shrinks on real time, so it moves while the
+// game is frozen; an Appear during the shrink stops the shrink. Hidden at creation.
 #include "engine/base/Event.h"
-#include "framework/singletons/SingletonBehaviour.h"
+#include "engine/routines/Routine.h"
+#include "engine/routines/YieldInstruction.h"
+#include "screens/Popup.h"
 
 namespace Kestro::Skyrondel::UI::Popups {
 
-class BackToMainDialog : public Utility::Singletons::SingletonBehaviour<BackToMainDialog> {
+class BackToMainDialog : public Popup<BackToMainDialog> {
 public:
+    static constexpr float ScaleSeconds = 0.5f;
+    static constexpr float HiddenScale = 0.01f;
+
     static Engine::Event<> OnAppear;
     static Engine::Event<> OnStayInGame;
     // The player left the level for the menu, before the game manager changes level.
@@ -17,13 +22,17 @@ public:
 
     void Awake() override;
 
-    // Shows the dialog, raises OnAppear, then stops game time.
     void Appear();
-    // Raises OnStayInGame, lets game time run again and hides the dialog.
     void Close();
-    // Raises OnReturnToMain, asks the game manager for a new level, lets game time run
-    // again and hides the dialog.
     void BackToMain();
+    bool IsOpen() const { return open; }
+
+private:
+    void ScaleTo(float scale, bool hideAtEnd);
+    static Engine::Routine Scaling(Engine::Ref<BackToMainDialog> self, float scale, bool hideAtEnd);
+
+    Engine::RoutineHandle scaling;
+    bool open = false;
 };
 
 } // namespace Kestro::Skyrondel::UI::Popups

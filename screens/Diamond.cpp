@@ -1,5 +1,6 @@
 #include "screens/Diamond.h"
 
+#include "config/playerdata/WrappingInt.h"
 #include "config/playerdata/User.h"
 #include "core/extensions/GraphicExtension.h"
 #include "engine/base/Random.h"
@@ -120,7 +121,7 @@ void Diamond::LockWorldScale() {
 
 void Diamond::LandOnCounter() {
     PlaySound();
-    User::Current().SetShownCount(User::Current().ShownCount() + 1);
+    User::Current().SetShownCount(WrappingAdd(User::Current().ShownCount(), 1));
     if (auto* counter = DiamondCounter::Instance()) counter->StartWiggle();
     if (auto* picture = Image()) picture->SetEnabled(false);
     Engine::Object::Destroy(GetGameObject());

@@ -17,11 +17,16 @@ struct Pending {
     AssetRequests::Make make;
     std::int64_t requestFrame = 0;
 
-    bool Due() const {
+    bool Due(bool waitForRead) const {
         return requestFrame < Time::FrameCount() &&
-               bytes.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+               (waitForRead || bytes.wait_for(std::chrono::seconds(0)) == std::future_status::ready);
     }
 };
+
+bool& WaitingForReads() {
+    static ResettableStatic<bool> waiting(false);
+    return *waiting;
+}
 
 std::vector<Pending>& PendingRequests() {
     // A reset waits for reads still running: each future's destructor joins its thread.
@@ -72,7 +77,7 @@ void AssetRequests::DeliverCompleted() {
     // Taken out first: completions may start new requests.
     std::vector<Pending> due;
     for (auto it = pending.begin(); it != pending.end();) {
-        if (it->Due()) {
+        if (it->Due(WaitingForReads())) {
             due.push_back(std::move(*it));
             it = pending.erase(it);
         } else {
@@ -81,6 +86,8 @@ void AssetRequests::DeliverCompleted() {
     }
     for (auto& request : due) Complete(request);
 }
+
+void AssetRequests::WaitForReads(bool on) { WaitingForReads() = on; }
 
 std::size_t AssetRequests::PendingCount() { return PendingRequests().size(); }
 

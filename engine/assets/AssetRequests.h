@@ -3,6 +3,9 @@
 // DeliverCompleted once per frame, which makes the object and completes the operation on the
 // main thread, never in the frame of the request. A failure is reported to the engine log and
 // completes the operation without an asset.
+// Where frames are the clock (headless runs), a read still running holds up the frame after
+// its request instead: otherwise frames run back to back can outrun the reads, and a start-up
+// times out in game time, or takes a different number of frames, on a slow or busy machine.
 #include "engine/assets/AssetOperationState.h"
 
 #include <cstddef>
@@ -24,6 +27,9 @@ public:
     // like any other.
     static void StartRefused(std::shared_ptr<AssetOperationState> operation, std::string reason);
     static void DeliverCompleted();
+    // On: every request completes in the frame after it was made, waiting for its read.
+    // Off (the default, for the window's real-time clock): a read completes when it is done.
+    static void WaitForReads(bool on);
     static std::size_t PendingCount();
 };
 

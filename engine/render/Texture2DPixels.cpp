@@ -9,7 +9,6 @@
 
 namespace Engine {
 namespace {
-Color ToColor(Color32 c) { return {c.r / 255.0f, c.g / 255.0f, c.b / 255.0f, c.a / 255.0f}; }
 
 std::uint8_t ToByte(float channel) {
     if (!(channel > 0)) return 0; // NaN too

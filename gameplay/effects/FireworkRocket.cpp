@@ -82,8 +82,10 @@ Engine::Routine FireworkRocket::LaunchRoutine(Engine::Ref<FireworkRocket> self) 
     const auto tween = self->animation;
     if (!tween) co_return;
     Extensions::BehaviourAnimationExtension::RunAnimation(*self, tween);
+    // The tween ends on real time but climbs on game time: after a long pause it may end
+    // still climbing, and it bursts then.
     do co_yield nullptr;
-    while (tween->Velocity().y >= BurstSpeed);
+    while (tween->Velocity().y >= BurstSpeed && !tween->HasFinished());
     tween->Abort();
     if (!self) co_return;
     if (auto* source = self->Audio()) Engine::AudioExtension::Play(source, self->explode.Get());

@@ -1,5 +1,6 @@
 #include "gameplay/elements/ElementBonusstarManager.h"
 
+#include "config/playerdata/WrappingInt.h"
 #include "config/playerdata/User.h"
 #include "config/variables/ConfigMapping.h"
 #include "engine/base/StaticReset.h"
@@ -84,8 +85,8 @@ void ElementBonusstarManager::MoveDiamond() {
                 diamond->MoveToCounter(static_cast<float>(i) / 5, false);
         }
         auto& mapping = *Mapping::Instance();
-        mapping.SetBonusStarsCollected(mapping.BonusStarsCollected() + 1);
-        User::Current().SetDiamondCount(User::Current().DiamondCount() + 1);
+        mapping.SetBonusStarsCollected(WrappingAdd(mapping.BonusStarsCollected(), 1));
+        User::Current().SetDiamondCount(WrappingAdd(User::Current().DiamondCount(), 1));
     }
 }
 

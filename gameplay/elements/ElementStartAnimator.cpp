@@ -65,12 +65,21 @@ Engine::Routine ElementStartAnimator::StartAnimations() {
         const float left = a ? a->priority : 0, right = b ? b->priority : 0;
         return left < right;
     });
+    // A run takes out only what it starts: a level change that overlaps this one may have
+    // queued more since, or started some of these already.
     for (const auto& animator : ordered) {
-        if (!animator) continue;
+        if (!animator || !TakeFromQueue(animator.Get())) continue;
         animator->Run();
         co_yield Engine::WaitForSecondsRealtime{Interval};
     }
-    Queue().clear();
+}
+
+bool ElementStartAnimator::TakeFromQueue(const ElementStartAnimator* animator) {
+    auto& queue = Queue();
+    auto found = std::find_if(queue.begin(), queue.end(), [animator](const auto& entry) { return entry.Refers(animator); });
+    if (found == queue.end()) return false;
+    queue.erase(found);
+    return true;
 }
 
 std::size_t ElementStartAnimator::QueuedCount() { return Queue().size(); }

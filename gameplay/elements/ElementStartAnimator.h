@@ -28,8 +28,9 @@ public:
     static constexpr float BounceTime = 0.15f;
     static constexpr float BounceSeverity = 0.2f;
 
-    // Starts the queued grow-ins one by one, 0.02 s of real time apart, then empties the
-    // queue. An empty queue ends at once; animators destroyed meanwhile are skipped.
+    // Starts the queued grow-ins one by one, 0.02 s of real time apart, taking each out of
+    // the queue as it starts. An empty queue ends at once; animators destroyed or started by
+    // another run meanwhile are skipped.
     static Engine::Routine StartAnimations();
     static std::size_t QueuedCount();
 
@@ -43,6 +44,8 @@ public:
 
 private:
     void Enqueue();
+    // Whether the animator was still queued; it is not any more.
+    static bool TakeFromQueue(const ElementStartAnimator* animator);
 
     Engine::Ref<Element> element;
     float priority = 0;

@@ -5,6 +5,7 @@
 #include "engine/reflection/ModuleNames.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/scene/GameObject.h"
+#include "gameplay/effects/ParticleInstanceModule.h"
 #include "gameplay/elements/Element.h"
 #include "gameplay/palettes/ColorGroup.h"
 #include "screens/GameOverScreen.h"
@@ -85,6 +86,9 @@ void ParticleInitializer::Apply(Engine::ParticleSystem& system, Engine::Color co
     system.main.startColor = color;
     system.main.maxParticles = RoundHalfEven(scaleMultiplier * PARTICLES_PER_LEVEL);
     system.main.startSpeedMultiplier = IndexMultiplier() * BaseStartSpeed / std::sqrt(scaleMultiplier);
+    // The module beside the burst sends its newborns off: at the same speed.
+    if (auto* module = GetComponent<Effects::ParticleSystemExtensions::ParticleInstanceModule>())
+        module->startVelocity.y = system.main.startSpeed.Constant() * system.main.startSpeedMultiplier;
     system.main.startLifetimeMultiplier = scaleMultiplier;
     system.emission.rateOverTime = static_cast<float>(RoundHalfEven(scaleMultiplier * PARTICLES_PER_LEVEL * EmissionPerParticle));
     const Engine::Gradient gradient = FadingGradient(color);

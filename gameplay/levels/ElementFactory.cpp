@@ -1,6 +1,7 @@
 #include "gameplay/levels/ElementFactory.h"
 
 #include "config/levels/PowerUpData.h"
+#include "engine/base/Console.h"
 #include "engine/base/Exceptions.h"
 #include "engine/reflection/ModuleNames.h"
 #include "engine/reflection/TypeBuilder.h"
@@ -27,6 +28,16 @@ Engine::GameObject* ElementFactory::CreatePowerup(SkyRondelEditor::Serialization
     pickup->GetTransform().SetLocalPosition({data.LocalPos.x, data.LocalPos.y + ElementOffsetY, 0});
     if (auto* holder = pickup->GetComponent<Powerups::PowerupHolderBase>()) holder->Init(data);
     return pickup;
+}
+
+Engine::GameObject* ElementFactory::CreatePowerupOrSkip(SkyRondelEditor::Serialization::PowerUpData& data) {
+    try {
+        return CreatePowerup(data);
+    } catch (const Engine::ArgumentOutOfRangeException& error) {
+        // On the console, so that a run of the game shows it too.
+        Engine::Console::Report(Engine::ConsoleSeverity::Error, error.what(), this);
+        return nullptr;
+    }
 }
 
 } // namespace Kestro::Skyrondel::Elements

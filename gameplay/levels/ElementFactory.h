@@ -25,6 +25,9 @@ public:
     // position with the offset and initialised with the record; the record keeps its own
     // position. A type id outside the templates fails with ArgumentOutOfRangeException.
     Engine::GameObject* CreatePowerup(SkyRondelEditor::Serialization::PowerUpData& data);
+    // The same, but a record without a template is logged as an error and left out (null),
+    // so that the rest of the level still plays.
+    Engine::GameObject* CreatePowerupOrSkip(SkyRondelEditor::Serialization::PowerUpData& data);
 
     const std::vector<Engine::Ref<Engine::Template>>& Shapes() const { return shapes; }
     const std::vector<Engine::Ref<Engine::Template>>& Powerups() const { return powerups; }

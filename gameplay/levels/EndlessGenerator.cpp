@@ -111,10 +111,17 @@ void EndlessGenerator::CreatePowerup(const std::vector<Area>& elements) {
     if (!factory || factory->Powerups().empty()) return;
     SkyRondelEditor::Serialization::PowerUpData record;
     record.TypeId = Engine::Random::Range(0, static_cast<int>(factory->Powerups().size()));
-    Area spot({0, 0}, POWERUP_SIZE.x);
+    const auto taken = Occupied();
+    // The pickup stands 10 below the drawn spot: both must be free.
+    Area spot({0, 0}, POWERUP_SIZE.x), standing = spot;
+    const auto free = [&spot, &standing](const std::vector<Area>& areas) {
+        return std::none_of(areas.begin(), areas.end(),
+                            [&](const Area& area) { return spot.Overlaps(area) || standing.Overlaps(area); });
+    };
     for (int attempt = 0; attempt < PowerupTries; ++attempt) {
         spot.SetCenter(RandomBandSpot(LandingRowOffset));
-        if (std::any_of(elements.begin(), elements.end(), [&spot](const Area& area) { return spot.Overlaps(area); })) continue;
+        standing.SetCenter(spot.Center() + Engine::Vector2(0, ElementFactory::ElementOffsetY));
+        if (!free(elements) || !free(taken)) continue;
         record.LocalPos = spot.Center();
         factory->CreatePowerup(record);
         return;

@@ -49,14 +49,16 @@ public:
     // Plans a row of count slots (at least 3) in the top band raised by yOffset, puts its
     // elements on the field and returns their areas, in slot order.
     std::vector<Area> CreateRandomElements(int count, float yOffset);
-    // The planning part of CreateRandomElements; slots left empty after 50 tries stay empty.
+    // The planning part of CreateRandomElements, around what stands on the field already;
+    // slots left without a free spot after 50 tries stay empty.
     Plan PlanRow(int count, float yOffset) const;
     ElementCreationData CreateRandomElement(Engine::Vector3 position, bool forceDestructible, bool forceDiamond) const;
     // Around the main ball's number; below it when forceDestructible.
     static int GenerateNumber(bool forceDestructible);
     // Empties every slot that overlaps a slot of lower index.
     static void RemoveClipping(Plan& elements);
-    // Places a random pickup where it overlaps none of the areas; gives up after 49 tries.
+    // Places a random pickup where it overlaps none of the areas nor what stands on the field;
+    // gives up after 49 tries.
     void CreatePowerup(const std::vector<Area>& elements);
 
     void Awake() override;
@@ -70,6 +72,8 @@ private:
     // the field has dropped to.
     Engine::Vector2 RandomBandSpot(float yOffset) const;
     int ShapeCount() const;
+    // The areas of the field's elements and pickups, in the field's own space.
+    std::vector<Area> Occupied() const;
     static void GiveTheBallBack();
 
     ElementFactory* factory = nullptr;

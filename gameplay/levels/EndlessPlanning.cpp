@@ -5,6 +5,7 @@
 #include "gameplay/elements/Element.h"
 #include "gameplay/elements/ElementContainer.h"
 #include "gameplay/levels/EndlessGenerator.h"
+#include "gameplay/pickups/PowerupHolderBase.h"
 #include "gameplay/player/Player.h"
 
 #include <algorithm>
@@ -42,6 +43,9 @@ float AreaRadius(const ElementData& data) {
     }
 }
 
+// Both ends drawn, like every id and step count of a row.
+int Inclusive(int low, int high) { return Engine::Random::Range(low, high + 1); }
+
 bool Chance(int oneIn) { return Engine::Random::Range(0, oneIn) == 0; }
 
 int DiamondsOnTheField() {
@@ -76,15 +80,42 @@ Utility::Math::RangeInt EndlessGenerator::GetElementCountRange() const {
     return {3, 3};
 }
 
+// What already stands on the field, in the field's own space, where the planned rows live
+// too: a drop or a push-back moves them all alike.
+std::vector<EndlessGenerator::Area> EndlessGenerator::Occupied() const {
+    std::vector<Area> taken;
+    if (const auto* field = ElementContainer::Instance()) {
+        for (const auto& element : field->Elements()) {
+            if (!element || element->IsDestroyedInPlay()) continue;
+            auto data = element->Data;
+            data.Scale.x = std::max(std::abs(data.Scale.x), std::abs(data.Scale.y));
+            const Engine::Vector3 at = element->GetTransform().LocalPosition();
+            data.SetLocalPos({at.x, at.y});
+            taken.push_back(ElementCreationData(data, false).Area);
+        }
+    }
+    for (auto* pickup : GetComponentsInChildren<Powerups::PowerupHolderBase>()) {
+        if (pickup->IsDestroyed()) continue;
+        const Engine::Vector3 at = pickup->GetTransform().LocalPosition();
+        taken.emplace_back(Engine::Vector2{at.x, at.y}, POWERUP_SIZE.x);
+    }
+    return taken;
+}
+
 EndlessGenerator::Plan EndlessGenerator::PlanRow(int count, float yOffset) const {
     const int destructible = Engine::Random::Range(0, count);
     const auto diamonds = DiamondSlots(count);
+    const auto taken = Occupied();
+    const auto blocked = [&taken](const ElementCreationData& slot) {
+        return std::any_of(taken.begin(), taken.end(), [&slot](const Area& area) { return slot.Area.Overlaps(area); });
+    };
     Plan plan(static_cast<std::size_t>(std::max(count, 0)));
     for (int attempt = 0; attempt < Tries; ++attempt) {
         for (int j = 0; j < count; ++j) {
             if (plan[j]) continue;
             const Engine::Vector2 spot = RandomBandSpot(yOffset);
             plan[j].emplace(CreateRandomElement({spot.x, spot.y, 0}, j == destructible, diamonds.count(j) > 0));
+            if (blocked(*plan[j])) plan[j].reset();
         }
         RemoveClipping(plan);
         if (std::all_of(plan.begin(), plan.end(), [](const auto& slot) { return slot.has_value(); })) break;
@@ -103,10 +134,10 @@ EndlessGenerator::ElementCreationData EndlessGenerator::CreateRandomElement(Engi
     data.TrueNumber = GenerateNumber(forceDestructible);
     const float scale = Engine::Random::Range(1 - MaxScaleChange, 1 + MaxScaleChange);
     data.Scale = {scale, scale};
-    data.Rotation = Chance(4) ? TurnStep * static_cast<float>(Engine::Random::Range(1, TurnSteps)) : 0;
+    data.Rotation = Chance(4) ? TurnStep * static_cast<float>(Inclusive(1, TurnSteps)) : 0;
     data.SelfRotationSpeed = data.TrueNumber >= SelfRotationFrom && Chance(5) ? Engine::Random::Range(0.0f, FullTurn) : 0;
     data.ShapeId = Engine::Random::Range(0, ShapeCount());
-    data.ColorId = Engine::Random::Range(1, ColorIds);
+    data.ColorId = Inclusive(1, ColorIds);
     data.SetLocalPos({position.x, position.y});
     return {data, forceDiamond};
 }

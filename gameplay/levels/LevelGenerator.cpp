@@ -42,15 +42,8 @@ void LevelGenerator::CreateLevel(const SkyRondelEditor::Serialization::LevelData
 void LevelGenerator::CreatePickups(const SkyRondelEditor::Serialization::LevelData& level) {
     auto* factory = ElementFactory::Instance();
     if (!factory) return;
-    // A record the factory has no template for is left out: the rest of the level still plays.
-    for (const auto& powerup : level.Powerups) {
-        if (!powerup) continue;
-        try {
-            factory->CreatePowerup(*powerup);
-        } catch (const Engine::ArgumentOutOfRangeException& error) {
-            Utility::Logging::Log::WriteError(error.what());
-        }
-    }
+    for (const auto& powerup : level.Powerups)
+        if (powerup) factory->CreatePowerupOrSkip(*powerup);
 }
 
 int LevelGenerator::DetermineDiamondCount() {

@@ -1,5 +1,6 @@
 #include "gameplay/pickups/PowerupHolderBase.h"
 
+#include "config/playerdata/WrappingInt.h"
 #include "config/levels/LevelData.h"
 #include "config/levels/PowerUpData.h"
 #include "config/playerdata/User.h"
@@ -103,9 +104,9 @@ void PowerupHolderBase::PayDiamonds() {
     const auto* multiplier = DiamondMultiplier::Instance();
     const int count = multiplier ? multiplier->Factor() : 1;
     factory->GenerateDiamondsDelayed(GetTransform().Position(), count, DiamondInterval, [](UI::Diamonds::Diamond& diamond) {
-        User::Current().SetDiamondCount(User::Current().DiamondCount() + 1);
+        User::Current().SetDiamondCount(WrappingAdd(User::Current().DiamondCount(), 1));
         auto& mapping = *ConfigMapping::Instance();
-        mapping.SetBonusStarsCollected(mapping.BonusStarsCollected() + 1);
+        mapping.SetBonusStarsCollected(WrappingAdd(mapping.BonusStarsCollected(), 1));
         diamond.MoveToCounter(0, false);
     });
 }
@@ -148,7 +149,8 @@ std::size_t PowerupHolderBase::RecreateMissing() {
     std::size_t made = 0;
     for (const auto& record : records) {
         if (!record || std::find(exist.begin(), exist.end(), record->Uid()) != exist.end()) continue;
-        Engine::GameObject* pickup = factory->CreatePowerup(*record);
+        Engine::GameObject* pickup = factory->CreatePowerupOrSkip(*record);
+        if (!pickup) continue;
         if (!first) first = pickup;
         ++made;
     }

@@ -1,5 +1,6 @@
 #include "gameplay/player/BasePlayer.h"
 
+#include "config/playerdata/WrappingInt.h"
 #include "config/variables/ConfigMapping.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/base/ResettableStatic.h"
@@ -191,7 +192,7 @@ void BasePlayer::OnCollisionEnter2D(const Engine::Collision2D& collision) {
     auto* element = other ? other->GetComponent<Elements::Element>() : nullptr;
     if (element) {
         auto& config = *ConfigMapping::Instance();
-        config.SetElementCollisions(config.ElementCollisions() + 1);
+        config.SetElementCollisions(WrappingAdd(config.ElementCollisions(), 1));
         if (PassesThrough(*element, collision)) return;
     }
     if (auto* sfx = SfxManager::Instance()) {
@@ -217,7 +218,7 @@ bool BasePlayer::PassesThrough(Elements::Element& element, const Engine::Collisi
     if (!powerups->HasPowerup<Powerups::NoBounce>() && !config.AlwaysCrushThrough()) return false;
     if (element.Level() > level) return false;
     Utility::Logging::Log::WriteVerbose("keep moving through the object", std::string("powerups"), GetGameObject());
-    config.SetDestroyedElementsNoBounce(config.DestroyedElementsNoBounce() + 1);
+    config.SetDestroyedElementsNoBounce(WrappingAdd(config.DestroyedElementsNoBounce(), 1));
     if (auto* body = Rigidbody()) body->SetVelocity(lastVelocity);
     if (collision.collider && collision.otherCollider)
         Engine::Physics2D::IgnoreCollision(*collision.collider, *collision.otherCollider);
@@ -247,17 +248,18 @@ void BasePlayer::OnFloorCollision() {
     if (auto* effects = EffectManager()) effects->StopEffects();
     if (!AllLanded()) return;
     Player::SetCanMove(false);
-    OnAllPlayersLanded.Raise();
+    // Scheduled before the listeners run, so that a failing one cannot keep the aim shut.
     // Hosted by the main ball, the first of the list, which outlives the clones.
     BasePlayer* host = Instances().empty() ? this : Instances().front().Get();
     Utility::Tasks::BehaviourExtension::InvokeDelayed(host ? *host : *this, [] { Player::SetCanMove(true); },
                                                        AIMING_GATE_DELAY);
+    OnAllPlayersLanded.Raise();
 }
 
 void BasePlayer::OnCrush() {
     if (!GetGameObject()->ActiveInHierarchy()) return;
     auto& config = *ConfigMapping::Instance();
-    config.SetPlayerCrushed(config.PlayerCrushed() + 1);
+    config.SetPlayerCrushed(WrappingAdd(config.PlayerCrushed(), 1));
     if (!parts->audio) parts->audio = GetGameObject()->GetComponent<Engine::AudioSource>();
     if (auto* audio = Audio()) {
         audio->SetClip(crushSound.Get());

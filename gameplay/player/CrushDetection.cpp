@@ -36,8 +36,11 @@ bool OnOppositeSides(Engine::Vector2 centre, std::span<const Engine::Vector2> po
 bool CrushDetection::IsCrush(Engine::Vector2 centre, std::span<const Engine::Vector2> contactPoints,
                              std::span<const Push> pushes) {
     if (contactPoints.size() < 2 || !OnOppositeSides(centre, contactPoints)) return false;
+    // A still element pushes nothing (a zero vector's angle reads 0): else pausing the game
+    // would crush a ball that merely touches a moving element.
     return std::any_of(pushes.begin(), pushes.end(), [&](const Push& push) {
-        return AngleBetween(push.movementDirection, centre - push.elementPosition) < PUSH_DEGREES;
+        return push.movementDirection != Engine::Vector2::Zero() &&
+               AngleBetween(push.movementDirection, centre - push.elementPosition) < PUSH_DEGREES;
     });
 }
 

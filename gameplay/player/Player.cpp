@@ -1,5 +1,6 @@
 #include "gameplay/player/Player.h"
 
+#include "config/playerdata/WrappingInt.h"
 #include "config/variables/ConfigMapping.h"
 #include "engine/base/ResettableStatic.h"
 #include "engine/base/StaticReset.h"
@@ -183,7 +184,7 @@ void Player::OnCollisionEnter2D(const Engine::Collision2D& collision) {
 
 void Player::ElementContact(Elements::Element& element, const Engine::Collision2D& collision) {
     auto& counters = *ConfigMapping::Instance();
-    counters.SetElementCollisions(counters.ElementCollisions() + 1);
+    counters.SetElementCollisions(WrappingAdd(counters.ElementCollisions(), 1));
     if (IsGrounded() && element.Level() > Level()) {
         if (auto* manager = GameManager::Instance()) manager->GameOver();
         return;
@@ -193,7 +194,7 @@ void Player::ElementContact(Elements::Element& element, const Engine::Collision2
     if (crushesThrough && !powerups.HasPowerup<Powerups::Chainreaction>() && element.Level() <= Level()) {
         Utility::Logging::Log::WriteVerbose(fmt::format("keep moving through the object ({})", element.GetGameObject()->InstanceId()),
                                             std::string("powerups"), GetGameObject());
-        counters.SetDestroyedElementsNoBounce(counters.DestroyedElementsNoBounce() + 1);
+        counters.SetDestroyedElementsNoBounce(WrappingAdd(counters.DestroyedElementsNoBounce(), 1));
         if (auto* body = Rigidbody()) {
             body->SetVelocity(LastVelocity());
             Effects::Screenshake::StartNew(body->Velocity(), PASS_THROUGH_SPREAD, PASS_THROUGH_SEVERITY, PASS_THROUGH_SHAKE_TIME, *this);

@@ -1,5 +1,6 @@
 #include "gameplay/player/PlayerBounceCorrection.h"
 
+#include "config/playerdata/WrappingInt.h"
 #include "config/variables/ConfigMapping.h"
 #include "engine/base/Random.h"
 #include "engine/math/VectorTurn.h"
@@ -156,7 +157,7 @@ void PlayerBounceCorrection::SpeedUp() {
     const float topSpeed = maxVelocity - TOP_SPEED_MARGIN;
     if (oldSpeed < topSpeed && newSpeed >= topSpeed) {
         auto& config = *ConfigMapping::Instance();
-        config.SetReachedMaxSpeed(config.ReachedMaxSpeed() + 1);
+        config.SetReachedMaxSpeed(WrappingAdd(config.ReachedMaxSpeed(), 1));
     }
     body->SetVelocity(present.Normalized() * newSpeed);
 }

@@ -84,7 +84,7 @@ Engine::Routine PlayerCloneManager::SpawnRoutine(Engine::Ref<PlayerCloneManager>
         if (!clone) continue;
         clone->SetIsExpired(true);
         clone->CopyPowerups(powerups);
-        if (auto* body = clone->Rigidbody()) body->SetVelocity(velocity);
+        clone->Release(velocity);
     }
     self->waiting.clear();
 }

@@ -44,6 +44,14 @@ float SweepRadius(const Player& player) {
     return static_cast<float>(std::nearbyint(radius * 1e7) / 1e7) * PlayerPathPrediction::PLAYER_COLLIDER_INFLATION_FACTOR;
 }
 
+// The enlarged circle may already overlap a wall or the floor it rests against (a grown ball
+// at its rest point overlaps the floor line): such a hit is a bounce only when the aim heads
+// into it, else the line would turn back at the ball. Aimed along it is not into it.
+bool Meets(const Engine::RaycastHit2D& hit, Engine::Vector2 direction) {
+    constexpr float AlongTolerance = 1e-4f;
+    return hit.distance > 0 || Engine::Vector2::Dot(direction, hit.normal) < -AlongTolerance;
+}
+
 Engine::Quaternion FacingUpAlong(Engine::Vector2 direction) {
     return Engine::Quaternion::AngleAxis(Engine::Vector2::SignedAngle({0, 1}, direction), {0, 0, 1});
 }
@@ -105,7 +113,7 @@ const std::vector<Bounce>& PlayerPathPrediction::Plot(const Player& player, Engi
         const auto hits = Engine::Physics2D::CircleCastAll(position + travel * 0.01f, radius, travel, SWEEP_DISTANCE, layers);
         const Engine::Collider2D* skipped = lastHit ? lastHit->collider : nullptr;
         const auto hit = std::find_if(hits.begin(), hits.end(), [&](const Engine::RaycastHit2D& candidate) {
-            return candidate.collider != skipped && !candidate.collider->IsTrigger();
+            return candidate.collider != skipped && !candidate.collider->IsTrigger() && Meets(candidate, travel);
         });
         if (hit == hits.end()) continue;
         chosen = *hit;

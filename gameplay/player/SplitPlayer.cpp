@@ -2,6 +2,7 @@
 
 #include "config/variables/ConfigMapping.h"
 #include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/reflection/BoxTraits.h"
 #include "engine/reflection/ModuleNames.h"
 #include "engine/reflection/TypeBuilder.h"
@@ -13,6 +14,7 @@
 #include "gameplay/GameManager.h"
 #include "gameplay/effects/PlayerEffectManager.h"
 #include "gameplay/player/Player.h"
+#include "gameplay/player/PlayerBounceCorrection.h"
 #include "gameplay/player/WinFlyOut.h"
 #include "gameplay/powerups/Splitter.h"
 #include "screens/BackToMainDialog.h"
@@ -74,6 +76,11 @@ void SplitPlayer::Init(bool copyPowerups) {
         const Powerups::PowerupManager::List present(main->PowerupManager().begin(), main->PowerupManager().end());
         CopyPowerups(present);
     }
+}
+
+void SplitPlayer::Release(Engine::Vector2 velocity) {
+    if (auto* body = Rigidbody()) body->SetVelocity(velocity);
+    if (auto* correction = BounceCorrection()) correction->SetVelocity(velocity.Magnitude());
 }
 
 void SplitPlayer::CopyPowerups(const Powerups::PowerupManager::List& powerups) {

@@ -30,6 +30,10 @@ public:
     // Each powerup but the splitters rides on this clone too; nothing is gained again.
     void CopyPowerups(const Powerups::PowerupManager::List& powerups);
 
+    // Sends the clone off; its floor bounces keep this speed, as the main ball's keep its
+    // launch speed.
+    void Release(Engine::Vector2 velocity);
+
     bool IsExpired() const { return isExpired; }
     void SetIsExpired(bool value) { isExpired = value; }
     bool IsMerging() const { return isMerging; }

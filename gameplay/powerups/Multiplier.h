@@ -11,6 +11,9 @@ class Multiplier : public PowerupKind<Multiplier> {
 public:
     void OnGain(PlayerManagement::BasePlayer& player) override;
     void Remove() override;
+    // Brought back by a clone: its gain went on the clone's number, which the main ball
+    // never got, so there is nothing to take off the main ball.
+    void Merge() override { gain = 0; }
 
     float multiplier = 0;
 

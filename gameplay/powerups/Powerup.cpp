@@ -1,5 +1,6 @@
 #include "gameplay/powerups/Powerup.h"
 
+#include "config/playerdata/WrappingInt.h"
 #include "config/variables/ConfigMapping.h"
 #include "engine/base/Exceptions.h"
 #include "gameplay/player/Player.h"
@@ -26,7 +27,7 @@ void Powerup::OnGain(BasePlayer& player) {
     if (player.PowerupManager().HasPowerup(*this)) throw Engine::Exception();
     if (isStatConsidered) {
         auto& mapping = *ConfigMapping::Instance();
-        mapping.SetCollectedPowerups(mapping.CollectedPowerups() + 1);
+        mapping.SetCollectedPowerups(WrappingAdd(mapping.CollectedPowerups(), 1));
     }
     if (auto* clone = dynamic_cast<SplitPlayer*>(&player)) ListenForMerge(*clone);
     usingPlayer = &player;
@@ -55,8 +56,10 @@ void Powerup::ListenForMerge(SplitPlayer& clone) {
 
 void Powerup::OnCloneMerged(SplitPlayer& clone) {
     merges.erase(&clone);
+    // Only what the clone picked up itself comes back: a copy of the main ball's that the main
+    // ball ended meanwhile (a newer one of its kind replaced it) must stay ended.
     Player* main = Player::Instance();
-    if (remaining <= 0 || !main || main->PowerupManager().HasPowerup(*this)) return;
+    if (remaining <= 0 || !main || usingPlayer.Get() != &clone || main->PowerupManager().HasPowerup(*this)) return;
     usingPlayer = main;
     const auto keepAlive = shared_from_this();
     main->PowerupManager().ReceivePowerup(keepAlive);

@@ -1,11 +1,13 @@
 #include "gameplay/powerups/Splitter.h"
 
+#include "config/playerdata/WrappingInt.h"
 #include "config/variables/ConfigMapping.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
 #include "gameplay/player/SplitPlayer.h"
 
 #include <cmath>
+#include <utility>
 #include <numbers>
 
 namespace Kestro::Skyrondel::Powerups {
@@ -23,7 +25,7 @@ Engine::Vector2 Turned(Engine::Vector2 v, float degrees) {
 void Splitter::OnGain(PlayerManagement::BasePlayer& player) {
     if (!CanBeGained()) return;
     auto& mapping = *ConfigMapping::Instance();
-    mapping.SetSplitPowerupsCollected(mapping.SplitPowerupsCollected() + 1);
+    mapping.SetSplitPowerupsCollected(WrappingAdd(mapping.SplitPowerupsCollected(), 1));
     Powerup::OnGain(player);
     if (!splitPlayerTemplate) return;
     Engine::GameObject* copy = Engine::Instantiate(*splitPlayerTemplate, player.GetTransform().Parent());
@@ -35,14 +37,27 @@ void Splitter::OnGain(PlayerManagement::BasePlayer& player) {
     if (auto* body = player.Rigidbody()) {
         const Engine::Vector2 v = body->Velocity();
         body->SetVelocity(Turned(v, SplitAngle));
-        if (auto* cloneBody = clone->Rigidbody()) cloneBody->SetVelocity(Turned(v, -SplitAngle));
+        clone->Release(Turned(v, -SplitAngle));
     }
     clone->Init(true);
+    // A splitter of several turns would leave its clone resting beside the main ball, which
+    // keeps the aim shut: no shot, so no turn end could ever end the splitter.
+    PlayerManagement::BasePlayer::OnAllPlayersLanded.Remove(landing);
+    landing = PlayerManagement::BasePlayer::OnAllPlayersLanded.Add([weak = weak_from_this()] {
+        if (auto self = std::static_pointer_cast<Splitter>(weak.lock())) self->LetCloneGo();
+    });
 }
 
 void Splitter::Remove() {
     Powerup::Remove();
+    LetCloneGo();
+}
+
+void Splitter::LetCloneGo() {
+    PlayerManagement::BasePlayer::OnAllPlayersLanded.Remove(std::exchange(landing, 0));
     if (auto* clone = splitPlayerInstance.Get()) clone->SetIsExpired(true);
 }
+
+Splitter::~Splitter() { PlayerManagement::BasePlayer::OnAllPlayersLanded.Remove(landing); }
 
 } // namespace Kestro::Skyrondel::Powerups

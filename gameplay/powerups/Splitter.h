@@ -1,7 +1,8 @@
 #pragma once
 // Splits a clone off the ball: the two fly apart at 45 degrees either side of the ball's
-// course, the clone carrying the ball's other powerups. When the splitter ends, the clone
-// may merge back.
+// course, the clone carrying the ball's other powerups. The clone may merge back from the
+// first landing of every ball on, or when the splitter ends, whichever comes first.
+#include "engine/base/Event.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Template.h"
 #include "gameplay/powerups/PowerupKind.h"
@@ -12,6 +13,8 @@ class Splitter : public PowerupKind<Splitter> {
 public:
     static constexpr float SplitAngle = 45; // degrees
 
+    ~Splitter() override;
+
     void OnGain(PlayerManagement::BasePlayer& player) override;
     void Remove() override;
 
@@ -20,7 +23,10 @@ public:
     Engine::Ref<Engine::Template> splitPlayerTemplate;
 
 private:
+    void LetCloneGo();
+
     Engine::Ref<PlayerManagement::SplitPlayer> splitPlayerInstance;
+    Engine::EventToken landing = 0;
 };
 
 } // namespace Kestro::Skyrondel::Powerups

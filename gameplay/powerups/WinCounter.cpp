@@ -1,5 +1,6 @@
 #include "gameplay/powerups/WinCounter.h"
 
+#include "config/playerdata/WrappingInt.h"
 #include "gameplay/GameManager.h"
 
 namespace Kestro::Skyrondel::Powerups {
@@ -8,7 +9,7 @@ void WinCounter::Start() {
     Stop();
     listener = Extensions::Delegate([get = get, set = set] {
         Mapping& mapping = *Mapping::Instance();
-        (mapping.*set)((mapping.*get)() + 1);
+        (mapping.*set)(WrappingAdd((mapping.*get)(), 1));
     });
     GameManager::OnWin = GameManager::OnWin + listener;
 }

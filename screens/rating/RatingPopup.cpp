@@ -1,5 +1,6 @@
 #include "screens/rating/RatingPopup.h"
 
+#include "engine/base/Console.h"
 #include "engine/reflection/ModuleNames.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/scene/GameObject.h"
@@ -12,6 +13,7 @@
 #include "screens/WinScreen.h"
 #include "screens/rating/StarRating.h"
 
+#include <chrono>
 #include <memory>
 
 using Kestro::Skyrondel::UI::Rating::RatingPopup;
@@ -70,9 +72,21 @@ void RatingPopup::Close(bool permanent) {
 }
 
 void RatingPopup::OpenRatingUrl() {
-    if (!starRating || !starRating->HasRating()) return;
-    Platform::UrlOpener::Open(GetRatingUrl());
-    Close(true);
+    if (opening || !starRating || !starRating->HasRating()) return;
+    opening = true;
+    StartRoutine(AwaitPage(this, Platform::UrlOpener::Open(GetRatingUrl())));
+}
+
+Engine::Routine RatingPopup::AwaitPage(Engine::Ref<RatingPopup> self, std::shared_future<bool> opened) {
+    while (opened.wait_for(std::chrono::seconds(0)) != std::future_status::ready) co_yield nullptr;
+    if (!self) co_return;
+    self->opening = false;
+    if (opened.get()) {
+        self->Close(true);
+        co_return;
+    }
+    Engine::Console::Report(Engine::ConsoleSeverity::Warning, "Rating page could not be opened", self.Get());
+    self->Close(false);
 }
 
 std::string RatingPopup::GetRatingUrl() const {

@@ -1,13 +1,16 @@
 #pragma once
 // Asks the player for a star rating when the win screen closes, once 5 minutes of game time
 // have run since the game started or since the prompt was last put off. Good ratings open
-// the store page, others the support page; once rated or declined it never shows again.
+// the store page, others the support page; once rated or declined it never shows again. A
+// page that nothing opened counts as put off.
 // The scene binds its buttons to OpenRatingUrl, Later and Never.
 #include "engine/base/Event.h"
+#include "engine/routines/Routine.h"
 #include "engine/scene/Ref.h"
 #include "framework/singletons/SingletonBehaviour.h"
 
 #include <cstdint>
+#include <future>
 #include <string>
 
 namespace Kestro::Skyrondel::UI::Rating {
@@ -36,7 +39,8 @@ public:
     void Close(bool permanent);
     void Later() { Close(false); }
     void Never() { Close(true); }
-    // With a chosen value: opens the matching page and closes for good.
+    // With a chosen value: opens the matching page; closes for good once it opened, else as
+    // Later does.
     void OpenRatingUrl();
     std::string GetRatingUrl() const;
 
@@ -44,9 +48,11 @@ public:
 
 private:
     void ScaleTo(float scale, float bounceSeconds, std::int32_t bounceCount);
+    static Engine::Routine AwaitPage(Engine::Ref<RatingPopup> self, std::shared_future<bool> opened);
 
     Engine::Ref<StarRating> starRating;
     bool timerExpired = false;
+    bool opening = false;
 };
 
 } // namespace Kestro::Skyrondel::UI::Rating

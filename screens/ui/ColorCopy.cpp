@@ -94,21 +94,27 @@ void ColorCopy::GraphicBinding::SetColor(Engine::Color value) const {
     property->SetValue(BoxOf(*graphic), Engine::ToBox(value));
 }
 
-Engine::Routine ColorCopy::GraphicBinding::Fade(Engine::Color targetColor, float seconds) const {
-    return FadeSteps(*this, targetColor, seconds);
+Engine::Routine ColorCopy::GraphicBinding::Fade(Engine::Color targetColor, float seconds, bool keepAlpha) const {
+    return FadeSteps(*this, targetColor, seconds, keepAlpha);
 }
 
 // No division while the time is not positive, so a 0 s fade at a time scale of 0 lands too.
-Engine::Routine ColorCopy::GraphicBinding::FadeSteps(GraphicBinding binding, Engine::Color targetColor, float seconds) {
+Engine::Routine ColorCopy::GraphicBinding::FadeSteps(GraphicBinding binding, Engine::Color targetColor, float seconds,
+                                                     bool keepAlpha) {
     const Engine::Color start = binding.Color();
+    // The alpha at each write, when another component owns it.
+    const auto write = [&binding, keepAlpha](Engine::Color colour) {
+        if (keepAlpha) colour.a = binding.Color().a;
+        binding.SetColor(colour);
+    };
     float elapsed = 0;
     while (true) {
         co_yield Engine::WaitForEndOfFrame{};
         elapsed += Engine::Time::DeltaTime();
         if (elapsed >= seconds) break;
-        binding.SetColor(Engine::LerpColor(start, targetColor, std::clamp(elapsed / seconds, 0.0f, 1.0f)));
+        write(Engine::LerpColor(start, targetColor, std::clamp(elapsed / seconds, 0.0f, 1.0f)));
     }
-    binding.SetColor(targetColor);
+    write(targetColor);
 }
 
 void ColorCopy::SetElementColorId(std::int32_t value) {
@@ -185,4 +191,4 @@ Engine::Color ColorCopy::GetModifiedColor() {
     return colour;
 }
 
-void ColorCopy::CopyColorFade(float seconds) { StartRoutine(Target().Fade(GetColor(), seconds)); }
+void ColorCopy::CopyColorFade(float seconds) { StartRoutine(Target().Fade(GetColor(), seconds, !overwriteAlpha)); }

@@ -39,11 +39,12 @@ public:
         // Logs "Renderer was destroyed" and writes nothing once the graphic is gone.
         void SetColor(Engine::Color value) const;
         // Fades from the graphic's colour now to the target over the seconds of scaled time,
-        // a step at each end of frame; the last step writes the target exactly. Unstarted.
-        Engine::Routine Fade(Engine::Color target, float seconds) const;
+        // a step at each end of frame; the last step writes the target exactly (its colour
+        // only, with keepAlpha: the graphic keeps its alpha as it stands). Unstarted.
+        Engine::Routine Fade(Engine::Color target, float seconds, bool keepAlpha = false) const;
 
     private:
-        static Engine::Routine FadeSteps(GraphicBinding binding, Engine::Color target, float seconds);
+        static Engine::Routine FadeSteps(GraphicBinding binding, Engine::Color target, float seconds, bool keepAlpha);
 
         Engine::Ref<Engine::GameObject> go;
         Engine::Ref<Engine::Component> target;
@@ -69,7 +70,8 @@ public:
     Engine::Color CombineColors(Engine::Color colour) const;
     // The combined colour, keeping the graphic's own alpha unless overwriteAlpha.
     Engine::Color GetModifiedColor();
-    // Fades the graphic to the group's plain colour (its own alpha) over scaled time.
+    // Fades the graphic to the group's plain colour over scaled time: to its alpha as well
+    // with overwriteAlpha, otherwise keeping the graphic's own.
     void CopyColorFade(float seconds);
 
     void Awake() override;

@@ -3,6 +3,7 @@
 #include "engine/reflection/ModuleNames.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/routines/YieldInstruction.h"
+#include "engine/scene/GameObject.h"
 #include "gameplay/GameManager.h"
 #include "screens/GameOverScreen.h"
 
@@ -14,11 +15,30 @@ ENGINE_REFLECT(ToggleEndlessButton, "Kestro.Skyrondel.UI.ToggleEndlessButton", E
 
 namespace Kestro::Skyrondel::UI {
 
+namespace {
+bool GameOverScreenShown() {
+    auto* screen = Popups::GameOverScreen::Instance();
+    return screen && screen->GetGameObject()->ActiveInHierarchy();
+}
+} // namespace
+
 void ToggleEndlessButton::Awake() { button = GetComponent<Engine::Button>(); }
+
+void ToggleEndlessButton::Update() {
+    if (button) button->SetInteractable(!resting && Ready());
+}
+
+// A give-up under the game-over screen would be the screen's own give-up a second time;
+// during a level change or on a won level the game refuses the endless start anyway.
+bool ToggleEndlessButton::Ready() {
+    auto* manager = GameManager::Instance();
+    if (!manager || GameOverScreenShown()) return false;
+    return manager->IsEndlessMode() || manager->CanStartEndless();
+}
 
 void ToggleEndlessButton::ToggleEndless() {
     auto* manager = GameManager::Instance();
-    if (!manager) return;
+    if (!manager || resting || !Ready()) return;
     float rest = StartLockSeconds;
     if (manager->IsEndlessMode()) {
         Popups::GameOverScreen::SendGiveUp();
@@ -26,14 +46,17 @@ void ToggleEndlessButton::ToggleEndless() {
     } else {
         manager->StartEndless();
     }
-    StartRoutine(Lock(button, rest));
+    StartRoutine(Rest(this, rest));
 }
 
-Engine::Routine ToggleEndlessButton::Lock(Engine::Ref<Engine::Button> button, float seconds) {
-    if (!button) co_return;
-    button->SetInteractable(false);
+Engine::Routine ToggleEndlessButton::Rest(Engine::Ref<ToggleEndlessButton> self, float seconds) {
+    if (!self) co_return;
+    self->resting = true;
+    self->Update();
     co_yield Engine::WaitForSeconds{seconds};
-    if (button) button->SetInteractable(true);
+    if (!self) co_return;
+    self->resting = false;
+    self->Update();
 }
 
 } // namespace Kestro::Skyrondel::UI

@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <string>
 
@@ -40,7 +41,7 @@ TEST(Determinism, TwoHeadlessRunsWithTheSameSeedAndInputLogTheSame) {
     }
 }
 
-// A shot every three seconds: the first, straight up, clears the first-shot level; the rest,
+// A shot every five seconds: the first, straight up, clears the first-shot level; the rest,
 // up and to the left, leave the next level's field to come down to the floor.
 TEST(Determinism, AScriptedGameWinsTheFirstLevelAndLosesTheNextTheSameWayTwice) {
     TestSupport::TemporaryDirectory directory;
@@ -56,6 +57,39 @@ TEST(Determinism, AScriptedGameWinsTheFirstLevelAndLosesTheNextTheSameWayTwice) 
     }
     std::size_t at = 0;
     for (const char* line : {"=== START ===", "=== WIN ===", "=== START ===", "=== LOST ==="}) {
+        at = logs[0].find(line, at);
+        ASSERT_NE(at, std::string::npos) << line << " missing in order:\n" << logs[0];
+        ++at;
+    }
+    EXPECT_EQ(WithoutTimeStamps(logs[0]), WithoutTimeStamps(logs[1]));
+
+    // The winning flight is praised once, although it is scored at the win and at its turn end.
+    static const std::regex praise(R"(destroy 100\.00 % => 10 points\r?\n.*distance \d+ => 0 points\r?\n.*10 points => message 2)");
+    const auto found = std::distance(std::sregex_iterator(logs[0].begin(), logs[0].end(), praise), std::sregex_iterator());
+    EXPECT_EQ(found, 1) << logs[0];
+    for (const char* line : {"destroy 100.00 % => 10 points", "10 points => message 2"})
+        EXPECT_EQ(logs[0].find(line), logs[0].rfind(line)) << line;
+}
+
+// A win, then twice a loss given up: the first give-up at once, the second (the third game)
+// after its skippable video, which the headless stand-in answers as skipped.
+TEST(Determinism, AScriptedGameGivesUpTwiceTheSecondTimeAfterAVideoTheSameWayTwice) {
+    TestSupport::TemporaryDirectory directory;
+    const auto settings = directory.Path() / "skipped.json";
+    std::ofstream(settings) << R"({"AdHeadlessResult": "Skipped"})";
+    const std::string input = std::string(SKYRONDEL_TEST_DATA_DIR) + "/input/give-up-twice.json";
+    std::string logs[2];
+    for (int run = 0; run < 2; ++run) {
+        const auto dataDir = directory.Path() / ("data" + std::to_string(run));
+        ASSERT_EQ(TestSupport::RunGame("--headless --unpaced --frames 4600 --seed 1 --settings " + settings.string() +
+                                           " --input " + input + " --data-dir " + dataDir.string(),
+                                       &logs[run]),
+                  0)
+            << logs[run];
+    }
+    std::size_t at = 0;
+    for (const char* line : {"=== START ===", "=== WIN ===", "=== START ===", "=== LOST ===", "=== START ===",
+                             "=== LOST ===", "Ad finished: Skipped", "=== START ==="}) {
         at = logs[0].find(line, at);
         ASSERT_NE(at, std::string::npos) << line << " missing in order:\n" << logs[0];
         ++at;

@@ -19,7 +19,7 @@ namespace {
 TEST(GameSceneScreenshot, TheScriptedGameDrawsTheSamePicturesAsItsReferences) {
     TestSupport::TemporaryDirectory directory;
     const std::string data = SKYRONDEL_TEST_DATA_DIR;
-    for (const auto& [frames, name] : {std::pair{120, "game-scene-aiming"}, std::pair{900, "game-scene-shot"}}) {
+    for (const auto& [frames, name] : {std::pair{120, "game-scene-aiming"}, std::pair{780, "game-scene-shot"}}) {
         SCOPED_TRACE(name);
         const auto shot = directory.Path() / (std::string(name) + ".png");
         const auto dataDir = directory.Path() / ("data-" + std::string(name));

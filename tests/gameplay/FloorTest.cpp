@@ -4,6 +4,8 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
+#include "gameplay/GameManager.h"
+#include "gameplay/elements/Element.h"
 #include "gameplay/pickups/PowerupHolders.h"
 #include "support/EngineFixture.h"
 
@@ -12,6 +14,8 @@
 namespace {
 
 using Kestro::Skyrondel::Floor;
+using Kestro::Skyrondel::GameManager;
+using Kestro::Skyrondel::Elements::Element;
 using Kestro::Skyrondel::Powerups::NoBounceHolder;
 
 constexpr float Step = 1.0f / 60;
@@ -49,6 +53,23 @@ TEST(FloorTest, APickupReachingTheFloorIsRemovedAndTheFloorStaysWhereItWas) {
     EXPECT_FALSE(pickup.Exists());
     EXPECT_FALSE(other.IsDestroyed()); // neither element nor pickup: ignored
     EXPECT_EQ(floor.GetTransform().Position(), Engine::Vector3(0, -3.5f, 0));
+}
+
+TEST(FloorTest, AnElementReachingTheFloorLosesTheGame) {
+    auto* manager = Engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
+    manager->SetEnabled(false); // no level comes in
+    int lost = 0;
+    GameManager::OnGameOver.Add([&lost] { ++lost; });
+    MakeFloor();
+    Engine::GameObject& element = MakeMover({0, 0});
+    element.AddComponent<Element>();
+    TestSupport::StepFrames(2, Step);
+    EXPECT_EQ(lost, 0);
+    element.GetTransform().SetPosition({0, -3, 0});
+    TestSupport::StepFrames(3, Step);
+    EXPECT_GE(lost, 1);
+    EXPECT_TRUE(manager->HasLost());
+    EXPECT_FALSE(element.IsDestroyed()) << "the element stays for the game-over screen";
 }
 
 } // namespace

@@ -9,8 +9,9 @@
 #include "gameplay/player/Player.h"
 #include "screens/DiamondList.h"
 #include "screens/GameOverScreen.h"
-#include "screens/MessageManager.h"
+#include "screens/messages/MessageManager.h"
 #include "screens/WinScreen.h"
+#include "support/ConfigSheets.h"
 #include "support/GameProcess.h"
 
 #include <cmath>
@@ -77,6 +78,41 @@ TEST_F(GameSceneTest, TheFieldRestsOnTheWorldOriginAndATurnEndDropsItByTheLevelD
     EXPECT_NEAR(field.Position().y, -canvasUnits * 0.01f, 1e-5f);
 }
 
+// A level of several sizes, so a grow-in that ends on another record's size shows too, and
+// palettes for the change at every fifth level.
+class OverlappingLevelChangeTest : public GameSceneFlowTest {
+protected:
+    void SetUp() override {
+        GameFlowTest::SetUp();
+        ConfigManager::ConvertColors(TestSupport::ThreePalettes());
+        auto level = Level(1, 0, 100, {150, 90, 30, -30});
+        for (std::size_t i = 0; i < level->Elements.size(); ++i) {
+            level->Elements[i].Scale = {1 + 0.25f * static_cast<float>(i), 1};
+            level->Elements[i].RelativeNumber = static_cast<float>(i % 2);
+        }
+        LoadGameScene({level});
+    }
+};
+
+TEST_F(OverlappingLevelChangeTest, TwoGiveUpsInARowStillGrowEveryElementOfTheLastLevelIn) {
+    using Kestro::Skyrondel::UI::Popups::GameOverScreen;
+    for (int gap : {0, 5, 20, 120}) {
+        SCOPED_TRACE(gap);
+        TestSupport::StepFrames(60);
+        GameOverScreen::SendGiveUp();
+        TestSupport::StepFrames(gap);
+        GameOverScreen::SendGiveUp();
+        TestSupport::StepFrames(60);
+        const auto& elements = ElementContainer::Instance()->Elements();
+        ASSERT_FALSE(elements.empty());
+        for (const auto& element : elements) {
+            const Engine::Vector3 scale = element->GetTransform().LocalScale();
+            EXPECT_FLOAT_EQ(scale.x, element->Data.Scale.x);
+            EXPECT_FLOAT_EQ(scale.y, element->Data.Scale.y);
+        }
+    }
+}
+
 TEST(GameRun, TheGameStartsOnTheFirstShotLevel) {
     TestSupport::TemporaryDirectory data;
     std::string printed;
@@ -84,6 +120,22 @@ TEST(GameRun, TheGameStartsOnTheFirstShotLevel) {
     const auto line = printed.find("Loading Level First Shot (1) Range: (0-0) Difficulty:0");
     ASSERT_NE(line, std::string::npos) << printed;
     EXPECT_NE(printed.find("=== START ===", line), std::string::npos) << printed;
+}
+
+// The script misses three times, a shot every five seconds from frame 150, and hits at frame 1050.
+TEST(GameRun, TheFirstShotLevelForgivesThreeMisses) {
+    const std::string input = std::string(SKYRONDEL_TEST_DATA_DIR) + "/input/first-shot-three-misses.json";
+    for (const int frames : {1049, 1400}) {
+        TestSupport::TemporaryDirectory data;
+        std::string printed;
+        ASSERT_EQ(TestSupport::RunGame("--headless --unpaced --seed 1 --frames " + std::to_string(frames) + " --input " +
+                                           input + " --data-dir " + data.Path().string(),
+                                       &printed),
+                  0);
+        const auto won = printed.find("=== WIN ===");
+        EXPECT_EQ(won != std::string::npos, frames > 1050) << printed;
+        EXPECT_EQ(printed.rfind("=== LOST ===", won), std::string::npos) << printed;
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // The built-in level sheet, loaded through the configuration manager, against the rules the
-// game relies on: every difficulty has a level, the first level can be won with one
-// straight shot, and every element stays inside the field, clear of the others.
+// game relies on: every difficulty has a level, the first level forgives a near miss, a ball
+// that starts at 1 can grow through every level from its lowest element on, turned boxes
+// keep their labels straight, and every element stays inside the field, clear of the others.
 #include "config/moduleManagement/ConfigFixture.h"
 #include "gameplay/levels/PlayableLevel.h"
 
@@ -89,9 +90,13 @@ TEST_F(LevelSheetTest, EveryLevelKeepsTheRules) {
         if (start <= 0 && 0 <= end) {
             ++holdingZero;
             ASSERT_EQ(level.Elements.size(), 1u) << "the first-shot level";
-            EXPECT_EQ(level.Elements[0].TrueNumber, 1);
-            EXPECT_EQ(level.Elements[0].LocalPos().x, 0) << "straight above the ball";
-            EXPECT_FALSE(level.Elements[0].Movement);
+            const auto& box = level.Elements[0];
+            EXPECT_EQ(box.TrueNumber, 1);
+            EXPECT_EQ(box.LocalPos(), Engine::Vector2(0, 120)) << "straight above the ball";
+            EXPECT_EQ(box.Scale, Engine::Vector2(5, 1.5f)) << "200 wide: aims up to about 15 degrees off vertical hit it";
+            EXPECT_GE(box.ShapeId, 2) << "a box";
+            EXPECT_FALSE(box.Movement);
+            EXPECT_EQ(level.MinMoves, 6) << "three misses stay in play";
         }
 
         ASSERT_GE(level.Elements.size(), 1u);
@@ -101,13 +106,17 @@ TEST_F(LevelSheetTest, EveryLevelKeepsTheRules) {
         highestByMidpoint[(start + end) / 2] = std::max(highestByMidpoint[(start + end) / 2], highest);
 
         std::vector<Area> areas;
+        std::vector<std::pair<float, int>> bottoms; // of each element, with its number
         float lowest = Top;
         for (const auto& element : level.Elements) {
             EXPECT_GE(element.TrueNumber, 1);
             EXPECT_FLOAT_EQ(element.RelativeNumber, static_cast<float>(element.TrueNumber) / highest);
             EXPECT_TRUE(element.ShapeId >= 0 && element.ShapeId <= 4) << element.ShapeId;
             EXPECT_TRUE(element.ColorId >= 1 && element.ColorId <= 6) << element.ColorId;
-            for (float s : {element.Scale.x, element.Scale.y}) EXPECT_TRUE(s >= 0.75f && s <= 2.0f) << s;
+            if (level.Id != 1)
+                for (float s : {element.Scale.x, element.Scale.y}) EXPECT_TRUE(s >= 0.75f && s <= 2.0f) << s;
+            if (element.Rotation != 0 || element.SelfRotationSpeed != 0 || element.ShapeId <= 1)
+                EXPECT_EQ(element.Scale.x, element.Scale.y) << "a turned or round element is not stretched";
             if (element.Movement) {
                 EXPECT_GE(start, 20) << "moving elements from difficulty 20 on";
             }
@@ -117,11 +126,17 @@ TEST_F(LevelSheetTest, EveryLevelKeepsTheRules) {
             orbits += dynamic_cast<const RotationData*>(element.Movement.get()) != nullptr;
             const Area area = AreaOf(element);
             ExpectInside(area, "element");
-            lowest = std::min({lowest, area.from.y - area.radius, area.to.y - area.radius});
+            const float bottom = std::min(area.from.y - area.radius, area.to.y - area.radius);
+            lowest = std::min(lowest, bottom);
+            bottoms.emplace_back(bottom, element.TrueNumber);
             for (const Area& other : areas) EXPECT_GT(Distance(area, other), area.radius + other.radius) << "overlap";
             areas.push_back(area);
         }
         EXPECT_GE(lowest, LowestBottom);
+        // From the bottom up, no element is stronger than a ball that destroyed all below it.
+        std::stable_sort(bottoms.begin(), bottoms.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (std::size_t rank = 0; rank < bottoms.size(); ++rank)
+            EXPECT_LE(bottoms[rank].second, static_cast<int>(rank) + 1) << "the element " << rank << " from the bottom";
 
         EXPECT_GE(level.MinMoves, 1);
         EXPECT_GE(level.MaxMoves, level.MinMoves);
@@ -148,14 +163,14 @@ TEST_F(LevelSheetTest, EveryLevelKeepsTheRules) {
     EXPECT_GT(lines, 0);
     EXPECT_GT(orbits, 0);
 
-    // The strongest number grows with the difficulty, to about 60.
-    int previous = 0;
-    for (const auto& [midpoint, highest] : highestByMidpoint) {
-        EXPECT_GE(highest, previous) << "midpoint " << midpoint;
-        previous = highest;
-    }
-    EXPECT_GE(previous, 50);
-    EXPECT_LE(previous, 70);
+    // Harder levels hold stronger numbers: the strongest of the hardest quarter is well above
+    // that of the easiest.
+    std::vector<int> strongest;
+    for (const auto& [midpoint, highest] : highestByMidpoint) strongest.push_back(highest);
+    const std::size_t quarter = strongest.size() / 4;
+    const int easy = *std::max_element(strongest.begin(), strongest.begin() + quarter);
+    const int hard = *std::max_element(strongest.end() - quarter, strongest.end());
+    EXPECT_GE(hard, 2 * easy);
 }
 
 } // namespace

@@ -6,13 +6,18 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
-#include "platform/ads/DesktopRewardedVideoService.h"
+#include "gameplay/player/PlayerPathPredictionManager.h"
+#include "platform/ads/ScriptedRewardedVideoService.h"
 #include "screens/BackToMainDialog.h"
 #include "screens/DiamondMultiplier.h"
 #include "screens/GameOverScreen.h"
 #include "screens/LevelNumber.h"
 #include "screens/WinScreen.h"
+#include "screens/character/SkinSkeletonAnimationHelper.h"
+#include "engine/ui/Graphic.h"
 #include "screens/ui/ToggleButton.h"
+#include "screens/ui/ToggleEndlessButton.h"
+#include "gameplay/elements/ElementContainer.h"
 #include "services/audio/MusicManager.h"
 #include "services/audio/SfxManager.h"
 
@@ -25,6 +30,7 @@ using namespace GameFlowTesting;
 using Kestro::Skyrondel::MusicManager;
 using Kestro::Skyrondel::SfxManager;
 using Kestro::Skyrondel::UI::ToggleButton;
+using Kestro::Skyrondel::UI::ToggleEndlessButton;
 using Kestro::Skyrondel::UI::Popups::BackToMainDialog;
 using Kestro::Skyrondel::UI::Popups::GameOverScreen;
 using TestSupport::StepFrames;
@@ -32,6 +38,9 @@ using TestSupport::StepFrames;
 class GameSceneScreensTest : public GameSceneFlowTest {
 protected:
     void SetUp() override {
+        videos = std::make_shared<Platform::ScriptedRewardedVideoService>();
+        videos->SetAllReady(true);
+        Platform::IRewardedVideoService::Install(videos);
         GameSceneFlowTest::SetUp();
         StepFrames(40); // the first level has come in
         manager = GameManager::Instance();
@@ -52,6 +61,7 @@ protected:
     }
 
     std::vector<const Engine::Event<>*> heard;
+    std::shared_ptr<Platform::ScriptedRewardedVideoService> videos;
 };
 
 TEST_F(GameSceneScreensTest, TheGameOverButtonsGiveASecondChanceOrGiveUp) {
@@ -60,49 +70,56 @@ TEST_F(GameSceneScreensTest, TheGameOverButtonsGiveASecondChanceOrGiveUp) {
     ASSERT_NE(screen->SecondChanceButton(), nullptr);
     ASSERT_NE(screen->GiveUpChanceButton(), nullptr);
 
-    // The video stand-in has a video ready by now and answers "Finished" on the next frame.
-    Platform::DesktopRewardedVideoService::SetHeadless(true);
     manager->GameOver();
-    EXPECT_TRUE(screen->SecondChanceButton()->Press());
-    EXPECT_TRUE(screen->GetGameObject()->ActiveSelf()) << "while the video plays";
     StepFrames(1);
+    EXPECT_TRUE(screen->SecondChanceButton()->Press());
+    videos->Answer(Platform::ShowResult::Finished);
     EXPECT_EQ(heard, std::vector<const Engine::Event<>*>{&GameOverScreen::OnSecondChance});
+    StepFrames(10);
     EXPECT_FALSE(screen->GetGameObject()->ActiveSelf());
     EXPECT_EQ(LevelsLoaded(), 1);
 
     manager->GameOver();
+    StepFrames(1);
     EXPECT_TRUE(screen->GiveUpChanceButton()->Press());
     EXPECT_EQ(heard.back(), &GameOverScreen::OnGiveUp);
+    StepFrames(10);
     EXPECT_FALSE(screen->GetGameObject()->ActiveSelf());
     EXPECT_EQ(LevelsLoaded(), 2);
 }
 
 TEST_F(GameSceneScreensTest, ThePauseButtonFreezesTheGameUntilTheDialogResumesOrLeaves) {
-    auto* pause = At<Engine::Button>("HudCanvas/HudRow/PauseButton");
+    auto* pause = At<Engine::Button>("HudCanvas/BackToMainButton");
     ASSERT_NE(pause, nullptr);
     ASSERT_NE(BackToMainDialog::Instance(), nullptr);
     Engine::GameObject* dialog = BackToMainDialog::Instance()->GetGameObject();
 
-    pause->Press();
+    EXPECT_FALSE(pause->Press()) << "out until the first aim";
+    Kestro::Skyrondel::PlayerManagement::PlayerPathPredictionManager::OnClick.Raise();
+    EXPECT_TRUE(pause->Press());
     EXPECT_TRUE(dialog->ActiveSelf());
     EXPECT_EQ(Engine::Time::TimeScale(), 0);
     At<Engine::Button>("PopupCanvas/BackToMainDialog/Panel/ResumeButton")->Press();
-    EXPECT_FALSE(dialog->ActiveSelf());
     EXPECT_EQ(Engine::Time::TimeScale(), 1);
+    StepFrames(9);
+    EXPECT_FALSE(dialog->ActiveSelf());
     EXPECT_EQ(heard, (std::vector<const Engine::Event<>*>{&BackToMainDialog::OnAppear, &BackToMainDialog::OnStayInGame}));
 
-    pause->Press();
-    At<Engine::Button>("PopupCanvas/BackToMainDialog/Panel/MenuButton")->Press();
+    EXPECT_TRUE(pause->Press());
+    auto* menu = At<Engine::Button>("PopupCanvas/BackToMainDialog/Panel/MenuButton");
+    menu->Press();
+    menu->Press();
     EXPECT_EQ(heard.back(), &BackToMainDialog::OnReturnToMain);
-    EXPECT_EQ(LevelsLoaded(), 2);
+    EXPECT_EQ(LevelsLoaded(), 2) << "one level change per opening";
     EXPECT_EQ(Engine::Time::TimeScale(), 1);
+    StepFrames(9);
     EXPECT_FALSE(dialog->ActiveSelf());
 }
 
 TEST_F(GameSceneScreensTest, TheSwitchesSilenceMusicAndSoundAndAreKept) {
     auto* music = Engine::GameObject::Find("Audio/Music")->GetComponent<Engine::AudioSource>();
     EXPECT_FALSE(music->Mute());
-    for (const char* path : {"HudCanvas/HudRow/MusicToggle", "HudCanvas/HudRow/SoundToggle"}) {
+    for (const char* path : {"HudCanvas/MainMenuButtonContainer/MusicToggle", "HudCanvas/MainMenuButtonContainer/SoundToggle"}) {
         auto* toggle = At<ToggleButton>(path);
         ASSERT_NE(toggle, nullptr) << path;
         Engine::UiEventData release;
@@ -118,23 +135,79 @@ TEST_F(GameSceneScreensTest, TheSwitchesSilenceMusicAndSoundAndAreKept) {
 }
 
 TEST_F(GameSceneScreensTest, TheEndlessButtonStartsEndlessModeAndGivesItUpRestingBetween) {
-    auto* button = At<Engine::Button>("HudCanvas/HudRow/EndlessButton");
+    auto* button = At<Engine::Button>("HudCanvas/MainMenuButtonContainer/EndlessButton");
+    auto* toggle = At<ToggleEndlessButton>("HudCanvas/MainMenuButtonContainer/EndlessButton");
     ASSERT_NE(button, nullptr);
 
     EXPECT_TRUE(button->Press());
     EXPECT_TRUE(manager->IsEndlessMode());
     EXPECT_FALSE(button->Press()) << "resting";
-    StepFrames(7);
-    EXPECT_TRUE(button->Interactable());
+    StepFrames(6);
+    EXPECT_TRUE(toggle->Resting());
+    StepFrames(1);
+    EXPECT_TRUE(button->Interactable()) << "after 0.4 s";
 
     EXPECT_TRUE(button->Press());
     EXPECT_EQ(heard, std::vector<const Engine::Event<>*>{&GameOverScreen::OnGiveUp});
     EXPECT_TRUE(manager->IsLevelMode());
     EXPECT_EQ(LevelsLoaded(), 2);
     StepFrames(19);
-    EXPECT_FALSE(button->Interactable());
+    EXPECT_TRUE(toggle->Resting());
     StepFrames(1);
+    EXPECT_FALSE(toggle->Resting()) << "after 1.2 s";
+    EXPECT_FALSE(button->Interactable()) << "the new level is still coming in";
+    StepFrames(20);
     EXPECT_TRUE(button->Interactable());
+}
+
+// Pressed while a level comes in, on the win screen or under the game-over screen, the
+// button changes nothing: the game goes on as without the press.
+TEST_F(GameSceneScreensTest, TheEndlessButtonWaitsOutALevelChangeAWinAndTheGameOverScreen) {
+    using Kestro::Skyrondel::Elements::ElementContainer;
+    auto* button = At<Engine::Button>("HudCanvas/MainMenuButtonContainer/EndlessButton");
+    ASSERT_NE(button, nullptr);
+    struct Moment {
+        const char* name;
+        void (*bringAbout)(GameManager&);
+        bool endless;
+    };
+    // The win sends the menu row away (a give-up brings it back), so the endless run comes first.
+    const Moment moments[]{
+        {"an endless run's game-over screen", [](GameManager& game) { game.GameOver(); }, true},
+        {"a level change's first quarter second", [](GameManager&) { GameOverScreen::SendGiveUp(); }, false},
+        {"the win screen",
+         [](GameManager& game) {
+             Kestro::Skyrondel::Elements::ElementContainer::Instance()->Clear(); // the last element went
+             game.Win();
+         },
+         false},
+    };
+    for (const Moment& moment : moments) {
+        SCOPED_TRACE(moment.name);
+        if (moment.endless) {
+            ASSERT_TRUE(button->Press());
+            StepFrames(10);
+        }
+        heard.clear();
+        moment.bringAbout(*manager);
+        StepFrames(1);
+        EXPECT_FALSE(button->Interactable());
+        EXPECT_FALSE(button->Press());
+        if (!moment.endless) {
+            const int endlessStarts = Printed("===ENDLESS===");
+            manager->StartEndless();
+            EXPECT_EQ(Printed("===ENDLESS==="), endlessStarts) << "the game refuses it as well";
+            StepFrames(400); // the win screen has closed and the next level has come in
+            EXPECT_TRUE(manager->IsLevelMode());
+            EXPECT_TRUE(manager->IsPlaying());
+            EXPECT_EQ(ElementContainer::Instance()->Elements().size(), 1u) << "the level's own element only";
+        } else {
+            EXPECT_TRUE(heard.empty()) << "no give-up but the screen's own";
+            GameOverScreen::Instance()->GiveUp();
+            EXPECT_EQ(heard, std::vector<const Engine::Event<>*>{&GameOverScreen::OnGiveUp});
+            StepFrames(100);
+        }
+    }
 }
 
 TEST_F(GameSceneScreensTest, EveryWinFillsTheStreakBarOnTheWinScreenUntilAGiveUpEndsTheStreak) {
@@ -152,7 +225,7 @@ TEST_F(GameSceneScreensTest, EveryWinFillsTheStreakBarOnTheWinScreenUntilAGiveUp
     for (int win = 1; win <= 2; ++win) {
         manager->Win();
         EXPECT_EQ(multiplier->Wins(), win);
-        StepFrames(12);
+        StepFrames(20);
         EXPECT_EQ(multiplier->ProgressBar()->Value(), win);
         EXPECT_EQ(multiplier->diamondMultiplier->GetText(), std::to_string(multiplier->Factor() + 1));
         StepFrames(80); // the screen has closed and the next level has come in
@@ -162,6 +235,34 @@ TEST_F(GameSceneScreensTest, EveryWinFillsTheStreakBarOnTheWinScreenUntilAGiveUp
     GameOverScreen::SendGiveUp();
     EXPECT_EQ(multiplier->Wins(), 0);
     EXPECT_EQ(multiplier->ProgressBar()->Value(), 0);
+}
+
+TEST_F(GameSceneScreensTest, TheScreensHoldTheirPartsInTheOrderTheyLookThemUpIn) {
+    using Kestro::Skyrondel::UI::Popups::WinScreen;
+    WinScreen* win = WinScreen::Instance();
+    ASSERT_NE(win, nullptr);
+    EXPECT_EQ(win->Panel()->GetGameObject()->Name(), "Panel");
+    EXPECT_EQ(win->Title()->GetGameObject()->Name(), "Title");
+    ASSERT_NE(win->AnimationHelper(), nullptr);
+    EXPECT_TRUE(win->AnimationHelper()->GetTransform().IsChildOf(win->Panel()));
+    EXPECT_EQ(win->CloseButton()->GetGameObject()->Name(), "CloseButton");
+    ASSERT_NE(win->Audio(), nullptr);
+    EXPECT_TRUE(win->Audio()->PlayOnAwake());
+
+    GameOverScreen* lost = GameOverScreen::Instance();
+    EXPECT_EQ(lost->SecondChanceButton()->GetGameObject()->Name(), "SecondChanceButton");
+    EXPECT_EQ(lost->GiveUpChanceButton()->GetGameObject()->Name(), "GiveUpButton");
+    EXPECT_EQ(lost->SecondChanceButton()->GetTransform().Parent()->GetGameObject()->Name(), "SecondChanceHolder");
+    EXPECT_NE(lost->loseSound.Get(), nullptr);
+    EXPECT_NE(lost->giveUpSound.Get(), nullptr);
+
+    for (const char* path : {"HudCanvas/StartScreen", "HudCanvas/StartScreen/TutorialHint"})
+        for (auto* graphic : Engine::GameObject::Find(path)->GetComponentsInChildren<Engine::Graphic>(true))
+            EXPECT_FALSE(graphic->RaycastTarget()) << path << " takes no pointer";
+    auto buttons = Engine::GameObject::Find("HudCanvas/MainMenuButtonContainer")->GetComponentsInChildren<Engine::Button>(true);
+    ASSERT_FALSE(buttons.empty());
+    EXPECT_FALSE(buttons.back()->GetGameObject()->ActiveSelf()) << "the placeholder stays hidden";
+    EXPECT_EQ(buttons.back()->OnClick().Count(), 0u);
 }
 
 } // namespace

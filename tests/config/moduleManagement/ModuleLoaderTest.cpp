@@ -15,6 +15,8 @@
 #include "platform/Settings.h"
 #include "support/ConfigTestServer.h"
 #include "support/EngineFixture.h"
+#include "support/ReadGate.h"
+#include "support/StepUntil.h"
 #include "support/SurfacePixels.h"
 #include "support/TemporaryDirectory.h"
 
@@ -25,8 +27,6 @@
 #include "engine/scene/Template.h"
 
 #include <algorithm>
-#include <condition_variable>
-#include <mutex>
 #include <cstdlib>
 #include <fstream>
 
@@ -82,50 +82,28 @@ TEST_F(ModuleLoaderTest, TheLoadingSceneStartsTheServicesAndLoadsTheGameScene) {
 
 // Holds back the reading of the skins' effect templates until opened: on a fast machine the
 // rest of start-up may finish before them.
-class EffectReadGate {
-public:
-    static EffectReadGate& Instance() {
-        static EffectReadGate gate;
-        return gate;
-    }
-    void SetOpen(bool value) {
-        {
-            std::lock_guard guard(lock);
-            open = value;
-        }
-        changed.notify_all();
-    }
-    void WaitUntilOpen() {
-        std::unique_lock guard(lock);
-        changed.wait(guard, [this] { return open; });
-    }
-
-private:
-    std::mutex lock;
-    std::condition_variable changed;
-    bool open = true;
-};
-
 void RegisterTemplateLoader(bool gated) {
     Engine::AssetLoaders::Register<Engine::Template>(
         "Template", {".json"},
         [](const std::string& bytes, const std::filesystem::path& file) { return Engine::Template::FromText(bytes, file.string()); },
         [gated](const std::filesystem::path& file) {
-            if (gated && file.filename().string().ends_with("_effect.json")) EffectReadGate::Instance().WaitUntilOpen();
+            if (gated && file.filename().string().ends_with("_effect.json")) TestSupport::ReadGate::Instance().WaitUntilOpen();
             return Engine::AssetLoaders::ReadFile(file);
         });
 }
 
 TEST_F(ModuleLoaderTest, TheGameSceneLoadsWhenTheSkinEffectArrivesAfterEverythingElse) {
     RegisterTemplateLoader(true);
-    EffectReadGate::Instance().SetOpen(false);
+    TestSupport::ReadGate::Instance().Close();
     Engine::SceneManager::LoadScene("Loading");
     TestSupport::StepFrames(10);
     EXPECT_TRUE(ConfigManager::Done());
     EXPECT_FALSE(ModuleLoader::EquippedSkinReady());
     EXPECT_FALSE(GameLoaded());
-    EffectReadGate::Instance().SetOpen(true);
-    TestSupport::StepFrames(10);
+    TestSupport::ReadGate::Instance().Open();
+    // The held read ends on a worker thread, which a loaded machine may not run for a while:
+    // give it real time rather than a count of frames.
+    TestSupport::StepUntil([] { return GameLoaded(); }, 1.0f / 60);
     EXPECT_TRUE(ModuleLoader::EquippedSkinReady());
     EXPECT_TRUE(GameLoaded());
     RegisterTemplateLoader(false);

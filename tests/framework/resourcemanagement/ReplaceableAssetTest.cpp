@@ -4,12 +4,10 @@
 #include "engine/assets/AssetRequests.h"
 #include "engine/assets/TextAsset.h"
 #include "support/EngineFixture.h"
+#include "support/ReadGate.h"
 #include "support/StepUntil.h"
 
 #include <gtest/gtest.h>
-
-#include <condition_variable>
-#include <mutex>
 
 namespace {
 
@@ -17,35 +15,7 @@ using Engine::AssetCatalogue;
 using Engine::TextAsset;
 using Kestro::Skyrondel::Utility::ResourceManagement::ReplaceableAsset;
 
-// Holds back the reading of "farewell" files until opened, so a test can choose which of
-// two loads completes first.
-class ReadGate {
-public:
-    static ReadGate& Instance() {
-        static ReadGate gate;
-        return gate;
-    }
-    void Close() {
-        std::lock_guard guard(lock);
-        open = false;
-    }
-    void Open() {
-        {
-            std::lock_guard guard(lock);
-            open = true;
-        }
-        changed.notify_all();
-    }
-    void WaitUntilOpen() {
-        std::unique_lock guard(lock);
-        changed.wait(guard, [this] { return open; });
-    }
-
-private:
-    std::mutex lock;
-    std::condition_variable changed;
-    bool open = true;
-};
+using TestSupport::ReadGate;
 
 struct GatedText : Engine::Object {
     explicit GatedText(std::string text) : text(std::move(text)) {}

@@ -134,6 +134,29 @@ TEST_F(FireworkTest, ARocketBurstsAtTheTopOfItsFlight) {
     }
 }
 
+// The flight's tween runs on real time while its climb runs on game time.
+TEST_F(FireworkTest, ARocketPausedInItsClimbStillBurstsWhenItsFlightEnds) {
+    FireworkManager& manager = MakeManager(1);
+    FireworkRocket& rocket = *manager.Rockets().front();
+    rocket.Randomize();
+    const Engine::RoutineHandle flight = manager.StartRoutine(rocket.Launch());
+    bool burst = false;
+    const auto run = [&](int frames) {
+        for (int i = 0; i < frames; ++i) {
+            TestSupport::StepFrames(1, Frame);
+            burst = burst || rocket.ParticleSystem()->IsPlaying();
+        }
+    };
+    run(5);
+    Engine::Time::SetTimeScale(0);
+    run(150);
+    Engine::Time::SetTimeScale(1);
+    run(300);
+    EXPECT_TRUE(burst);
+    EXPECT_FALSE(rocket.Renderers().front()->Enabled());
+    EXPECT_FALSE(flight.IsRunning());
+}
+
 TEST_F(FireworkTest, TheParticleFireworkPlaysWithItsLaunchSoundAndEndsWithItsExplosion) {
     SfxManager& sfx = *Engine::GameObject::Create("Sfx")->AddComponent<SfxManager>();
     FireworkManager& manager = MakeManager(2);

@@ -1,8 +1,10 @@
 #include "gameplay/effects/ParticleInstanceModule.h"
 
+#include "engine/assets/Resources.h"
 #include "engine/base/Exceptions.h"
 #include "engine/math/Quaternion.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/Template.h"
 #include "engine/scene/Transform.h"
 #include "support/EngineFixture.h"
 #include "support/VectorNear.h"
@@ -182,6 +184,36 @@ TEST_F(ParticleInstanceModuleTest, CopyEditorValuesTakesTheSystemsOwnModules) {
     EXPECT_EQ(module.velocityOverLifeTime.context, Context::System);
     // The rotation module is off: its provider keeps its own values.
     EXPECT_EQ(module.rotationOverLifetime.context, Context::Particle);
+}
+
+// The element and firework bursts carry the module: their newborns fly off at its start
+// velocity, along the random turn each one is born with.
+TEST_F(ParticleInstanceModuleTest, BornParticlesOfTheBurstTemplatesTakeTheModulesStartVelocity) {
+    for (const char* path : {"Elements/Element0", "Elements/Element4", "Templates/FireworkRocket"}) {
+        SCOPED_TRACE(path);
+        auto description = Engine::Resources::Load<Engine::Template>(path);
+        ASSERT_NE(description, nullptr);
+        Engine::GameObject* copy = Engine::Instantiate(*description);
+        const auto modules = copy->GetComponentsInChildren<ParticleInstanceModule>(true);
+        ASSERT_FALSE(modules.empty());
+        for (ParticleInstanceModule* module : modules) {
+            ParticleSystem& system = *module->System();
+            ASSERT_TRUE(module->startVelocity.active);
+            system.GetGameObject()->SetActive(true);
+            system.Play();
+            system.Emit(8);
+            TestSupport::StepFrames(1, 1.0f / 60);
+            const auto live = Live(system);
+            ASSERT_FALSE(live.empty());
+            for (const Particle& particle : live) {
+                const float age = particle.startLifetime - particle.remainingLifetime;
+                const float lerp = static_cast<float>(particle.randomSeed / 4294967296.0);
+                TestSupport::ExpectNear(particle.velocity,
+                                        module->startVelocity.Evaluate(age / particle.startLifetime, lerp, particle), 1e-4f);
+            }
+        }
+        Engine::Object::DestroyImmediate(copy);
+    }
 }
 
 } // namespace

@@ -6,10 +6,16 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "gameplay/player/Player.h"
+#include "screens/GameOverScreen.h"
 #include "screens/DiamondFactory.h"
 #include "screens/DiamondMultiplier.h"
+#include "screens/GameOverScreen.h"
 
+#include <cstdint>
+#include <functional>
+#include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -74,6 +80,41 @@ TEST_F(DiamondElementTest, AFormerDiamondElementReusedWithoutOneShowsItsPaletteC
     EXPECT_EQ(colour.g, palette->GetColor(0).g);
 }
 
+TEST_F(DiamondElementTest, EveryShapesGlowTurnsGoldWithADiamondAndBackToItsColourKeepingTheHighlightsAlpha) {
+    const Engine::Color own = palette->GetColor(1);
+    const auto sameColour = [](Engine::Color a, Engine::Color b) { return a.r == b.r && a.g == b.g && a.b == b.b; };
+    for (int shape = 0; shape < 5; ++shape) {
+        SCOPED_TRACE(shape);
+        ElementData record = Record(-160 + 80.0f * shape, 0, 2, shape);
+        record.ColorId = 1;
+        record.hasDiamond = true;
+        auto* glow = Make(record).Highlight()->Glow();
+        ASSERT_NE(glow, nullptr);
+        TestSupport::StepFrames(1);
+        EXPECT_TRUE(sameColour(glow->Color(), Element::GOLD_COLOR));
+        EXPECT_EQ(glow->Color().a, 0) << "the highlight owns the alpha";
+
+        Kestro::Skyrondel::UI::Popups::GameOverScreen::OnSecondChance.Raise();
+        TestSupport::StepFrames(9); // the half-second fade has ended
+        EXPECT_TRUE(sameColour(glow->Color(), own));
+        EXPECT_EQ(glow->Color().a, 0);
+    }
+}
+
+TEST_F(DiamondElementTest, ADiamondPaidIntoTheLargestWalletWrapsAround) {
+    constexpr int largest = std::numeric_limits<std::int32_t>::max();
+    Mapping::Instance()->SetMinMultiplier(1);
+    User::Current().SetDiamondCount(largest);
+    Mapping::Instance()->SetBonusStarsCollected(largest);
+    ElementData record = Record(0, 0, 2);
+    record.hasDiamond = true;
+    Element& element = Make(record);
+    element.SetLevel(2);
+    Hit(element, Ball(2));
+    EXPECT_EQ(User::Current().DiamondCount(), std::numeric_limits<std::int32_t>::min());
+    EXPECT_EQ(Mapping::Instance()->BonusStarsCollected(), std::numeric_limits<std::int32_t>::min());
+}
+
 class HighlightTest : public FieldTest {
 protected:
     void SetUp() override {
@@ -121,6 +162,29 @@ TEST_F(HighlightTest, TheGlowFadesInOverHalfASecondAndOutAtLaunch) {
     Player::OnPlayerLaunched.Raise();
     TestSupport::StepFrames(8);
     EXPECT_EQ(glow->Color().a, 0);
+}
+
+TEST_F(HighlightTest, TheGlowFadesBackInAtATurnEndALevelStartAndASecondChance) {
+    DifficultyManager::SetDifficulty(5, true);
+    Element& element = Make(Record(0, 0, 1));
+    auto* glow = element.Highlight()->Glow();
+    ASSERT_NE(glow, nullptr);
+    const std::pair<const char*, std::function<void()>> returns[] = {
+        {"turn end", [] { Kestro::Skyrondel::PlayerManagement::BasePlayer::OnAllPlayersLanded.Raise(); }},
+        {"level start", [] { GameManager::OnLevelStart.Raise(); }},
+        {"second chance", [] { Kestro::Skyrondel::UI::Popups::GameOverScreen::OnSecondChance.Raise(); }},
+    };
+    for (const auto& [name, comeBack] : returns) {
+        SCOPED_TRACE(name);
+        Player::OnPlayerLaunched.Raise();
+        TestSupport::StepFrames(8);
+        ASSERT_EQ(glow->Color().a, 0);
+        comeBack();
+        TestSupport::StepFrames(4);
+        EXPECT_NEAR(glow->Color().a, 0.5f, 1e-5f);
+        TestSupport::StepFrames(4);
+        EXPECT_EQ(glow->Color().a, 1);
+    }
 }
 
 } // namespace

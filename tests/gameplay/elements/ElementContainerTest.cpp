@@ -56,6 +56,20 @@ TEST_F(ElementContainerTest, ADropHoldsTheLockForItsTimeStopsTheClockAndMovesByT
     }
 }
 
+TEST_F(ElementContainerTest, AfterTheEndlessStartEachDropIsOneWorldUnit) {
+    Kestro::SkyRondelEditor::Serialization::LevelData level;
+    level.Elements = {Record(0, 100)};
+    level.DropDistance = 50;
+    GameManager::OnLevelDecided.Raise(level);
+    GameManager::OnLevelStart.Raise();
+    manager->StartEndless();
+    EXPECT_EQ(field->DropDistance(), 1);
+    TestSupport::StepFrames(1);
+    field->OnTurnEnd();
+    TestSupport::StepFrames(8);
+    EXPECT_NEAR(field->GetTransform().Position().y, -1, 1e-5f);
+}
+
 TEST_F(ElementContainerTest, ALevelPushBackEndsAtTheWorldOrigin) {
     GameManager::OnLevelDecided.Raise(Kestro::SkyRondelEditor::Serialization::LevelData{});
     field->GetTransform().SetPosition({0, -1.5f, 0});

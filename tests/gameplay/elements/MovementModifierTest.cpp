@@ -5,7 +5,9 @@
 #include "gameplay/elements/Orbital.h"
 #include "support/VectorNear.h"
 
+#include <cmath>
 #include <memory>
+#include <numbers>
 
 namespace {
 
@@ -65,6 +67,30 @@ TEST_F(MovementModifierTest, AMovementFollowsTheLevelClockAndStandsStillWhileEle
     Element::SetCanMove(true);
     TestSupport::StepFrames(16);
     EXPECT_NEAR(At(element).x, 0, 0.5f) << "back at the start after 2 s of level clock";
+}
+
+// The move of the next frame: along the path and back, and round the orbit in its sense.
+TEST_F(MovementModifierTest, TheMovementDirectionIsTheNextFramesStep) {
+    Element& line = Moving({100, 0}, 1);
+    TestSupport::StepFrames(8); // half-way out
+    const Engine::Vector3 out = line.Modifier()->GetMovementDirection();
+    EXPECT_NEAR(out.x, 100 * (0.5f - std::cos(0.5625f * std::numbers::pi_v<float>) / 2) - 50, 0.05f);
+    EXPECT_NEAR(out.y, 0, 1e-4f);
+    TestSupport::StepFrames(16); // half-way back
+    EXPECT_LT(line.Modifier()->GetMovementDirection().x, -4);
+
+    for (const float degPerSecond : {90.0f, -90.0f}) {
+        Element& element = Orbiting(degPerSecond);
+        TestSupport::StepFrames(3);
+        auto* orbit = dynamic_cast<Orbital*>(element.Modifier());
+        const Engine::Vector3 radius = element.GetTransform().Position() - orbit->WorldRotationCenter();
+        const Engine::Vector3 step = orbit->GetMovementDirection();
+        // A turn of 90 degrees per second moves 5.625 degrees in a frame of 1/16 s, 1 unit out.
+        EXPECT_NEAR(step.Magnitude(), 2 * std::sin(5.625f / 2 * std::numbers::pi_v<float> / 180), 1e-3f) << degPerSecond;
+        const float turning = radius.x * step.y - radius.y * step.x;
+        EXPECT_EQ(turning > 0, degPerSecond > 0) << "counter-clockwise for a positive speed";
+        element.Deactivate();
+    }
 }
 
 TEST_F(MovementModifierTest, AZeroLengthPathStillPulsesTheScale) {

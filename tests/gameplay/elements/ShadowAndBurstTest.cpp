@@ -4,6 +4,7 @@
 #include "engine/particles/ParticleSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "gameplay/effects/ParticleInstanceModule.h"
 #include "gameplay/elements/ParticleInitializer.h"
 #include "gameplay/elements/Shadow.h"
 #include "screens/GameOverScreen.h"
@@ -97,6 +98,10 @@ TEST_F(FieldTest, BurstsTakeTheElementsSizeAndTheirOrderAmongTheirSiblings) {
         const auto& system = *particles->GetComponent<Engine::ParticleSystem>();
         EXPECT_EQ(system.main.maxParticles, c.maxParticles);
         EXPECT_NEAR(system.main.startSpeedMultiplier, c.speed, 1e-4f);
+        const auto* module = particles->GetComponent<Kestro::Skyrondel::Effects::ParticleSystemExtensions::ParticleInstanceModule>();
+        ASSERT_NE(module, nullptr);
+        EXPECT_NEAR(module->startVelocity.y.Constant(), system.main.startSpeed.Constant() * c.speed, 1e-5f)
+            << "the module sends the particles off at the burst's speed";
         EXPECT_NEAR(system.main.startLifetimeMultiplier, c.lifetime, 1e-5f);
         EXPECT_EQ(system.colorOverLifetime.color.gradientMax.Evaluate(0.5f).a, 0);
         element.Deactivate();
@@ -116,6 +121,21 @@ TEST_F(FieldTest, ADiamondElementBurstsInGoldAndYellowAndAfterASecondChanceInIts
 
     Kestro::Skyrondel::UI::Popups::GameOverScreen::OnSecondChance.Raise();
     for (auto* burst : bursts) EXPECT_EQ(StartColorOf(*burst, 2), 0.3f);
+}
+
+TEST_F(FieldTest, BurstsTakeTheNewPalettesColourWhenThePaletteChanges) {
+    ElementData record = Record(0, 0);
+    record.ColorId = 2;
+    Element& element = Make(record);
+    const auto bursts = element.GetComponentsInChildren<ParticleInitializer>(true);
+    ASSERT_EQ(bursts.size(), 2u);
+    auto next = std::make_shared<Kestro::Skyrondel::ColorGroup>(1, Engine::Color::White(), Engine::Color::Black(),
+                                                                std::vector<Engine::Color>(7, {0.3f, 0.6f, 0.9f, 1}));
+    next->BecomeActive();
+    for (auto* burst : bursts) {
+        EXPECT_EQ(StartColorOf(*burst, 1), 0.6f);
+        EXPECT_EQ(burst->GetComponent<Engine::ParticleSystem>()->colorOverLifetime.color.gradientMax.Evaluate(0).g, 0.6f);
+    }
 }
 
 } // namespace

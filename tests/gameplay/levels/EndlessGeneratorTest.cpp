@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -134,6 +135,51 @@ TEST_F(EndlessGeneratorTest, ARowFillsItsSlotsInTheBandWithoutOverlapsAndTopsThe
     EXPECT_EQ(WithDiamond(generator->PlanRow(5, 0)), 1);
     Diamonds(1);
     EXPECT_EQ(WithDiamond(generator->PlanRow(5, 0)), 0);
+}
+
+TEST_F(EndlessGeneratorTest, SixHundredElementsDrawEveryColourAndEveryTurn) {
+    std::set<int> colours;
+    std::set<float> turns;
+    for (int i = 0; i < 600; ++i) {
+        const auto slot = generator->CreateRandomElement({0, 0, 0}, false, false);
+        colours.insert(slot.ElementData.ColorId);
+        turns.insert(slot.ElementData.Rotation);
+    }
+    EXPECT_EQ(colours, (std::set<int>{1, 2, 3, 4, 5, 6}));
+    EXPECT_EQ(turns, (std::set<float>{0, 45, 90, 135, 180, 225, 270, 315, 360}));
+}
+
+// Rows and the field share the field's own space, whatever it has dropped or been pushed by.
+TEST_F(EndlessGeneratorTest, ARowNeverLandsOnTheElementsOrPickupsOfTheField) {
+    manager->StartEndless();
+    TestSupport::StepFrames(1);
+    Player::OnPlayerLaunched.Raise();
+    struct Case {
+        const char* moment;
+        float fieldHeight;
+    };
+    for (const Case& c : {Case{"the first landing, as its drop begins", 0}, Case{"a landing whose drop was skipped", 0},
+                          Case{"a landing after a second chance pushed the field up", 100}}) {
+        SCOPED_TRACE(c.moment);
+        field->GetTransform().SetLocalPosition({0, c.fieldHeight, 0});
+        const auto before = field->Elements().size();
+        generator->OnTurnEnd();
+        TestSupport::StepFrames(1);
+        EXPECT_GT(field->Elements().size(), before);
+        std::vector<Circle> areas;
+        for (Element* element : OnTheField()) {
+            ElementData placed = element->Data;
+            const Engine::Vector3 at = element->GetTransform().LocalPosition();
+            placed.SetLocalPos({at.x, at.y});
+            areas.push_back(Slot(placed, false).Area);
+        }
+        for (auto* pickup : Pickups()) {
+            const Engine::Vector3 at = pickup->GetTransform().LocalPosition();
+            areas.emplace_back(Engine::Vector2{at.x, at.y}, EndlessGenerator::POWERUP_SIZE.x);
+        }
+        for (std::size_t i = 0; i < areas.size(); ++i)
+            for (std::size_t j = 0; j < i; ++j) EXPECT_FALSE(areas[i].Overlaps(areas[j])) << i << " and " << j;
+    }
 }
 
 TEST_F(EndlessGeneratorTest, TheRowShrinksWithTheElementsInPlayNotWithThePooledOnes) {

@@ -24,7 +24,7 @@ TEST_F(EndlessSceneTest, TheEndlessButtonReplacesTheLevelByARowAndLeavesTheBallR
     ASSERT_NE(EndlessGenerator::Instance(), nullptr);
     const Engine::Ref<Kestro::Skyrondel::Elements::Element> authored = field->Elements().at(0);
 
-    Engine::GameObject::Find("HudCanvas/HudRow/EndlessButton")->GetComponent<Engine::Button>()->Press();
+    Engine::GameObject::Find("HudCanvas/MainMenuButtonContainer/EndlessButton")->GetComponent<Engine::Button>()->Press();
     StepFrames(1);
     EXPECT_GE(field->Elements().size(), 3u);
     for (const auto& element : field->Elements()) EXPECT_NE(element, authored);

@@ -5,7 +5,6 @@
 #include "config/playerdata/User.h"
 #include "engine/assets/Resources.h"
 #include "engine/physics/Collider2D.h"
-#include "framework/logging/Log.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/levels/ElementFactory.h"
 #include "gameplay/pickups/PowerupHolders.h"
@@ -25,8 +24,6 @@ using namespace PowerupTesting;
 using FieldTesting::Mapping;
 using Kestro::Skyrondel::GameManager;
 using Kestro::Skyrondel::User;
-using Kestro::Skyrondel::Utility::Logging::Log;
-using Kestro::Skyrondel::Utility::Logging::Severity;
 using Kestro::Skyrondel::Powerups::NoBounce;
 using Kestro::Skyrondel::Powerups::PowerupHolderBase;
 using Kestro::Skyrondel::UI::Popups::BackToMainDialog;
@@ -162,11 +159,13 @@ TEST_F(PickupTest, BuildingALevelPlacesItsPickupsAndLeavesOutOnesWithoutATemplat
     LevelData level;
     level.Id = 7;
     level.Powerups = {Record(NoBounceId, -60), Record(99), Record(GrowerId, 60)};
-    std::vector<std::string> errors;
-    Log::OnWrite(Severity::Error).Add([&errors](const std::string& text, const Log::Region&, Engine::Object*) { errors.push_back(text); });
+    TestSupport::LogCapture log;
     field->GetComponent<FieldTesting::LevelGenerator>()->CreateLevel(level);
     TestSupport::StepFrames(1);
     EXPECT_EQ(UidsOnTheField(), (std::vector<int>{level.Powerups[0]->Uid(), level.Powerups[2]->Uid()}));
+    std::vector<std::string> errors;
+    for (const auto& line : log.Lines())
+        if (line.severity == Engine::ConsoleSeverity::Error) errors.push_back(line.message);
     EXPECT_EQ(errors, std::vector<std::string>{"No pickup template for powerup type 99"});
 }
 

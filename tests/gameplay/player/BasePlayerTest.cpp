@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 namespace {
@@ -121,6 +122,16 @@ TEST_F(BallRules, TheLastLandingEndsTheTurnOnceAndReopensTheGateHalfASecondLater
     TestSupport::StepFrames(7);
     EXPECT_FALSE(Player::CanMove());
     TestSupport::StepFrames(2);
+    EXPECT_TRUE(Player::CanMove());
+}
+
+TEST_F(BallRules, AFailingLandingListenerStillLetsTheAimReopen) {
+    auto& ball = MakeBall();
+    BasePlayer::OnAllPlayersLanded.Add([] { throw std::runtime_error("listener failed"); });
+    Player::SetCanMove(true);
+    EXPECT_THROW(ball.OnFloorCollision(), std::runtime_error);
+    EXPECT_FALSE(Player::CanMove());
+    TestSupport::StepFrames(9);
     EXPECT_TRUE(Player::CanMove());
 }
 

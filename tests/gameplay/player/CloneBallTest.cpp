@@ -3,12 +3,18 @@
 // removed by a give-up, a game over and, after their fly-out, a win.
 #include "BallFixture.h"
 #include "../elements/FieldFixture.h"
+#include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "gameplay/Floor.h"
+#include "gameplay/player/Path.h"
 #include "gameplay/player/Player.h"
+#include "gameplay/player/PlayerBounceCorrection.h"
 #include "gameplay/player/PlayerCloneManager.h"
 #include "gameplay/player/PlayerPauseManager.h"
 #include "gameplay/player/SplitPlayer.h"
+#include "gameplay/powerups/Chainreaction.h"
+#include "gameplay/powerups/Multiplier.h"
 #include "gameplay/powerups/NoBounce.h"
 #include "gameplay/powerups/Splitter.h"
 #include "screens/BackToMainDialog.h"
@@ -28,6 +34,8 @@ using Kestro::Skyrondel::PlayerManagement::Player;
 using Kestro::Skyrondel::PlayerManagement::PlayerCloneManager;
 using Kestro::Skyrondel::PlayerManagement::PlayerPauseManager;
 using Kestro::Skyrondel::PlayerManagement::SplitPlayer;
+using Kestro::Skyrondel::Powerups::Chainreaction;
+using Kestro::Skyrondel::Powerups::Multiplier;
 using Kestro::Skyrondel::Powerups::NoBounce;
 using Kestro::Skyrondel::Powerups::Splitter;
 using Kestro::Skyrondel::UI::Popups::BackToMainDialog;
@@ -134,6 +142,84 @@ TEST_F(CloneBallTest, OnceEveryBallRestsTheClonesMergeAndTheMainBallGainsTheirPo
     Wait(0.25f);
     EXPECT_FALSE(SplitPlayer::AnyExist());
     EXPECT_EQ(ball->Level(), 12);
+}
+
+// A floor bounce keeps the tracked speed, which a clone takes from its release.
+TEST_F(CloneBallTest, AReleasedCloneBouncesOffTheFloorAsFastAsTheMainBall) {
+    auto& config = *Mapping::Instance();
+    config.SetNumberOfClones(1);
+    config.SetCollisionsWithGround(1);
+    auto* floor = Engine::GameObject::Create("Floor");
+    auto* floorBox = floor->AddComponent<Engine::BoxCollider2D>();
+    floor->AddComponent<Kestro::Skyrondel::Floor>();
+    ball->BounceCorrection()->baseVelocity = 7;
+    ball->SetIsGrounded(false);
+    const Engine::Vector3 at = ball->GetTransform().Position();
+    ball->BounceCorrection()->Follow(Kestro::Skyrondel::PlayerManagement::Path({{{}, at, Engine::Vector2(3.5f, 6.06218f).Normalized()}}));
+    Player::OnPlayerLaunched.Raise();
+    Wait(0.35f);
+    const auto clones = Clones();
+    ASSERT_EQ(clones.size(), 1u);
+    ASSERT_TRUE(Released(*clones[0]));
+    for (BasePlayer* shot : {static_cast<BasePlayer*>(ball), static_cast<BasePlayer*>(clones[0].Get())}) {
+        shot->Rigidbody()->SetVelocity({3.5f, -6.06218f});
+        BallTesting::BallTest::Touch(*shot, *floorBox);
+        TestSupport::ExpectNear(Flat(shot->Rigidbody()->Velocity()), {3.5f, 6.06218f, 0}, 1e-3f);
+    }
+}
+
+// Only what the clone picked up itself comes back with it.
+TEST_F(CloneBallTest, APowerupTheMainBallReplacedInFlightDoesNotReturnAtTheMerge) {
+    auto& config = *Mapping::Instance();
+    config.SetNumberOfClones(1);
+    config.SetPowerupDurationMultiplier(1);
+    Player::SetCanMove(true);
+    auto held = std::make_shared<Chainreaction>();
+    ball->PowerupManager().ReceivePowerup(held);
+    Launch();
+    Wait(0.35f);
+    const auto clones = Clones();
+    ASSERT_TRUE(Released(*clones[0]));
+    ASSERT_TRUE(clones[0]->PowerupManager().HasPowerup(*held));
+    auto taken = std::make_shared<Chainreaction>();
+    taken->duration = 2;
+    ball->PowerupManager().ReceivePowerup(taken);
+    ASSERT_FALSE(ball->PowerupManager().HasPowerup(*held));
+
+    ball->OnFloorCollision();
+    clones[0]->OnFloorCollision();
+    Wait(0.3f);
+    EXPECT_FALSE(SplitPlayer::AnyExist());
+    EXPECT_TRUE(ball->PowerupManager().HasPowerup(*taken));
+    EXPECT_FALSE(ball->PowerupManager().HasPowerup(*held));
+    BasePlayer::OnAllPlayersLanded.Raise();
+    EXPECT_EQ(ball->PowerupManager().Count(), 0u) << "the one taken in flight ends in its time";
+}
+
+// The clone's gain never reached the main ball, so the main ball has none to give back.
+TEST_F(CloneBallTest, AMultiplierACloneBroughtBackTakesNothingOffTheMainBall) {
+    auto& config = *Mapping::Instance();
+    config.SetNumberOfClones(1);
+    Player::SetCanMove(true);
+    ball->SetLevel(7);
+    Launch();
+    Wait(0.35f);
+    const auto clones = Clones();
+    ASSERT_TRUE(Released(*clones[0]));
+    auto doubling = std::make_shared<Multiplier>();
+    doubling->multiplier = 2;
+    doubling->duration = 2;
+    clones[0]->PowerupManager().ReceivePowerup(doubling);
+    EXPECT_EQ(clones[0]->Level(), 14);
+
+    ball->OnFloorCollision();
+    clones[0]->OnFloorCollision();
+    Wait(0.3f);
+    ASSERT_TRUE(ball->PowerupManager().HasPowerup(*doubling));
+    EXPECT_EQ(ball->Level(), 7);
+    BasePlayer::OnAllPlayersLanded.Raise();
+    EXPECT_FALSE(ball->PowerupManager().HasPowerup(*doubling));
+    EXPECT_EQ(ball->Level(), 7);
 }
 
 TEST_F(CloneBallTest, FrozenBallsHoldBackTheReleasesUntilThePauseEnds) {

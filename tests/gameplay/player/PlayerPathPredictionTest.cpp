@@ -49,11 +49,11 @@ TEST_F(AimTest, TheSweepPassesTriggersAndNeverTakesTheLastColliderAgain) {
     const auto& up = Plot({0, 1});
     EXPECT_NEAR(up[1].ContactPoint.y, 2.9f, Skin) << "a trigger stopped the sweep";
 
-    // Resting inside the floor's face: the first pass meets it at once and keeps going right;
-    // the second must pass it by and find the wall.
+    // Resting inside the floor's face, aimed a little into it: the first pass meets it at
+    // once and turns up; the second must pass it by and find the wall.
     Wall("Floor", {0, -BallRadius - 0.1f}, {10, 0.2f});
     Wall("Right", {2, 0}, {0.2f, 20});
-    const auto& right = Plot({1, 0});
+    const auto& right = Plot(Engine::Vector2(1, -0.05f).Normalized());
     EXPECT_NEAR(right[1].ContactPoint.y, -BallRadius, Skin);
     EXPECT_NEAR(right[2].ContactPoint.x, 1.9f, Skin) << "the floor was taken twice in a row";
 }

@@ -1,10 +1,16 @@
 #include "BallFixture.h"
 #include "../elements/FieldFixture.h"
 #include "engine/physics/Physics2D.h"
+#include "config/levels/SkinData.h"
+#include "engine/render/TrailRenderer.h"
+#include "engine/ui/Image.h"
+#include "gameplay/effects/PlayerEffectManager.h"
 #include "gameplay/effects/Screenshake.h"
 #include "gameplay/player/Player.h"
 #include "screens/GameOverScreen.h"
+#include "screens/Skin.h"
 #include "screens/WinScreen.h"
+#include "support/StepUntil.h"
 #include "support/VectorNear.h"
 
 #include <cmath>
@@ -179,6 +185,35 @@ TEST_F(PlayerTest, AGiveUpBringsTheBallBackAndASecondChancePopsItIn) {
     EXPECT_FALSE(ball->IsGrounded());
     Wait(0.6f);
     EXPECT_TRUE(ball->IsGrounded());
+}
+
+// The ball's own handler and the base's new flight effect both answer a skin change.
+TEST_F(PlayerTest, ASkinChangeOnALiveBallRestsItAtTheStartNumberWithTheSkinsLookAndEffect) {
+    Engine::Ref<Engine::GameObject> previousEffect;
+    for (const char* name : {"ember", "frost"}) {
+        SCOPED_TRACE(name);
+        ball->SetLevel(9);
+        ball->GetTransform().SetLocalScale({2, 2, 2});
+        ball->GetTransform().SetLocalPosition({40, 100, 0});
+        Kestro::SkyRondelEditor::Serialization::SkinData data;
+        data.name = name;
+        const auto skin = Kestro::Skyrondel::UI::Skins::Skin::Create(data);
+        ASSERT_TRUE(TestSupport::StepUntil([&] { return skin->Sprite().Asset() && skin->EffectTemplate().Asset(); }));
+        Kestro::Skyrondel::UI::Skins::Skin::OnActiveChanged.Raise(skin);
+        TestSupport::StepFrames(1);
+
+        EXPECT_EQ(ball->Level(), 3);
+        EXPECT_EQ(ball->Image()->Sprite(), skin->Sprite().Asset());
+        EXPECT_EQ(ball->GetTransform().LocalScale().x, 1);
+        TestSupport::ExpectNear(ball->GetTransform().LocalPosition(), ball->GetFloorPos());
+        auto* effects = ball->EffectManager();
+        ASSERT_NE(effects, nullptr);
+        EXPECT_EQ(effects->GetTransform().Parent(), &ball->Image()->GetTransform());
+        EXPECT_EQ(ball->Trail(), effects->Trails().front().Get());
+        for (const auto& system : effects->Systems()) EXPECT_FALSE(system->IsEmitting()) << "stopped until the launch";
+        EXPECT_FALSE(previousEffect.Exists()) << "the former effect is gone";
+        previousEffect = effects->GetGameObject();
+    }
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include "engine/physics/Rigidbody2D.h"
 #include "gameplay/elements/Element.h"
+#include "gameplay/player/PlayerBounceCorrection.h"
+#include "gameplay/player/PlayerPathPredictionManager.h"
 #include "gameplay/player/SplitPlayer.h"
 #include "gameplay/powerups/Grower.h"
 #include "gameplay/powerups/NoBounce.h"
@@ -108,6 +110,30 @@ TEST_F(SplitterTest, TheCloneFliesOffBesideTheBallAndMergesBackWithItsPointsAndR
     EXPECT_EQ(running->UsingPlayer(), ball);
     EXPECT_FALSE(Carried().HasPowerup(*spent));
     EXPECT_FALSE(Element::CanMove()); // the running freeze still holds the field
+}
+
+// Its clone would rest unexpired while the powerup still has turns: no shot, no countdown.
+TEST_F(SplitterTest, ACloneOfASplitterWithTurnsLeftMergesAtTheFirstLandingOfBoth) {
+    ball->SetIsGrounded(false);
+    ball->Rigidbody()->SetVelocity({0, 10});
+    auto splitter = std::make_shared<Splitter>();
+    splitter->duration = 2;
+    splitter->splitPlayerTemplate = cloneTemplate.get();
+    Carried().ReceivePowerup(splitter);
+    Engine::Ref<SplitPlayer> clone = splitter->Clone();
+    ASSERT_TRUE(clone.Exists());
+    const float releaseSpeed = 10;
+    EXPECT_NEAR(clone->BounceCorrection()->Velocity(), releaseSpeed, 1e-3f);
+
+    clone->OnFloorCollision();
+    Wait(0.3f);
+    EXPECT_TRUE(clone.Exists()) << "the main ball still flies";
+    ball->OnFloorCollision();
+    Wait(0.3f);
+    EXPECT_FALSE(clone.Exists());
+    Wait(0.3f);
+    EXPECT_TRUE(Kestro::Skyrondel::PlayerManagement::PlayerPathPredictionManager::CanDraw());
+    EXPECT_EQ(splitter->Duration(), 1);
 }
 
 } // namespace

@@ -215,7 +215,7 @@ TEST_F(DiamondRowTest, AWinPaysTheRowIntoThePileAndPoursItIntoTheCounterBeforeTh
     std::vector<std::size_t> pileAtClose;
     Kestro::Skyrondel::UI::Popups::WinScreen::OnClose.Add([&] { pileAtClose.push_back(subtotal->Count()); });
     Kestro::Skyrondel::WinSequence::Instance().Play();
-    StepFrames(24);
+    StepFrames(33);
     EXPECT_EQ(subtotal->Count(), 3u);
     EXPECT_EQ(User::Current().DiamondCount(), 10);
     EXPECT_EQ(User::Current().ShownCount(), 7) << "not before the pour";

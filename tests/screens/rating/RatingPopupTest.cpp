@@ -47,7 +47,7 @@ protected:
         Platform::Settings::SetCurrent(Platform::Settings::Load(Platform::Settings::DefaultsFile(), file));
         Platform::UrlOpener::SetOpener([this](const std::string& url) {
             opened.push_back(url);
-            return true;
+            return pageOpens;
         });
     }
     ~RatingPopupTest() override {
@@ -110,6 +110,7 @@ protected:
 
     TestSupport::TemporaryDirectory directory;
     std::vector<std::string> opened;
+    bool pageOpens = true;
     std::vector<RatingStar*> stars;
     Engine::GameObject* good = nullptr;
     Engine::GameObject* bad = nullptr;
@@ -170,6 +171,38 @@ TEST_F(RatingPopupTest, TheChosenStarsPickTheDisplayAndThePageThatRatingOpens) {
     }
 }
 
+// A desktop often has no program for the store's link: that is no rating.
+TEST_F(RatingPopupTest, OnlyAPageThatOpenedCountsAsRatedAndOneThatDidNotAsksAgainLater) {
+    struct Case {
+        int stars;
+        bool opens;
+    };
+    for (const Case& c : {Case{5, true}, Case{5, false}, Case{2, true}, Case{2, false}}) {
+        const std::string label = std::to_string(c.stars) + (c.opens ? " stars, opened" : " stars, not opened");
+        Platform::PlainPreferences::Shared().DeleteAll();
+        Platform::PlainPreferences::Shared().Save();
+        opened.clear();
+        pageOpens = c.opens;
+        TestSupport::LogCapture log;
+        Make();
+        PlayFor(301);
+        CloseWinScreen();
+        Tap(c.stars);
+        popup->OpenRatingUrl();
+        StepFrames(8, 0.1f);
+        EXPECT_EQ(opened, std::vector<std::string>{c.stars == 5 ? StorePage : SupportPage}) << label;
+        EXPECT_EQ(popup->GetTransform().LocalScale().x, 0.0f) << label;
+        EXPECT_EQ(StoredRated(), c.opens ? 1 : 0) << label;
+        EXPECT_EQ(log.Contains(Engine::ConsoleSeverity::Warning, "Rating page could not be opened"), !c.opens) << label;
+        CloseWinScreen();
+        EXPECT_FALSE(Shown()) << label;
+        PlayFor(301);
+        CloseWinScreen();
+        EXPECT_EQ(Shown(), !c.opens) << label;
+        Engine::Object::DestroyImmediate(canvas);
+    }
+}
+
 TEST_F(RatingPopupTest, StarValuesAreClampedToTheRow) {
     Make();
     popup->Show();
@@ -226,8 +259,8 @@ TEST(UrlOpener, HandsOnlyHttpsAndStoreLinksOn) {
         opened.push_back(url);
         return true;
     });
-    EXPECT_FALSE(Platform::UrlOpener::Open("file:///etc/passwd"));
-    EXPECT_TRUE(Platform::UrlOpener::Open("https://support.example"));
+    EXPECT_FALSE(Platform::UrlOpener::Open("file:///etc/passwd").get());
+    EXPECT_TRUE(Platform::UrlOpener::Open("https://support.example").get());
     Platform::UrlOpener::SetOpener(nullptr);
     EXPECT_EQ(opened, std::vector<std::string>{"https://support.example"});
 }

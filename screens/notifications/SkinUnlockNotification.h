@@ -1,0 +1,16 @@
+#pragma once
+// The banner that will announce a skin the player has just unlocked. Until the shop's banners
+// are built it only answers that it has nothing to show; the game scene holds none.
+#include "screens/notifications/NotificationBase.h"
+
+namespace Kestro::Skyrondel::UI::Notifications {
+
+class SkinUnlockNotification : public NotificationBase<SkinUnlockNotification> {
+public:
+    bool WillDisplayNotification() const { return false; }
+
+protected:
+    bool CanClose() override { return true; }
+};
+
+} // namespace Kestro::Skyrondel::UI::Notifications

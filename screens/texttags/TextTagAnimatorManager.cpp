@@ -1,0 +1,78 @@
+#include "screens/texttags/TextTagAnimatorManager.h"
+
+#include "engine/reflection/ModuleNames.h"
+#include "engine/reflection/TypeBuilder.h"
+#include "engine/scene/GameObject.h"
+#include "engine/ui/Text.h"
+#include "screens/texttags/AbstractAnimator.h"
+
+#include <fmt/format.h>
+#include <utf8.h>
+
+#include <cstdint>
+#include <iterator>
+#include <regex>
+
+using Kestro::Skyrondel::UI::TextTagAnimators::TextTagAnimatorManager;
+
+ENGINE_REFLECT(TextTagAnimatorManager, "Kestro.Skyrondel.UI.TextTagAnimators.TextTagAnimatorManager", Engine::ModuleNames::Game) {
+    type.Base<Engine::Behaviour>();
+}
+
+namespace Kestro::Skyrondel::UI::TextTagAnimators {
+
+void TextTagAnimatorManager::Awake() {
+    richText = GetComponent<Engine::Text>();
+    const std::size_t count = richText ? static_cast<std::size_t>(richText->GetTextInfo().CharacterCount()) : 0;
+    for (AbstractAnimator* animator : GetGameObject()->GetComponents<AbstractAnimator>())
+        animatorData.push_back({animator, std::vector<std::string>(count), true});
+}
+
+std::string TextTagAnimatorManager::ClosingTag(const std::string& tag) {
+    static const std::regex opening(R"(<(\w*)(\s*=\s*.*?)?>)");
+    std::smatch match;
+    if (!std::regex_search(tag, match, opening)) return {};
+    return "</" + match[1].str() + ">";
+}
+
+std::string TextTagAnimatorManager::Rebuild(const std::vector<std::string>& characters, const std::vector<AnimatorData>& data) {
+    std::string text;
+    std::vector<std::string> closing;
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        for (const AnimatorData& entry : data) {
+            if (i >= entry.tags.size()) continue;
+            text += entry.tags[i];
+            if (entry.requireClosing) closing.push_back(ClosingTag(entry.tags[i]));
+        }
+        text += characters[i];
+        while (!closing.empty()) {
+            text += closing.back();
+            closing.pop_back();
+        }
+    }
+    return text;
+}
+
+void TextTagAnimatorManager::Update() {
+    Engine::Text* text = richText.Get();
+    if (!text || animatorData.empty()) return;
+    const Engine::TextInfo& info = text->GetTextInfo();
+    std::vector<std::string> characters;
+    characters.reserve(info.characters.size());
+    for (const Engine::CharacterInfo& character : info.characters) {
+        if (character.isSprite) {
+            characters.push_back(fmt::format("<sprite={}>", character.spriteIndex));
+        } else {
+            std::string encoded;
+            utf8::append(static_cast<std::uint32_t>(character.character), std::back_inserter(encoded));
+            characters.push_back(std::move(encoded));
+        }
+    }
+    for (AnimatorData& entry : animatorData) {
+        entry.tags.resize(characters.size());
+        if (AbstractAnimator* animator = entry.Animator.Get()) animator->UpdateTags(entry.tags, entry.requireClosing);
+    }
+    text->SetText(Rebuild(characters, animatorData));
+}
+
+} // namespace Kestro::Skyrondel::UI::TextTagAnimators
