@@ -35,12 +35,10 @@ void SkinSkeletonAnimationHelper::Awake() {
         graphic->Initialize(false);
     }
     GetGameObject()->SetActive(activeOnCreation);
-    skinToken = Skin::OnActiveChanged.Add(ENGINE_BIND(this, SkinSkeletonAnimationHelper, CopySkin));
+    Listen(Skin::OnActiveChanged, ENGINE_BIND(this, SkinSkeletonAnimationHelper, CopySkin));
 }
 
 void SkinSkeletonAnimationHelper::Start() { CopySkin(Skin::Active()); }
-
-void SkinSkeletonAnimationHelper::OnDestroy() { Skin::OnActiveChanged.Remove(skinToken); }
 
 Platform::ISkeletonGraphic* SkinSkeletonAnimationHelper::Skeleton() const {
     return dynamic_cast<Platform::ISkeletonGraphic*>(skeletonAnimation.Get());
