@@ -56,7 +56,7 @@ void SkinSkeletonAnimationHelper::CopySkin(std::shared_ptr<Skin> skin) {
 void SkinSkeletonAnimationHelper::StartAnimation() {
     GetGameObject()->SetActive(true);
     if (animationRoutine) throw Engine::InvalidOperationException(AlreadyStartedMessage);
-    animationRoutine = StartRoutine(PlayAnimationsLooped(this, animationDelay.GetRandom()));
+    animationRoutine = StartRoutine(PlayAnimationsLooped(this, animationDelay.GetRandom(Engine::Random::Looks())));
 }
 
 void SkinSkeletonAnimationHelper::StopAnimation() {
@@ -82,7 +82,7 @@ Engine::Routine SkinSkeletonAnimationHelper::PlayAnimationsLooped(Engine::Ref<Sk
     const auto* unlock = SkinUnlockNotification::Instance();
     const auto* buy = SkinBuyNotification::Instance();
     const bool bannerShows = (unlock && unlock->WillDisplayNotification()) || (buy && buy->WillDisplayNotification());
-    if (auto* skeleton = self->Skeleton()) skeleton->SetScaleY(bannerShows || Engine::Random::Range(0, 2) == 0 ? 1.0f : -1.0f);
+    if (auto* skeleton = self->Skeleton()) skeleton->SetScaleY(bannerShows || Engine::Random::Looks().Range(0, 2) == 0 ? 1.0f : -1.0f);
     self->Play("start", false);
     co_yield Engine::WaitForSeconds{EntranceSeconds};
     if (self) self->Play("stay", true);
