@@ -73,8 +73,8 @@ void BackToMainButton::Start() {
     });
     // The shop's own close brings the button in, yet the skip flag set on opening drops
     // that change, so the next aim brings it back.
-    Behaviour::Listen(UI::Skins::SkinShop::OnClose, in);
-    Behaviour::Listen(UI::Skins::SkinShop::OnOpen, [this] {
+    Listen(UI::Skins::SkinShop::OnClose, in);
+    Listen(UI::Skins::SkinShop::OnOpen, [this] {
         SetIsInteractable(false);
         isAwake = true;
     });

@@ -167,7 +167,7 @@ Engine::Routine SkinShop::DiamondRoutine(Engine::Ref<Diamonds::Diamond> diamond,
         auto move = std::make_shared<Utility::Animations::MovementAnimation>();
         move->SetTargetTransform(target.Get());
         move->SetCurveCount(1);
-        move->SetCurveScale(Engine::Random::Range(-MaxArc, MaxArc));
+        move->SetCurveScale(Engine::Random::Looks().Range(-MaxArc, MaxArc));
         move->SetAnimationTime(FlightSeconds);
         co_yield move->Animate(&diamond->GetTransform());
     }

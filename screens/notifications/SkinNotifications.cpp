@@ -161,10 +161,9 @@ void SkinUnlockNotification::ResetLock() {
 }
 
 Engine::Routine SkinUnlockNotification::AfterOpen() {
-    Engine::Ref<SkinUnlockNotification> self(this);
     if (auto* body = lockBody.Get()) {
         body->SetBodyType(Engine::RigidbodyType2D::Dynamic);
-        body->AddForce({Engine::Random::Range(-MaxPushSideways, MaxPushSideways), PushUp}, Engine::ForceMode2D::Impulse);
+        body->AddForce({Engine::Random::Looks().Range(-MaxPushSideways, MaxPushSideways), PushUp}, Engine::ForceMode2D::Impulse);
     }
     if (auto* picture = chains.Get()) co_yield Extensions::GraphicExtension::Fade(*picture, 0.0f, ChainsFadeSeconds);
     else co_yield nullptr;
