@@ -156,7 +156,11 @@ Engine::Routine SkinViewer::TryPurchase(Engine::Ref<SkinViewer> self, bool skipA
     if (auto* shop = SkinShop::Instance()) {
         Engine::Transform* from = nullptr;
         if (auto* counter = Diamonds::DiamondCounter::Instance()) from = counter->Center();
-        co_yield shop->StartMoveDiamonds(from, &self->GetTransform(), bought->DiscountCost(), -1);
+        // Waited on, not stepped: the payment runs on the task manager alone. The wait is
+        // named, not a temporary of the yield: g++ 12 destroys a capturing lambda there twice.
+        const auto payment = shop->StartMoveDiamonds(from, &self->GetTransform(), bought->DiscountCost(), -1);
+        const Engine::WaitUntil paid{[payment] { return payment->IsEnded(); }};
+        co_yield paid;
         if (!self) co_return;
     }
     Skin::SetSaleDiscount(0);

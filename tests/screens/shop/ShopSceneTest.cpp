@@ -49,14 +49,18 @@ class ShopSceneTest : public GameSceneFlowTest {
 protected:
     void SetUp() override {
         GameFlowTest::SetUp();
-        SkinTesting::CreateVariables();
-        ConfigMapping::Instance()->SetLevelsFinished(0);
+        namespace Helpers = Kestro::Skyrondel::Utility::ConfigInstructions::ConfigHelpers;
+        for (const auto& row : nlohmann::json::parse(*Engine::Resources::Load("Configs/Variables")))
+            Helpers::ConfigVariable::Create(row["name"].get<std::string>(), "", row["standard"].get<std::string>());
+        const Helpers::ConfigMapper::MapTarget targets[] = {Engine::Box::FromShared(ConfigMapping::Instance())};
+        Helpers::ConfigMapper::MapTo(targets);
         TestSupport::SkinSheet sheet;
         for (const auto& row : nlohmann::json::parse(*Engine::Resources::Load("Configs/Skins"))) {
             sheet.ConfigItems.push_back(TestSupport::SkinRow(row["id"], row["cost"], row["name"], row["condition"], row["ability"]));
             names.push_back(row["name"]);
         }
         Kestro::Skyrondel::ModuleManagement::ConfigManager::ConvertSkins(sheet);
+        StepFrames(1); // the skins' pictures are loaded, as after the loading scene
         videos = std::make_shared<Platform::ScriptedRewardedVideoService>();
         videos->SetAllReady(true);
         Platform::IRewardedVideoService::Install(videos);

@@ -32,6 +32,10 @@ protected:
         using Kestro::Skyrondel::Utility::ConfigInstructions::ConfigHelpers::ConfigVariableContainer;
         return ConfigVariableContainer::Instance().GetVariable(variable)->TranslatedDescription();
     }
+    void Open() {
+        shop->Show();
+        StepFrames(10);
+    }
     void Tap(int index) {
         tiles[static_cast<std::size_t>(index)]->OnPointerClick();
         StepFrames(10); // the popup is open
@@ -41,6 +45,7 @@ protected:
 TEST_F(SkinTileTest, TheBackgroundPadlockAndPriceTellTheSkinsStateApart) {
     Build({SkinRow(0, 0, "worn"), SkinRow(1, 20, "owned"), SkinRow(2, 20, "offered"), SkinRow(3, 20, "locked", "levels_finished>=10"),
            SkinRow(4, 20, "earned", "levels_finished>=10")});
+    Open();
     ConfigManager::GetSkin(1)->SetIsPurchased(true);
     ConfigManager::GetSkin(4)->SetIsPurchased(true); // bought, then its condition went away
     for (SkinViewer* tile : tiles) tile->UpdateDisplay();
@@ -51,13 +56,15 @@ TEST_F(SkinTileTest, TheBackgroundPadlockAndPriceTellTheSkinsStateApart) {
 }
 
 TEST_F(SkinTileTest, AnOwnedTileEquipsAtOnceAndUndoesThePreviousAbility) {
+    const int standard = Variables().StartNumber();
     Build({SkinRow(0, 0, "worn", "", "min_start_number=3"), SkinRow(1, 20, "owned")});
+    Open();
     ASSERT_EQ(Variables().StartNumber(), 3);
     ConfigManager::GetSkin(1)->SetIsPurchased(true);
     Tap(1);
     EXPECT_FALSE(PopupShown());
     EXPECT_EQ(SkinViewer::Active(), tiles[1]);
-    EXPECT_EQ(Variables().StartNumber(), 1) << "back to its default";
+    EXPECT_EQ(Variables().StartNumber(), standard) << "back to its default";
     EXPECT_EQ(LooksOf(*tiles[0]), (Looks{5, false, false}));
     Tap(1);
     EXPECT_TRUE(PopupShown()) << "the equipped one shows its ability";
@@ -65,6 +72,7 @@ TEST_F(SkinTileTest, AnOwnedTileEquipsAtOnceAndUndoesThePreviousAbility) {
 
 TEST_F(SkinTileTest, ALockedTileShowsWhatItNeedsAndHowFarThePlayerIs) {
     Build({SkinRow(0, 0, "worn"), SkinRow(1, 20, "far", "levels_finished>=10", "number_of_clones=1")});
+    Open();
     Variables().SetLevelsFinished(4);
     Tap(1);
     ASSERT_TRUE(PopupShown());
@@ -79,6 +87,7 @@ TEST_F(SkinTileTest, ALockedTileShowsWhatItNeedsAndHowFarThePlayerIs) {
 // paid before the player confirms.
 TEST_F(SkinTileTest, AVideoThatPaysEnoughTurnsTheMissingViewIntoTheOffer) {
     Build({SkinRow(0, 0, "worn"), SkinRow(1, 25, "dear")});
+    Open();
     Wallet().SetDiamondCount(10);
     Tap(1);
     EXPECT_TRUE(Visible(popup->AdButton()));
@@ -100,6 +109,7 @@ TEST_F(SkinTileTest, AVideoThatPaysEnoughTurnsTheMissingViewIntoTheOffer) {
 
 TEST_F(SkinTileTest, ASaleIsPaidOnceAndInputWaitsUntilHalfASecondAfterTheEquip) {
     Build({SkinRow(0, 0, "worn"), SkinRow(1, 7, "cheap")});
+    Open();
     Wallet().SetDiamondCount(10);
     Kestro::Skyrondel::UI::Skins::Skin::SetSaleDiscount(50);
     tiles[1]->UpdateDisplay();
@@ -114,11 +124,13 @@ TEST_F(SkinTileTest, ASaleIsPaidOnceAndInputWaitsUntilHalfASecondAfterTheEquip) 
     EXPECT_EQ(Wallet().DiamondCount(), 6);
     EXPECT_TRUE(Blocked());
     EXPECT_EQ(equips, 1) << "the wallet's change found it bought";
-    StepFrames(4); // 0.25 s: all four diamonds set off
+    StepFrames(4); // a diamond a frame, and a last wait
+    EXPECT_EQ(equips, 1);
+    StepFrames(1);
     EXPECT_EQ(equips, 2) << "equipped again after the payment";
-    StepFrames(7); // 0.44 s after the equip
+    StepFrames(7); // 0.4375 s after the equip
     EXPECT_TRUE(Blocked());
-    StepFrames(2);
+    StepFrames(1);
     EXPECT_FALSE(Blocked());
     EXPECT_EQ(Kestro::Skyrondel::UI::Skins::Skin::SaleDiscount(), 0);
     EXPECT_EQ(Shown(tiles[1]->CostDisplay()), "7 <sprite=0>") << "full prices again";
@@ -126,7 +138,9 @@ TEST_F(SkinTileTest, ASaleIsPaidOnceAndInputWaitsUntilHalfASecondAfterTheEquip) 
 }
 
 TEST_F(SkinTileTest, AFreeSkinGoesThroughTheOfferAndFliesNothing) {
+    Variables().SetLevelsFinished(0); // not granted when the catalogue is made
     Build({SkinRow(0, 0, "worn"), SkinRow(1, 0, "later", "levels_finished>=1")});
+    Open();
     Variables().SetLevelsFinished(1);
     Tap(1);
     EXPECT_EQ(Shown(popup->Cost()), "0<sprite=0>");
