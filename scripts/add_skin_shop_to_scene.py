@@ -130,7 +130,7 @@ def popup_blocker():
 def popup():
     body = obj("Body", stretch(), [{"type": "Kestro.Skyrondel.Utility.UI.LayoutUpdater", "fields": {"validationMode": "ValidateByCall"}}], [
         obj("Picture", rect((0.5, 1), pos=(0, -105), size=(84, 84)), [image(raycast=False, preserveAspect=True)]),
-        obj("Title", rect((0, 1), (1, 1), pos=(0, -28), size=(-60, 40)), [text("", 26)]),
+        obj("Title", rect((0, 1), (1, 1), pos=(0, -28), size=(-60, 40)), [text("", 22)]),
         obj("Condition", rect((0, 1), (1, 1), pos=(0, -212), size=(-30, 30)), [text("", 18, wrap=True)]),
         obj("AbilityInfo", rect((0, 1), (1, 1), pos=(0, -172), size=(-30, 44)), [text("", 20, wrap=True)]),
         button("BuyButton", rect((0.5, 0), pos=(0, 48), size=(170, 56)), {"r": 0.2, "g": 0.62, "b": 0.36, "a": 1},

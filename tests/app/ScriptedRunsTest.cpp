@@ -86,4 +86,25 @@ TEST(ScriptedRuns, APauseSchedulesOneNotificationPerGroupAndTheLaunchIsReported)
     EXPECT_NE(lines.str().find(R"("eventToken":"nc5p0d")"), std::string::npos) << lines.str();
 }
 
+// The menu row's shop button (the equipped ball) opens the shop; its video pays 20 diamonds,
+// which stream to the counter. The shot is taken two seconds after the video ended.
+TEST(ScriptedRuns, TheShopsVideoStreamsTwentyDiamondsToTheCounter) {
+    TestSupport::TemporaryDirectory directory;
+    const auto shot = directory.Path() / "shop.png";
+    const std::string log = RunHeadless("--frames 330 --screenshot " + shot.string() + " --input " + Inputs + "shop-video.json",
+                                        directory.Path() / "data");
+    EXPECT_NE(log.find("Ad finished: Finished"), std::string::npos) << log;
+    SDL_Surface* picture = IMG_Load(shot.c_str());
+    ASSERT_NE(picture, nullptr) << IMG_GetError();
+    // The counter is right-aligned before its glyph: "0" leaves the tens' place dark, "20" lights it.
+    int lit = 0;
+    for (int x = 436; x < 464; ++x)
+        for (int y = 28; y < 60; ++y) {
+            const TestSupport::Pixel p = TestSupport::PixelAt(picture, x, y);
+            lit += p.r > 200 && p.g > 200 && p.b > 200;
+        }
+    SDL_FreeSurface(picture);
+    EXPECT_GT(lit, 20) << "the counter shows two digits";
+}
+
 } // namespace
