@@ -170,6 +170,7 @@ TEST_F(GameSceneScreensTest, TheEndlessButtonWaitsOutALevelChangeAWinAndTheGameO
         const char* name;
         void (*bringAbout)(GameManager&);
         bool endless;
+        bool won = false;
     };
     // The win sends the menu row away (a give-up brings it back), so the endless run comes first.
     const Moment moments[]{
@@ -180,7 +181,7 @@ TEST_F(GameSceneScreensTest, TheEndlessButtonWaitsOutALevelChangeAWinAndTheGameO
              Kestro::Skyrondel::Elements::ElementContainer::Instance()->Clear(); // the last element went
              game.Win();
          },
-         false},
+         false, true},
     };
     for (const Moment& moment : moments) {
         SCOPED_TRACE(moment.name);
@@ -197,6 +198,7 @@ TEST_F(GameSceneScreensTest, TheEndlessButtonWaitsOutALevelChangeAWinAndTheGameO
             const int endlessStarts = Printed("===ENDLESS===");
             manager->StartEndless();
             EXPECT_EQ(Printed("===ENDLESS==="), endlessStarts) << "the game refuses it as well";
+            if (moment.won) ASSERT_TRUE(TapWinScreenClose());
             StepFrames(400); // the win screen has closed and the next level has come in
             EXPECT_TRUE(manager->IsLevelMode());
             EXPECT_TRUE(manager->IsPlaying());
@@ -228,6 +230,7 @@ TEST_F(GameSceneScreensTest, EveryWinFillsTheStreakBarOnTheWinScreenUntilAGiveUp
         StepFrames(20);
         EXPECT_EQ(multiplier->ProgressBar()->Value(), win);
         EXPECT_EQ(multiplier->diamondMultiplier->GetText(), std::to_string(multiplier->Factor() + 1));
+        ASSERT_TRUE(TapWinScreenClose());
         StepFrames(80); // the screen has closed and the next level has come in
         ASSERT_TRUE(manager->IsPlaying());
     }
