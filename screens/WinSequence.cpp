@@ -2,9 +2,9 @@
 
 #include "config/playerdata/WrappingInt.h"
 #include "config/variables/ConfigMapping.h"
+#include "engine/base/Console.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/Button.h"
-#include "framework/logging/Log.h"
 #include "framework/tasks/sequencing/interfaces/NodeExtensions.h"
 #include "gameplay/effects/FireworkManager.h"
 #include "gameplay/player/Player.h"
@@ -34,7 +34,7 @@ using Listeners = std::shared_ptr<const Engine::Event<>::ListenerList>;
 Engine::Routine Nothing() { co_return; }
 
 void LogFailure(int step, const std::string& what) {
-    Utility::Logging::Log::WriteError(fmt::format("Win sequence step {0} failed: {1}", step, what));
+    Engine::Console::Report(Engine::ConsoleSeverity::Error, fmt::format("Win sequence step {0} failed: {1}", step, what));
 }
 
 // A call step whose failure is logged with its number; the sequence goes on, so a fault in
