@@ -59,9 +59,9 @@ void DuplicateDiamondsButton::OnComplete(Ads::AdType) {
         for (Engine::GameObject* copy : subtotal->Multiply(multiplier)) {
             ++k;
             copy->SetActive(true);
-            // Looks draws: where a diamond pops up changes nothing the player can win or lose.
-            const Engine::Vector2 direction = Engine::Random::InsideUnitCircle();
-            const float distance = Engine::Random::Range(MinPopDistance, MaxPopDistance);
+            // Where a diamond pops up changes nothing the player can win or lose.
+            const Engine::Vector2 direction = Engine::Random::Looks().InsideUnitCircle();
+            const float distance = Engine::Random::Looks().Range(MinPopDistance, MaxPopDistance);
             copy->GetTransform().Translate(Engine::Vector3(direction.x, direction.y, 0) * distance, Engine::Space::Self);
             last = Utility::Tasks::Task::Start(PopAndReturn(copy, k * FlightSpacingSeconds));
         }
