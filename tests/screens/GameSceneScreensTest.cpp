@@ -10,6 +10,7 @@
 #include "platform/ads/ScriptedRewardedVideoService.h"
 #include "screens/BackToMainDialog.h"
 #include "screens/DiamondMultiplier.h"
+#include "screens/DuplicateDiamondsButton.h"
 #include "screens/GameOverScreen.h"
 #include "screens/LevelNumber.h"
 #include "screens/WinScreen.h"
@@ -249,6 +250,10 @@ TEST_F(GameSceneScreensTest, TheScreensHoldTheirPartsInTheOrderTheyLookThemUpIn)
     ASSERT_NE(win->AnimationHelper(), nullptr);
     EXPECT_TRUE(win->AnimationHelper()->GetTransform().IsChildOf(win->Panel()));
     EXPECT_EQ(win->CloseButton()->GetGameObject()->Name(), "CloseButton");
+    ASSERT_NE(win->AdButton(), nullptr);
+    EXPECT_NE(win->AdButton()->GetComponent<Kestro::Skyrondel::UI::Diamonds::DuplicateDiamondsButton>(), nullptr)
+        << "the video button is the offer's own";
+    EXPECT_EQ(win->CloseButton()->OnClick().Count(), 0u) << "the win sequence hears it; nothing closes on it";
     ASSERT_NE(win->Audio(), nullptr);
     EXPECT_TRUE(win->Audio()->PlayOnAwake());
 
