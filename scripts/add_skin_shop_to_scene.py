@@ -146,7 +146,7 @@ def popup():
 
 
 def buy_banner():
-    return obj("SkinBuyBanner", rect((0, 0.8), size=(360, 110), pivot=(1, 0.5)), [
+    return obj("SkinBuyBanner", rect((0, 0.84), size=(360, 110), pivot=(1, 0.5)), [
         image("Sprites/skin_banner_left"),
         {"type": "Kestro.Skyrondel.UI.Notifications.SkinBuyNotification", "fields": {"appearSfx": "Sounds/banner_appear"}}], [
         character("Character", rect((0, 0.5), pos=(62, -6), size=(80, 94))),
@@ -155,7 +155,7 @@ def buy_banner():
 
 
 def unlock_banner():
-    return obj("SkinUnlockBanner", rect((1, 0.8), size=(360, 110), pivot=(0, 0.5)), [
+    return obj("SkinUnlockBanner", rect((1, 0.84), size=(360, 110), pivot=(0, 0.5)), [
         image("Sprites/skin_banner_right"),
         {"type": "Kestro.Skyrondel.UI.Notifications.SkinUnlockNotification", "fields": {
             "appearSfx": "Sounds/banner_appear", "lockBody": {"ref": "PopupCanvas/SkinUnlockBanner/Holder/Padlock"},

@@ -18,7 +18,8 @@ public:
     bool WillDisplayNotification() const { return willDisplay; }
     Skins::SkinViewer* DisplayedSkin() const { return displayedSkin.Get(); }
 
-    // The win's two steps: decide, then show what was decided.
+    // Listens to the win's two steps: decide, then show what was decided.
+    void Awake() override;
     void CheckRoutine();
     void TryShowSkin();
     void OnPointerClick(Engine::UiEventData& data) override;

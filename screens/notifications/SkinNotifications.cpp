@@ -45,8 +45,7 @@ bool WinScreenIs(WindowState state) {
 
 // The win goes on as if its close button had been tapped, then the shop opens at the tile.
 void ContinueAndShop(SkinViewer* tile) {
-    if (WinSequence::Exists())
-        if (const auto& sequence = WinSequence::Instance().Sequence()) sequence->ForceContinue();
+    if (WinSequence::Exists()) WinSequence::Instance().ForceContinue();
     if (auto* shop = SkinShop::Instance(); shop && tile) shop->Show(*tile);
 }
 
@@ -64,6 +63,20 @@ std::int32_t ShopTileCount() {
 }
 
 } // namespace
+
+// The win's steps ask both banners in the order they subscribed: the purchase banner is made
+// first, so the unlock banner sees its decision of the same win.
+void SkinBuyNotification::Awake() {
+    NotificationBase::Awake();
+    Listen(WinSequence::Instance().CheckForUnlocks(), [this] { CheckRoutine(); });
+    Listen(WinSequence::Instance().DisplayUnlocks(), [this] { TryShowSkin(); });
+}
+
+void SkinUnlockNotification::Awake() {
+    NotificationBase::Awake();
+    Listen(WinSequence::Instance().CheckForUnlocks(), [this] { CheckRoutine(); });
+    Listen(WinSequence::Instance().DisplayUnlocks(), [this] { TryShowSkin(); });
+}
 
 SkinViewer* SkinBuyNotification::FindPurchasableSkin() {
     const std::int32_t now = User::Current().DiamondCount();

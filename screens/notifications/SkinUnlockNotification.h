@@ -30,6 +30,8 @@ public:
     Skins::SkinViewer* UnlockedSkin() const { return unlockedSkin.Get(); }
     const std::vector<Engine::Ref<Skins::SkinViewer>>& LockedSkins() const { return lockedSkins; }
 
+    // Listens to the win's two steps as the purchase banner does.
+    void Awake() override;
     void Start() override;
     void CheckRoutine();
     void TryShowSkin();

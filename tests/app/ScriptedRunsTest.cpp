@@ -168,4 +168,23 @@ TEST(ScriptedRuns, TheShopsVideoStreamsTwentyDiamondsToTheCounter) {
     EXPECT_GT(lit, 20) << "the counter shows two digits";
 }
 
+// A new player wins the first-shot level, taps the banner that names the 3-diamond skin
+// (which closes the win screen and opens that skin's offer) and buys it. The next start
+// wears it: its ability runs at start-up, and the purchase was reported.
+TEST(ScriptedRuns, TheFirstWinsBannerLeadsToBuyingTheFirstSkin) {
+    TestSupport::TemporaryDirectory directory;
+    const auto data = directory.Path() / "data";
+    const std::string played = RunHeadless("--frames 640 --input " + Inputs + "buy-first-skin.json", data);
+    const auto won = played.find("=== WIN ===");
+    ASSERT_NE(won, std::string::npos) << played;
+    EXPECT_NE(played.find("execute: min_start_number = 2", won), std::string::npos) << "bought and worn:\n" << played;
+
+    const std::string restarted = RunHeadless("--frames 30", data);
+    EXPECT_NE(restarted.find("execute: min_start_number = 2"), std::string::npos) << restarted;
+    std::ifstream attribution(data / "attribution.jsonl");
+    std::stringstream lines;
+    lines << attribution.rdbuf();
+    EXPECT_NE(lines.str().find(R"("skinId":"6")"), std::string::npos) << lines.str();
+}
+
 } // namespace

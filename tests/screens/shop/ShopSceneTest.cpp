@@ -17,6 +17,7 @@
 #include "screens/SkinShop.h"
 #include "screens/SkinShopPopup.h"
 #include "screens/SkinViewer.h"
+#include "screens/WinSequence.h"
 #include "screens/notifications/SkinBuyNotification.h"
 #include "screens/notifications/SkinUnlockNotification.h"
 #include "screens/ui/SkinShopButton.h"
@@ -147,20 +148,23 @@ TEST_F(ShopSceneTest, TheMenuRowsShopButtonShowsTheEquippedBallBeforeTheHiddenLa
     EXPECT_FALSE(shop->GetGameObject()->ActiveSelf());
 }
 
-// The purchase banner is made before the unlock banner, so the unlock banner's check comes
-// second and sees the purchase banner's decision of the same win.
-TEST_F(ShopSceneTest, TheBannersAreMadePurchaseFirstAndAnUnlockIsReportedOncePerCount) {
+// The purchase banner is made before the unlock banner, so at a win's check the unlock
+// banner comes second and sees the purchase banner's decision: with news of both, only the
+// purchase banner shows, and the unlocks are counted and reported all the same.
+TEST_F(ShopSceneTest, AtAWinsCheckThePurchaseBannerDecidesFirst) {
     auto* buy = SkinBuyNotification::Instance();
     auto* unlock = SkinUnlockNotification::Instance();
     ASSERT_NE(buy, nullptr);
     ASSERT_NE(unlock, nullptr);
-    EXPECT_LT(buy->GetTransform().SiblingIndex(), unlock->GetTransform().SiblingIndex());
     EXPECT_EQ(ConfigMapping::Instance()->SkinsUnlocked(), 2);
 
     ConfigMapping::Instance()->SetLevelsFinished(3); // berry and mint
-    unlock->CheckRoutine();
-    EXPECT_TRUE(unlock->WillDisplayNotification());
-    EXPECT_EQ(unlock->UnlockedSkin()->GetSkin()->Name(), "berry") << "the cheaper";
+    User::Current().SetDiamondCount(5);              // sun
+    Kestro::Skyrondel::WinSequence::CheckForNewNotifications();
+    ASSERT_TRUE(buy->WillDisplayNotification());
+    EXPECT_EQ(buy->DisplayedSkin()->GetSkin()->Name(), "sun");
+    EXPECT_TRUE(buy->IsDisplayed()) << "sliding in";
+    EXPECT_FALSE(unlock->WillDisplayNotification());
     EXPECT_EQ(ConfigMapping::Instance()->SkinsUnlocked(), 4);
     using Kestro::Skyrondel::Serialization::AttributionUniqueEvents;
     EXPECT_TRUE(AttributionUniqueEvents::Contains("LevelAchieved14"));
