@@ -2,10 +2,13 @@
 
 #include "config/variables/ConfigVariableContainer.h"
 #include "engine/ui/Text.h"
+#include "modules/moduleManagement/TranslationManager.h"
+#include "modules/translation/TranslationEnvironment.h"
 #include "screens/Skin.h"
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 
 namespace {
@@ -151,6 +154,21 @@ TEST_F(SkinTileTest, AFreeSkinGoesThroughTheOfferAndFliesNothing) {
     popup->SubmitResult(DialogResult::No); // a late answer of the closed popup changes nothing
     StepFrames(20);
     EXPECT_TRUE(ConfigManager::GetSkin(1)->IsEquipped());
+}
+
+// Ability texts come from downloaded translations: one that does not fit its value is
+// shown as it is instead of failing the popup.
+TEST_F(SkinTileTest, AnAbilityIsItsVariablesTextWithTheValueAndAnUnfitTextShowsAsItIs) {
+    TestSupport::TranslationEnvironment environment;
+    std::ofstream(environment.StoredFile()) << R"({"content":{"en":{"min_start_number":"Start at {0}","number_of_clones":"Clones {"}}})";
+    auto* module = Engine::GameObject::Create("MODULES")->AddComponent<Kestro::Modules::Translation::TranslationModule>();
+    module->SetTranslationModule("KEY", "0.1.0", false, "en");
+    module->LoadLanguageData();
+    Kestro::Skyrondel::Utility::ModuleManagement::TranslationManager::Instance().SetModule(module);
+    Build({SkinRow(0, 0, "worn", "", "min_start_number=3"), SkinRow(1, 20, "odd", "", "number_of_clones=1"), SkinRow(2, 20, "plain")});
+    EXPECT_EQ(SkinShopPopup::AbilityText(*ConfigManager::GetSkin(0)), "Start at 3");
+    EXPECT_EQ(SkinShopPopup::AbilityText(*ConfigManager::GetSkin(1)), "Clones {");
+    EXPECT_EQ(SkinShopPopup::AbilityText(*ConfigManager::GetSkin(2)), "");
 }
 
 } // namespace
