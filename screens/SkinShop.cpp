@@ -11,7 +11,6 @@
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/routines/YieldInstruction.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/RefReflection.h"
 #include "framework/animations/MovementAnimation.h"
 #include "framework/tasks/Task.h"
 #include "screens/Diamond.h"

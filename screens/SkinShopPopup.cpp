@@ -9,7 +9,6 @@
 #include "engine/reflection/ModuleNames.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/RefReflection.h"
 #include "modules/moduleManagement/TranslationManager.h"
 #include "screens/Skin.h"
 #include "screens/ui/DownloadedTemplate.h"

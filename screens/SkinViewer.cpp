@@ -5,7 +5,6 @@
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/routines/YieldInstruction.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/RefReflection.h"
 #include "framework/animations/ScalingAnimation.h"
 #include "framework/tasks/Task.h"
 #include "screens/DiamondCounter.h"

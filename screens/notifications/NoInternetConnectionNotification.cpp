@@ -2,7 +2,6 @@
 
 #include "engine/reflection/ModuleNames.h"
 #include "engine/reflection/TypeBuilder.h"
-#include "engine/scene/RefReflection.h"
 #include "engine/time/Time.h"
 #include "screens/Skin.h"
 #include "screens/ui/FirstDescendant.h"
