@@ -58,6 +58,16 @@ TEST_F(SkinTileTest, TheBackgroundPadlockAndPriceTellTheSkinsStateApart) {
     EXPECT_EQ(tiles[1]->GetGameObject()->Name(), "owned");
 }
 
+// The shop is made in the frame the catalogue starts loading its pictures.
+TEST_F(SkinTileTest, APreviewNotLoadedWhenTheTileWasMadeIsFilledWhenTheTileIsShown) {
+    Build({SkinRow(0, 0, "classic")});
+    const auto& skin = ConfigManager::GetSkin(0);
+    ASSERT_NE(skin->Sprite().Asset(), nullptr) << "loaded by now";
+    EXPECT_EQ(tiles[0]->SkinPreview->Sprite().Get(), nullptr);
+    Open();
+    EXPECT_EQ(tiles[0]->SkinPreview->Sprite().Get(), skin->Sprite().Asset());
+}
+
 TEST_F(SkinTileTest, AnOwnedTileEquipsAtOnceAndUndoesThePreviousAbility) {
     const int standard = Variables().StartNumber();
     Build({SkinRow(0, 0, "worn", "", "min_start_number=3"), SkinRow(1, 20, "owned")});
