@@ -10,6 +10,7 @@
 #include "gameplay/player/PlayerPathPredictionManager.h"
 #include "screens/BackToMainDialog.h"
 #include "screens/GameOverScreen.h"
+#include "screens/SkinShop.h"
 
 using Kestro::Skyrondel::UI::Popups::BackToMainButton;
 
@@ -67,6 +68,13 @@ void BackToMainButton::Start() {
     Listen(GameManager::OnLevelStart, in);
     Listen(BackToMainDialog::OnReturnToMain, skip);
     Listen(GameManager::OnLevelmodeStart, [this] {
+        SetIsInteractable(false);
+        isAwake = true;
+    });
+    // The shop's own close brings the button in, yet the skip flag set on opening drops
+    // that change, so the next aim brings it back.
+    Listen(UI::Skins::SkinShop::OnClose, in);
+    Listen(UI::Skins::SkinShop::OnOpen, [this] {
         SetIsInteractable(false);
         isAwake = true;
     });

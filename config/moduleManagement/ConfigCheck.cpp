@@ -103,6 +103,8 @@ void CheckSkins(const ConfigManager::Sheet<Config::SkinDataTemplate>& sheet, con
     DefaultValues values(defaults);
     for (const auto& row : sheet.ConfigItems) {
         const auto data = ConfigManager::MakeSkinData(*row);
+        // A purchase pays the price out of the wallet: a negative one would fill it.
+        if (data.cost < 0) Refuse(Configs::Skins, "the skin " + std::to_string(data.id) + " has a negative cost");
         if (!Engine::IsNullOrWhiteSpace(data.condition)) ConditionFactory::ParseCondition(data.condition)->Evaluate(values);
         if (Engine::IsNullOrWhiteSpace(data.ability)) continue;
         const auto assignment = OperationFactory::ReadAssignment(data.ability);

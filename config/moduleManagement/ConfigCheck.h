@@ -1,6 +1,6 @@
 #pragma once
 // Refuses a set of sheets that the conversion would fail on part-way, before anything of
-// it is converted: a missing sheet, a repeated level or skin id, a game variable the game
+// it is converted: a missing sheet, a repeated level or skin id, a skin of negative cost, a game variable the game
 // binds that is missing or of another kind, a variable without a default, a condition that
 // does not parse or evaluate against the sheet's defaults, an ability that does not parse or
 // sets a variable the sheet lacks or a value of another kind, a colour of fewer than three

@@ -27,6 +27,7 @@ Vector3 RectTransform::LocalPosition() const {
 }
 
 void RectTransform::SetLocalPosition(Vector3 value) {
+    ++positionWrites;
     Vector2 anchored = Vector2(value) - AnchorReference();
     if (anchored == anchoredPosition && localZ == value.z) return;
     anchoredPosition = anchored;
@@ -35,6 +36,7 @@ void RectTransform::SetLocalPosition(Vector3 value) {
 }
 
 void RectTransform::SetAnchoredPosition(Vector2 value) {
+    ++positionWrites;
     if (anchoredPosition == value) return;
     anchoredPosition = value;
     MarkLocalChanged();

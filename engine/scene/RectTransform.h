@@ -10,6 +10,7 @@
 #include "engine/scene/Transform.h"
 
 #include <array>
+#include <cstdint>
 
 namespace Engine {
 
@@ -28,6 +29,9 @@ public:
     void SetPivot(Vector2 value);
     Vector2 AnchoredPosition() const { return anchoredPosition; }
     void SetAnchoredPosition(Vector2 value);
+    // Grows with every write of the local or anchored position, also of the value it has
+    // already: a component that moves the rectangle itself tells others' writes from its own.
+    std::uint64_t PositionWriteCount() const { return positionWrites; }
     Vector2 SizeDelta() const { return sizeDelta; }
     void SetSizeDelta(Vector2 value);
     // Sets the size along one axis, keeping the anchors.
@@ -54,6 +58,7 @@ private:
     Vector2 anchorMax{0.5f, 0.5f};
     Vector2 pivot{0.5f, 0.5f};
     Vector2 anchoredPosition;
+    std::uint64_t positionWrites = 0;
     Vector2 sizeDelta{100, 100};
     float localZ = 0;
     bool markedForLayout = false;

@@ -109,6 +109,7 @@ void ScrollRect::SetContentPosition(Vector2 position) {
     if (!vertical) position.y = now.y;
     if (position == now) return;
     shown->SetAnchoredPosition(position);
+    ownWrites = shown->PositionWriteCount();
 }
 
 void ScrollRect::OnBeginDrag(UiEventData& data) {
@@ -151,7 +152,11 @@ void ScrollRect::LateUpdate() {
     if (!shown) return;
     const float deltaTime = Time::UnscaledDeltaTime();
     const Vector2 offset = CalculateOffset({});
-    if (!dragging && deltaTime > 0 && (offset != Vector2() || velocity != Vector2())) {
+    // A position that code set since the last late step is where that code wants the
+    // content this frame (a slide into view); springing or gliding it now would fight it.
+    // Before its first look (just shown) it cannot tell, and leaves the content for a frame.
+    const bool setByCode = !dragging && (!ownWrites || *ownWrites != shown->PositionWriteCount());
+    if (!dragging && !setByCode && deltaTime > 0 && (offset != Vector2() || velocity != Vector2())) {
         Vector2 position = shown->AnchoredPosition();
         for (int axis = 0; axis < 2; ++axis) {
             float& speed = On(velocity, axis);
@@ -176,6 +181,7 @@ void ScrollRect::LateUpdate() {
         const Vector2 newVelocity = (shown->AnchoredPosition() - previousPosition) / deltaTime;
         velocity = Vector2::Lerp(velocity, newVelocity, std::min(1.0f, deltaTime * 10));
     }
+    ownWrites = shown->PositionWriteCount();
     if (shown->AnchoredPosition() != previousPosition) {
         previousPosition = shown->AnchoredPosition();
         onValueChanged.Raise(NormalizedPosition());

@@ -4,12 +4,17 @@
 // dragged past its edges with growing resistance and springs back when let go; clamped
 // content stops at them. Let go, the content glides on and slows down (inertia).
 // The normalised position is 0 at the bottom (left) end and 1 at the top (right) end.
+// A content position that other code set since the last LateUpdate is left as it is for
+// that frame: neither sprung back nor moved on by the velocity.
 #include "engine/base/Event.h"
 #include "engine/math/Rect.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/RectTransform.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/EventHandlers.h"
+
+#include <cstdint>
+#include <optional>
 
 namespace Engine {
 
@@ -61,6 +66,9 @@ private:
     Vector2 pointerStart;
     Vector2 contentStart;
     Vector2 previousPosition;
+    // The content's position writes when the scroll rect itself last moved it or looked
+    // at it; a drag counts as its own.
+    std::optional<std::uint64_t> ownWrites;
     bool dragging = false;
     Event<Vector2> onValueChanged;
 };

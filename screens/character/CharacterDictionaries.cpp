@@ -24,7 +24,10 @@ ENGINE_REFLECT(SkinDictionary, "Kestro.Skyrondel.SkinDictionary", Engine::Module
         .Field("frost", &SkinDictionary::frost)
         .Field("leaf", &SkinDictionary::leaf)
         .Field("ocean", &SkinDictionary::ocean)
-        .Field("night", &SkinDictionary::night);
+        .Field("night", &SkinDictionary::night)
+        .Field("sun", &SkinDictionary::sun)
+        .Field("berry", &SkinDictionary::berry)
+        .Field("mint", &SkinDictionary::mint);
 }
 
 ENGINE_REFLECT(AnimationDictionary, "Kestro.Skyrondel.AnimationDictionary", Engine::ModuleNames::Game) {

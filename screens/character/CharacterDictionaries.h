@@ -31,7 +31,7 @@ public:
 
 class SkinDictionary : public CharacterDictionary {
 public:
-    std::string classic, ember, frost, leaf, ocean, night;
+    std::string classic, ember, frost, leaf, ocean, night, sun, berry, mint;
 };
 
 class AnimationDictionary : public CharacterDictionary {

@@ -4,7 +4,6 @@
 // one frame later until it is displayed. Display slides it in by an offset in its own width
 // and height, plays its sound, runs AfterOpen, waits until CanClose holds and slides it back
 // out; a disabled banner goes back to where it was made. A tap only blocks clicks briefly.
-// The skin character of the skin banners joins this base with the skin character itself.
 #include "engine/audio/AudioClip.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
@@ -18,6 +17,7 @@
 #include "framework/extensions/BehaviourAnimationExtension.h"
 #include "framework/singletons/SingletonBehaviour.h"
 #include "framework/tasks/BehaviourExtension.h"
+#include "screens/character/SkinSkeletonAnimationHelper.h"
 #include "screens/ui/Clickblocker.h"
 #include "services/audio/SfxManager.h"
 
@@ -36,10 +36,13 @@ public:
 
     bool IsDisplayed() const { return isDisplayed; }
     Engine::Text* Text() const { return text.Get(); }
+    // The skin character among the banner's descendants; null when it has none.
+    SkinSkeletonAnimationHelper* Animation() const { return animation.Get(); }
 
     void Awake() override {
         Utility::Singletons::SingletonBehaviour<T>::Awake();
         text = this->template GetComponentInChildren<Engine::Text>(true);
+        animation = this->template GetComponentInChildren<SkinSkeletonAnimationHelper>(true);
         startPos = this->GetGameObject()->GetRectTransform()->AnchoredPosition();
     }
 
@@ -107,6 +110,7 @@ private:
     }
 
     Engine::Ref<Engine::Text> text;
+    Engine::Ref<SkinSkeletonAnimationHelper> animation;
     // Where the banner was made, kept relative to its anchors: world positions are not
     // laid out yet when the scene's objects are created.
     Engine::Vector2 startPos;

@@ -147,4 +147,44 @@ TEST(ScriptedRuns, APauseSchedulesOneNotificationPerGroupAndTheLaunchIsReported)
     EXPECT_NE(lines.str().find(R"("eventToken":"nc5p0d")"), std::string::npos) << lines.str();
 }
 
+// The menu row's shop button (the equipped ball) opens the shop; its video pays 20 diamonds,
+// which stream to the counter. The shot is taken two seconds after the video ended.
+TEST(ScriptedRuns, TheShopsVideoStreamsTwentyDiamondsToTheCounter) {
+    TestSupport::TemporaryDirectory directory;
+    const auto shot = directory.Path() / "shop.png";
+    const std::string log = RunHeadless("--frames 330 --screenshot " + shot.string() + " --input " + Inputs + "shop-video.json",
+                                        directory.Path() / "data");
+    EXPECT_NE(log.find("Ad finished: Finished"), std::string::npos) << log;
+    SDL_Surface* picture = IMG_Load(shot.c_str());
+    ASSERT_NE(picture, nullptr) << IMG_GetError();
+    // The counter is right-aligned before its glyph: "0" leaves the tens' place dark, "20" lights it.
+    int lit = 0;
+    for (int x = 436; x < 464; ++x)
+        for (int y = 28; y < 60; ++y) {
+            const TestSupport::Pixel p = TestSupport::PixelAt(picture, x, y);
+            lit += p.r > 200 && p.g > 200 && p.b > 200;
+        }
+    SDL_FreeSurface(picture);
+    EXPECT_GT(lit, 20) << "the counter shows two digits";
+}
+
+// A new player wins the first-shot level, taps the banner that names the 3-diamond skin
+// (which closes the win screen and opens that skin's offer) and buys it. The next start
+// wears it: its ability runs at start-up, and the purchase was reported.
+TEST(ScriptedRuns, TheFirstWinsBannerLeadsToBuyingTheFirstSkin) {
+    TestSupport::TemporaryDirectory directory;
+    const auto data = directory.Path() / "data";
+    const std::string played = RunHeadless("--frames 640 --input " + Inputs + "buy-first-skin.json", data);
+    const auto won = played.find("=== WIN ===");
+    ASSERT_NE(won, std::string::npos) << played;
+    EXPECT_NE(played.find("execute: min_start_number = 2", won), std::string::npos) << "bought and worn:\n" << played;
+
+    const std::string restarted = RunHeadless("--frames 30", data);
+    EXPECT_NE(restarted.find("execute: min_start_number = 2"), std::string::npos) << restarted;
+    std::ifstream attribution(data / "attribution.jsonl");
+    std::stringstream lines;
+    lines << attribution.rdbuf();
+    EXPECT_NE(lines.str().find(R"("skinId":"6")"), std::string::npos) << lines.str();
+}
+
 } // namespace

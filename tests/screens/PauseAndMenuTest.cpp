@@ -12,6 +12,7 @@
 #include "screens/ConfigLoadErrorPopup.h"
 #include "screens/GameOverScreen.h"
 #include "screens/MainMenuButtonContainer.h"
+#include "screens/SkinShop.h"
 #include "screens/StartScreen.h"
 #include "screens/ui/TutorialAnimator.h"
 #include "support/UiBuilder.h"
@@ -125,6 +126,19 @@ TEST_F(PauseButtonTest, AReturnToTheMenuKeepsItOutUntilTheNextAim) {
     EXPECT_TRUE(pause->IsInteractable());
     Engine::Object::DestroyImmediate(pause->GetGameObject());
     PlayerPathPredictionManager::OnClick.Raise(); // reaches no freed button
+}
+
+TEST_F(PauseButtonTest, TheShopSendsItOutAndTheNextAimBringsItBack) {
+    using Kestro::Skyrondel::UI::Skins::SkinShop;
+    PlayerPathPredictionManager::OnClick.Raise(); // dropped: the first change after the first frame
+    PlayerPathPredictionManager::OnClick.Raise();
+    ASSERT_TRUE(pause->IsInteractable());
+    SkinShop::OnOpen.Raise();
+    EXPECT_FALSE(pause->IsInteractable()) << "out while the shop is open";
+    SkinShop::OnClose.Raise();
+    EXPECT_FALSE(pause->IsInteractable()) << "still out after the shop closed";
+    PlayerPathPredictionManager::OnClick.Raise();
+    EXPECT_TRUE(pause->IsInteractable()) << "in at the next aim";
 }
 
 class MenuTest : public GameFlowTest {

@@ -18,6 +18,29 @@
 #include <string>
 #include <vector>
 
+namespace SkinTesting {
+
+// The game's variables, made and mapped onto ConfigMapping as the configuration does.
+inline void CreateVariables() {
+    namespace Helpers = Kestro::Skyrondel::Utility::ConfigInstructions::ConfigHelpers;
+    for (const auto& row : VariableFixtures::SheetRows()) Helpers::ConfigVariable::Create(row.name, "", row.standard);
+    const Helpers::ConfigMapper::MapTarget targets[] = {
+        Engine::Box::FromShared(Kestro::Skyrondel::Utility::ConfigInstruction::ConfigHelpers::ConfigMapping::Instance())};
+    Helpers::ConfigMapper::MapTo(targets);
+}
+
+// Takes back the text placeholders of the skins of those names.
+inline void ForgetPlaceholders(std::vector<std::string>& names) {
+    auto& placeholders = Kestro::Skyrondel::Utility::Templating::TemplateVars::permanentPlaceholders();
+    for (const auto& name : names) {
+        placeholders.erase(name + "_cost");
+        placeholders.erase(name + "_missing");
+    }
+    names.clear();
+}
+
+} // namespace SkinTesting
+
 class SkinTest : public ::testing::Test {
 protected:
     using Skin = Kestro::Skyrondel::UI::Skins::Skin;
@@ -50,21 +73,8 @@ protected:
     std::vector<std::string> names;
 
 private:
-    static void CreateVariables() {
-        namespace Helpers = Kestro::Skyrondel::Utility::ConfigInstructions::ConfigHelpers;
-        for (const auto& row : VariableFixtures::SheetRows()) Helpers::ConfigVariable::Create(row.name, "", row.standard);
-        const Helpers::ConfigMapper::MapTarget targets[] = {Engine::Box::FromShared(ConfigMapping::Instance())};
-        Helpers::ConfigMapper::MapTo(targets);
-    }
-
-    void ForgetPlaceholders() {
-        auto& placeholders = Kestro::Skyrondel::Utility::Templating::TemplateVars::permanentPlaceholders();
-        for (const auto& name : names) {
-            placeholders.erase(name + "_cost");
-            placeholders.erase(name + "_missing");
-        }
-        names.clear();
-    }
+    static void CreateVariables() { SkinTesting::CreateVariables(); }
+    void ForgetPlaceholders() { SkinTesting::ForgetPlaceholders(names); }
 
     TestSupport::TemporaryDirectory temporary;
 };

@@ -1,6 +1,7 @@
 #include "ConfigFixture.h"
 
 #include "config/moduleManagement/ConfigCheck.h"
+#include "config/operations/AssignOperation.h"
 #include "config/variables/ConfigMapping.h"
 #include "config/variables/ConfigVariableContainer.h"
 #include "engine/assets/Resources.h"
@@ -56,7 +57,7 @@ TEST_F(BuiltInDataTest, EverySkinRunsAndHasItsAssets) {
     ConfigManager::ConvertConfig();
     const auto catalogue = nlohmann::json::parse(*Engine::Resources::Load("catalogue"));
     const auto assets = Engine::Resources::AssetsDirectory();
-    ASSERT_EQ(ConfigManager::GetAllSkins().size(), 6u);
+    ASSERT_EQ(ConfigManager::GetAllSkins().size(), 9u) << "three rows of the shop";
     for (const auto& skin : ConfigManager::GetAllSkins()) {
         SCOPED_TRACE(skin->Name());
         EXPECT_NO_THROW(skin->UnlockCondition()->Evaluate(*ConfigMapping::Instance()));
@@ -112,6 +113,13 @@ TEST_F(BuiltInDataTest, EveryLanguageHasATextForEveryKeyTheGameUses) {
     for (const auto& scene : std::filesystem::directory_iterator(Engine::Resources::AssetsDirectory() / "scenes"))
         CollectSceneKeys(nlohmann::json::parse(*Engine::ReadWholeFile(scene.path())), keys);
     ASSERT_TRUE(keys.count("loading"));
+    for (const char* popupKey : {"buy_skin", "not_enough_stars", "locked"}) keys.insert(popupKey);
+    // The shop shows an ability as its variable's text with the value in place of {0}.
+    std::set<std::string> abilityVariables;
+    for (const auto& skin : ConfigManager::GetAllSkins())
+        if (const auto* assignment = dynamic_cast<const Kestro::Skyrondel::Utility::ConfigInstructions::Operations::AssignOperation*>(
+                skin->ActivateOperation().get()))
+            abilityVariables.insert(assignment->Variable()->Name());
 
     const auto texts = Kestro::Modules::Translation::TranslationJson::ReadAllLanguageData(
         *Engine::Resources::Load(Kestro::Modules::Translation::TranslationModule::BuiltInResource));
@@ -122,6 +130,8 @@ TEST_F(BuiltInDataTest, EveryLanguageHasATextForEveryKeyTheGameUses) {
         for (const auto& key : keys) {
             auto found = byKey.find(key);
             EXPECT_TRUE(found != byKey.end() && !found->second.empty()) << language << ": " << key;
+            if (found != byKey.end() && abilityVariables.count(key))
+                EXPECT_NE(found->second.find("{0}"), std::string::npos) << language << ": " << key;
         }
     }
 }

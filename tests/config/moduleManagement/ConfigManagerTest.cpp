@@ -148,7 +148,9 @@ TEST_F(ConfigManagerTest, ADownloadedSkinThatCannotBeMadeFallsBackToTheBuiltInCo
     const char* skins[] = {R"([{"id": 0, "name": "classic", "condition": "no_such_counter>=1"}])",
                            R"([{"id": 0, "name": "classic", "ability": "no_such_value=1"}])",
                            R"([{"id": 0, "name": "classic", "ability": "movement_multiplier+=1"}])",
-                           R"([{"id": 0, "name": "classic", "ability": "movement_multiplier=true"}])"};
+                           R"([{"id": 0, "name": "classic", "ability": "movement_multiplier=true"}])",
+                           // A purchase would credit the wallet.
+                           R"([{"id": 0, "name": "classic"}, {"id": 1, "cost": -40, "name": "ember"}])"};
     for (const char* skin : skins) {
         SCOPED_TRACE(skin);
         Engine::StaticReset::ResetAll();

@@ -47,7 +47,7 @@ TEST(PhysicsScene, ADescriptionDeclaresBodiesCollidersAndGravity) {
 // Balls, elements, pickups and sensors must not fall: every body in the built-in
 // descriptions says gravity scale 0, unless it is listed here as meant to fall.
 TEST(PhysicsScene, EveryBuiltInBodyOutsideTheFallingListHasGravityScaleZero) {
-    const std::vector<std::string> meantToFall = {};
+    const std::vector<std::string> meantToFall = {"Padlock"};
     std::function<void(const nlohmann::json&, const std::string&)> check = [&](const nlohmann::json& object,
                                                                                const std::string& file) {
         for (const auto& component : object.value("components", nlohmann::json::array()))

@@ -78,4 +78,28 @@ TEST(ScrollRect, LetGoMidListTheContentGlidesOnAndSlowsDown) {
     EXPECT_FLOAT_EQ(list.Y(), 0) << "the top shows";
 }
 
+// A slide run by code puts the content a whole view below its place and lifts it frame by
+// frame: while code moves it, the elastic end must not pull it back, nor a fling carry it.
+TEST(ScrollRect, AContentPositionSetByCodeIsLeftAloneUntilCodeStopsMovingIt) {
+    ScrollView list;
+    list.scroll->SetVelocity({0, 300});
+    auto* rect = list.content->GetRectTransform();
+    for (int frame = 0; frame < 3; ++frame) {
+        rect->SetAnchoredPosition({0, -200}); // the same place again is still a write
+        TestSupport::StepFrames(1);
+        EXPECT_FLOAT_EQ(list.Y(), -200);
+    }
+    for (float y = -200; y < 0; y += 50) {
+        rect->SetAnchoredPosition({0, y});
+        TestSupport::StepFrames(1);
+        EXPECT_FLOAT_EQ(list.Y(), y) << "held where code put it";
+    }
+    list.scroll->StopMovement();
+    rect->SetAnchoredPosition({0, -100});
+    TestSupport::StepFrames(1);
+    EXPECT_FLOAT_EQ(list.Y(), -100);
+    TestSupport::StepFrames(40);
+    EXPECT_NEAR(list.Y(), 0, 0.5f) << "left alone, the end springs back";
+}
+
 } // namespace

@@ -30,7 +30,7 @@ TEST(CharacterTables, EveryBuiltSkinNamesASkinOfTheSkeletonAndEveryRoleAnAnimati
     ASSERT_NE(animations, nullptr);
     const Platform::SkeletonData* skeleton = skins->animation.Get();
     ASSERT_NE(skeleton, nullptr);
-    for (const char* name : {"classic", "ember", "frost", "leaf", "ocean", "night"}) {
+    for (const char* name : {"classic", "ember", "frost", "leaf", "ocean", "night", "sun", "berry", "mint"}) {
         const auto skin = skins->Find(name);
         ASSERT_TRUE(skin) << name;
         EXPECT_TRUE(skeleton->skins.count(*skin)) << name << " -> " << *skin;
