@@ -2,6 +2,7 @@
 
 #include "engine/reflection/ModuleNames.h"
 #include "engine/reflection/TypeBuilder.h"
+#include "engine/scene/GameObject.h"
 #include "screens/Skin.h"
 
 using Kestro::Skyrondel::UI::Skins::CurrentSkinDisplay;
