@@ -47,12 +47,6 @@ using UI::Popups::GameOverScreen;
 
 } // namespace
 
-struct DifficultyManager::Subscriptions {
-    Engine::EventToken levelDecided = 0;
-    Engine::EventToken returnToMain = 0;
-    Engine::EventToken secondChance = 0;
-    Engine::EventToken giveUp = 0;
-};
 
 DifficultyManager* DifficultyManager::Instance() { return State().instance.Get(); }
 
@@ -85,26 +79,19 @@ void DifficultyManager::SetIntegerDraw(IntegerDraw draw) { State().draw = std::m
 
 void DifficultyManager::Awake() {
     State().instance = this;
-    subscriptions = std::make_shared<Subscriptions>();
     GameManager::OnWin = GameManager::OnWin + Extensions::Delegate(ENGINE_BIND(this, DifficultyManager, OnWinHandler));
-    subscriptions->levelDecided = GameManager::OnLevelDecided.Add([](const LevelData& level) {
+    Listen(GameManager::OnLevelDecided, [](const LevelData& level) {
         std::int32_t highest = 0;
         for (const auto& element : level.Elements) highest = std::max(highest, element.TrueNumber);
         State().maxElementNumber = highest;
     });
-    subscriptions->returnToMain = BackToMainDialog::OnReturnToMain.Add([] { AddDifficulty(-30, true); });
-    subscriptions->secondChance = GameOverScreen::OnSecondChance.Add([] { AddDifficulty(-5, false); });
-    subscriptions->giveUp = GameOverScreen::OnGiveUp.Add([] { AddDifficulty(-30, true); });
+    Listen(BackToMainDialog::OnReturnToMain, [] { AddDifficulty(-30, true); });
+    Listen(GameOverScreen::OnSecondChance, [] { AddDifficulty(-5, false); });
+    Listen(GameOverScreen::OnGiveUp, [] { AddDifficulty(-30, true); });
 }
 
 void DifficultyManager::OnDestroy() {
-    if (!subscriptions) return;
     GameManager::OnWin = GameManager::OnWin - Extensions::Delegate(ENGINE_BIND(this, DifficultyManager, OnWinHandler));
-    GameManager::OnLevelDecided.Remove(subscriptions->levelDecided);
-    BackToMainDialog::OnReturnToMain.Remove(subscriptions->returnToMain);
-    GameOverScreen::OnSecondChance.Remove(subscriptions->secondChance);
-    GameOverScreen::OnGiveUp.Remove(subscriptions->giveUp);
-    subscriptions.reset();
 }
 
 void DifficultyManager::OnWinHandler() {

@@ -48,9 +48,6 @@ public:
 
 private:
     void OnWinHandler();
-
-    struct Subscriptions;
-    std::shared_ptr<Subscriptions> subscriptions;
 };
 
 } // namespace Kestro::Skyrondel

@@ -87,32 +87,15 @@ private:
     bool released = false;
 };
 
-struct GameManager::Subscriptions {
-    Engine::EventToken elementDestroyed = 0;
-    Engine::EventToken afterWinClose = 0;
-    Engine::EventToken returnToMain = 0;
-    Engine::EventToken giveUp = 0;
-};
-
 void GameManager::Awake() {
     SingletonBehaviour::Awake();
-    subscriptions = std::make_shared<Subscriptions>();
-    subscriptions->elementDestroyed = Element::OnElementDestroyedByPlayer.Add(ENGINE_BIND(this, GameManager, OnElementDestroyed));
-    subscriptions->afterWinClose = UI::Popups::WinScreen::OnAfterClose.Add([this] { ChangeLevel(); });
-    subscriptions->returnToMain = UI::Popups::BackToMainDialog::OnReturnToMain.Add(ENGINE_BIND(this, GameManager, ResetWonGames));
-    subscriptions->giveUp = UI::Popups::GameOverScreen::OnGiveUp.Add(ENGINE_BIND(this, GameManager, ResetWonGames));
+    Listen(Element::OnElementDestroyedByPlayer, ENGINE_BIND(this, GameManager, OnElementDestroyed));
+    Listen(UI::Popups::WinScreen::OnAfterClose, [this] { ChangeLevel(); });
+    Listen(UI::Popups::BackToMainDialog::OnReturnToMain, ENGINE_BIND(this, GameManager, ResetWonGames));
+    Listen(UI::Popups::GameOverScreen::OnGiveUp, ENGINE_BIND(this, GameManager, ResetWonGames));
 }
 
 void GameManager::Start() { ChangeLevel(); }
-
-void GameManager::OnDestroy() {
-    if (!subscriptions) return;
-    Element::OnElementDestroyedByPlayer.Remove(subscriptions->elementDestroyed);
-    UI::Popups::WinScreen::OnAfterClose.Remove(subscriptions->afterWinClose);
-    UI::Popups::BackToMainDialog::OnReturnToMain.Remove(subscriptions->returnToMain);
-    UI::Popups::GameOverScreen::OnGiveUp.Remove(subscriptions->giveUp);
-    subscriptions.reset();
-}
 
 void GameManager::OnElementDestroyed(Element&, PlayerManagement::BasePlayer&) {
     if (Element::ElementCount() == 0 && mode != GameMode::Endless) Win();

@@ -43,7 +43,6 @@ public:
     void Awake() override;
     // The first level comes in on the first frame, once every component of the scene exists.
     void Start() override;
-    void OnDestroy() override;
 
     GameState State() const { return state; }
     GameMode Mode() const { return mode; }
@@ -92,8 +91,6 @@ private:
     std::int32_t wonGames = 0;
     std::int32_t runningLevelChanges = 0;
     class LevelChangeLock;
-    struct Subscriptions;
-    std::shared_ptr<Subscriptions> subscriptions;
 };
 
 } // namespace Kestro::Skyrondel

@@ -37,10 +37,8 @@ LevelSelector::LevelSelector() {
         }
         unplayed.push_back(level);
     }
-    giveUpToken = UI::Popups::GameOverScreen::OnGiveUp.Add([this] { OnGiveUp(); });
+    giveUp = UI::Popups::GameOverScreen::OnGiveUp.Subscribe([this] { OnGiveUp(); });
 }
-
-LevelSelector::~LevelSelector() { UI::Popups::GameOverScreen::OnGiveUp.Remove(giveUpToken); }
 
 void LevelSelector::OnGiveUp() {
     sessionPlayed.insert(sessionPlayed.end(), runPlayed.begin(), runPlayed.end());

@@ -16,8 +16,6 @@ class LevelSelector : public Utility::Singletons::Singleton<LevelSelector> {
 public:
     using LevelData = SkyRondelEditor::Serialization::LevelData;
 
-    ~LevelSelector();
-
     // Chooses a level and moves it between the lists. Fails with InvalidOperationException
     // when there is no level at all.
     LevelData GetLevel(std::int32_t targetDifficulty);
@@ -39,7 +37,7 @@ private:
     std::vector<LevelData> unplayed;
     std::vector<LevelData> sessionPlayed;
     std::vector<LevelData> runPlayed;
-    Engine::EventToken giveUpToken = 0;
+    Engine::Subscription giveUp;
 };
 
 } // namespace Kestro::Skyrondel

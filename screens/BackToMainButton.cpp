@@ -55,12 +55,6 @@ void BackToMainButton::Awake() {
     button = GetComponent<Engine::Button>();
 }
 
-template <class E, class F>
-void BackToMainButton::Listen(E& event, F handler) {
-    const Engine::EventToken token = event.Add(std::move(handler));
-    unsubscribes.push_back([&event, token] { event.Remove(token); });
-}
-
 void BackToMainButton::Start() {
     SetIsInteractable(false);
     isAwake = true;
@@ -78,14 +72,12 @@ void BackToMainButton::Start() {
     });
     Listen(GameManager::OnGameOver, out);
     Listen(BackToMainDialog::OnAppear, out);
-    const Extensions::Delegate onWin(ENGINE_BIND(this, BackToMainButton, GameManagerOnWin));
-    GameManager::OnWin = GameManager::OnWin + onWin;
-    unsubscribes.push_back([onWin] { GameManager::OnWin = GameManager::OnWin - onWin; });
+    GameManager::OnWin = GameManager::OnWin + Extensions::Delegate(ENGINE_BIND(this, BackToMainButton, GameManagerOnWin));
 }
 
+// The step-by-step win event is no plain event, so its listener goes by hand.
 void BackToMainButton::OnDestroy() {
-    for (const auto& unsubscribe : unsubscribes) unsubscribe();
-    unsubscribes.clear();
+    GameManager::OnWin = GameManager::OnWin - Extensions::Delegate(ENGINE_BIND(this, BackToMainButton, GameManagerOnWin));
 }
 
 void BackToMainButton::Update() {

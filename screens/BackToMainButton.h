@@ -10,9 +10,6 @@
 #include "engine/scene/Ref.h"
 #include "engine/ui/Button.h"
 
-#include <functional>
-#include <vector>
-
 namespace Kestro::Skyrondel::UI::Popups {
 
 class BackToMainButton : public Engine::Behaviour {
@@ -35,12 +32,8 @@ public:
     void GameManagerOnWin() { SetIsInteractable(false); }
 
 private:
-    template <class E, class F>
-    void Listen(E& event, F handler);
-
     Engine::Ref<Engine::Button> button;
     bool isAwake = false;
-    std::vector<std::function<void()>> unsubscribes;
 };
 
 } // namespace Kestro::Skyrondel::UI::Popups

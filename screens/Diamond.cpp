@@ -98,7 +98,7 @@ Engine::Routine Diamond::Flight(Engine::Ref<Diamond> self, Engine::Ref<Engine::T
     auto move = std::make_shared<MovementAnimation>();
     move->SetTargetTransform(target.Get());
     move->SetCurveCount(1);
-    move->SetCurveScale(Engine::Random::Range(-edge, edge));
+    move->SetCurveScale(Engine::Random::Looks().Range(-edge, edge));
     move->SetAnimationTime(FlightSeconds);
     move->SetEasing(::Easing::In);
     move->SetEasingType(::EasingTypes::Quadratic);

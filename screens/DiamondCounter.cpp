@@ -35,10 +35,8 @@ void DiamondCounter::Awake() {
     if (GetTransform().ChildCount() > 1) center = GetTransform().GetChild(1);
     text = GetComponent<Engine::Text>();
     Show(User::Current().DiamondCount());
-    shownToken = User::OnShownDiamondsChanged.Add(ENGINE_BIND(this, DiamondCounter, User_OnDiamondCountChanged));
+    Listen(User::OnShownDiamondsChanged, ENGINE_BIND(this, DiamondCounter, User_OnDiamondCountChanged));
 }
-
-void DiamondCounter::OnDestroy() { User::OnShownDiamondsChanged.Remove(shownToken); }
 
 void DiamondCounter::Show(std::int32_t count) {
     if (text) text->SetText(fmt::format(fmt::runtime(textTemplate), count));

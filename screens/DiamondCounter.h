@@ -34,7 +34,6 @@ public:
     std::int32_t SpriteIndex() const { return spriteIndex; }
 
     void Awake() override;
-    void OnDestroy() override;
     void Update() override;
 
     void StartWiggle();
@@ -47,7 +46,6 @@ private:
     Engine::Ref<Engine::Text> text;
     Engine::Ref<Engine::Transform> center;
     std::int32_t spriteIndex = 0;
-    Engine::EventToken shownToken = 0;
 };
 
 } // namespace Kestro::Skyrondel::UI::Diamonds

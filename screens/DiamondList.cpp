@@ -52,22 +52,16 @@ int CurrentFactor() {
 
 void DiamondList::Awake() {
     SingletonBehaviour::Awake();
-    secondChanceToken = Popups::GameOverScreen::OnSecondChance.Add(ENGINE_BIND(this, DiamondList, GameOverScreenOnSecondChance));
-    levelDecidedToken = GameManager::OnLevelDecided.Add(ENGINE_BIND(this, DiamondList, LevelDecided));
+    Listen(Popups::GameOverScreen::OnSecondChance, ENGINE_BIND(this, DiamondList, GameOverScreenOnSecondChance));
+    Listen(GameManager::OnLevelDecided, ENGINE_BIND(this, DiamondList, LevelDecided));
     TurnManager::Register(ENGINE_BIND(this, DiamondList, OnTurnEnd), CountedTurn);
-    giveUpToken = Popups::GameOverScreen::OnGiveUp.Add(ENGINE_BIND(this, DiamondList, Remove));
-    returnToMainToken = Popups::BackToMainDialog::OnReturnToMain.Add(ENGINE_BIND(this, DiamondList, Remove));
+    Listen(Popups::GameOverScreen::OnGiveUp, ENGINE_BIND(this, DiamondList, Remove));
+    Listen(Popups::BackToMainDialog::OnReturnToMain, ENGINE_BIND(this, DiamondList, Remove));
     slider = GetComponentInChildren<Engine::Slider>(true);
     for (ListDiamond* diamond : GetComponentsInChildren<ListDiamond>()) diamonds.emplace_back(diamond);
 }
 
-void DiamondList::OnDestroy() {
-    Popups::GameOverScreen::OnSecondChance.Remove(secondChanceToken);
-    GameManager::OnLevelDecided.Remove(levelDecidedToken);
-    TurnManager::Unregister(ENGINE_BIND(this, DiamondList, OnTurnEnd));
-    Popups::GameOverScreen::OnGiveUp.Remove(giveUpToken);
-    Popups::BackToMainDialog::OnReturnToMain.Remove(returnToMainToken);
-}
+void DiamondList::OnDestroy() { TurnManager::Unregister(ENGINE_BIND(this, DiamondList, OnTurnEnd)); }
 
 void DiamondList::LevelDecided(const SkyRondelEditor::Serialization::LevelData& level) {
     StopAllRoutines();

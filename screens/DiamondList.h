@@ -56,10 +56,6 @@ private:
     std::int32_t maxMoves = 0;
     Engine::Ref<Engine::Slider> slider;
     std::int32_t requiredMoves = 0;
-    Engine::EventToken secondChanceToken = 0;
-    Engine::EventToken levelDecidedToken = 0;
-    Engine::EventToken giveUpToken = 0;
-    Engine::EventToken returnToMainToken = 0;
 };
 
 } // namespace Kestro::Skyrondel::UI::Diamonds

@@ -84,17 +84,11 @@ void DiamondMultiplier::Awake() {
         bar->SetMaxValue(static_cast<float>(factorSteps));
     }
     Redraw();
-    giveUpToken = Popups::GameOverScreen::OnGiveUp.Add(ENGINE_BIND(this, DiamondMultiplier, ResetStreak));
-    returnToMainToken = Popups::BackToMainDialog::OnReturnToMain.Add(ENGINE_BIND(this, DiamondMultiplier, ResetStreak));
-    skinToken = Skins::Skin::OnActiveChanged.Add([self = Engine::Ref<DiamondMultiplier>(this)](std::shared_ptr<Skins::Skin>) {
+    Listen(Popups::GameOverScreen::OnGiveUp, ENGINE_BIND(this, DiamondMultiplier, ResetStreak));
+    Listen(Popups::BackToMainDialog::OnReturnToMain, ENGINE_BIND(this, DiamondMultiplier, ResetStreak));
+    Listen(Skins::Skin::OnActiveChanged, [self = Engine::Ref<DiamondMultiplier>(this)](std::shared_ptr<Skins::Skin>) {
         if (self) self->Redraw();
     });
-}
-
-void DiamondMultiplier::OnDestroy() {
-    Popups::GameOverScreen::OnGiveUp.Remove(giveUpToken);
-    Popups::BackToMainDialog::OnReturnToMain.Remove(returnToMainToken);
-    Skins::Skin::OnActiveChanged.Remove(skinToken);
 }
 
 // The win screen closed: the bar stands at the current step, whatever a routine cut short

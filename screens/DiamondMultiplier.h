@@ -59,7 +59,6 @@ public:
 
     void Awake() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
 private:
     static Engine::Routine Fill(Engine::Ref<DiamondMultiplier> self);
@@ -74,9 +73,6 @@ private:
     std::int32_t wins = 0;
     Engine::Ref<Engine::Slider> progressBar;
     Engine::Ref<MultiplierEffect> effect;
-    Engine::EventToken giveUpToken = 0;
-    Engine::EventToken returnToMainToken = 0;
-    Engine::EventToken skinToken = 0;
 };
 
 } // namespace Kestro::Skyrondel::UI::Diamonds

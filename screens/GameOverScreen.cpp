@@ -71,7 +71,7 @@ void GameOverScreen::Awake() {
     // Hidden before its enabling runs, so creation takes no element lock: showing takes one
     // and hiding releases it.
     GetGameObject()->SetActive(false);
-    gameOverToken = GameManager::OnGameOver.Add([this] { GetGameObject()->SetActive(true); });
+    Listen(GameManager::OnGameOver, [this] { GetGameObject()->SetActive(true); });
 }
 
 void GameOverScreen::OnEnable() {
@@ -83,8 +83,6 @@ void GameOverScreen::OnEnable() {
 }
 
 void GameOverScreen::OnDisable() { Elements::Element::SetCanMove(true); }
-
-void GameOverScreen::OnDestroy() { GameManager::OnGameOver.Remove(gameOverToken); }
 
 Engine::Transform* GameOverScreen::PanelTransform() const {
     const Engine::Transform& transform = GetTransform();

@@ -38,7 +38,6 @@ public:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
-    void OnDestroy() override;
 
     // The two buttons' handlers.
     void SecondChance();
@@ -67,7 +66,6 @@ private:
 
     std::vector<Engine::Ref<Engine::Button>> buttons;
     Engine::Ref<Engine::AudioSource> audio;
-    Engine::EventToken gameOverToken = 0;
 };
 
 } // namespace Kestro::Skyrondel::UI::Popups

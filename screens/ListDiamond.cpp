@@ -39,18 +39,13 @@ void ListDiamond::LookUpParts() {
 
 void ListDiamond::Awake() {
     LookUpParts();
-    levelStartToken = GameManager::OnLevelStart.Add(ENGINE_BIND(this, ListDiamond, LevelStart));
-    skinToken = Skins::Skin::OnActiveChanged.Add([self = Engine::Ref<ListDiamond>(this)](std::shared_ptr<Skins::Skin>) {
+    Listen(GameManager::OnLevelStart, ENGINE_BIND(this, ListDiamond, LevelStart));
+    Listen(Skins::Skin::OnActiveChanged, [self = Engine::Ref<ListDiamond>(this)](std::shared_ptr<Skins::Skin>) {
         if (self) self->RefreshFactor();
     });
 }
 
 void ListDiamond::OnEnable() { RefreshFactor(); }
-
-void ListDiamond::OnDestroy() {
-    GameManager::OnLevelStart.Remove(levelStartToken);
-    Skins::Skin::OnActiveChanged.Remove(skinToken);
-}
 
 void ListDiamond::RefreshFactor() {
     auto* label = multiplier.Get();
@@ -113,8 +108,8 @@ void ListDiamond::StartRemove() {
 }
 
 Engine::Routine ListDiamond::Fall(Engine::Ref<ListDiamond> self) {
-    const float sideways = Engine::Random::Range(1.5f, 3.0f);
-    const float up = Engine::Random::Range(sideways, 4.0f);
+    const float sideways = Engine::Random::Looks().Range(1.5f, 3.0f);
+    const float up = Engine::Random::Looks().Range(sideways, 4.0f);
     auto fall = std::make_shared<Utility::Animations::ForceAnimation>();
     fall->SetStartForce({sideways, up});
     fall->SetAcceleration({0, FallGravity});

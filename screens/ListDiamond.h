@@ -34,7 +34,6 @@ public:
 
     void Awake() override;
     void OnEnable() override;
-    void OnDestroy() override;
 
     // Held again at the limit, placed under parent at the local position.
     void Init(std::int32_t limit, Engine::Vector3 localPosition, Engine::Transform& parent);
@@ -56,8 +55,6 @@ private:
     Engine::Ref<Engine::Text> multiplier;
     std::int32_t turnLimit = 0;
     bool isActive = true;
-    Engine::EventToken levelStartToken = 0;
-    Engine::EventToken skinToken = 0;
 };
 
 } // namespace Kestro::Skyrondel::UI::Diamonds

@@ -29,20 +29,14 @@ void MainMenuButtonContainer::Awake() {
 void MainMenuButtonContainer::OnEnable() {
     if (listening) return;
     listening = true;
-    clickToken = PlayerPathPredictionManager::OnClick.Add([this] {
+    Listen(PlayerPathPredictionManager::OnClick, [this] {
         if (GetGameObject()->ActiveInHierarchy()) StartRoutine(MoveAway(this));
     });
 }
 
 void MainMenuButtonContainer::Start() {
-    giveUpToken = GameOverScreen::OnGiveUp.Add([this] { Restore(); });
-    returnToken = BackToMainDialog::OnReturnToMain.Add([this] { Restore(); });
-}
-
-void MainMenuButtonContainer::OnDestroy() {
-    PlayerPathPredictionManager::OnClick.Remove(clickToken);
-    GameOverScreen::OnGiveUp.Remove(giveUpToken);
-    BackToMainDialog::OnReturnToMain.Remove(returnToken);
+    Listen(GameOverScreen::OnGiveUp, [this] { Restore(); });
+    Listen(BackToMainDialog::OnReturnToMain, [this] { Restore(); });
 }
 
 Engine::Routine MainMenuButtonContainer::MoveAway(Engine::Ref<MainMenuButtonContainer> self) {

@@ -17,7 +17,6 @@ public:
     void Awake() override;
     void OnEnable() override;
     void Start() override;
-    void OnDestroy() override;
 
     void Restore();
     void StartMoveAway();
@@ -28,7 +27,6 @@ private:
 
     Engine::Vector3 startPos;
     bool listening = false;
-    Engine::EventToken clickToken = 0, giveUpToken = 0, returnToken = 0;
 };
 
 } // namespace Kestro::Skyrondel::UI::Popups

@@ -22,15 +22,9 @@ using PlayerManagement::PlayerPathPredictionManager;
 void StartScreen::Awake() {
     Behaviour::Awake();
     startPos = GetTransform().Position();
-    clickToken = PlayerPathPredictionManager::OnClick.Add([this] { clicked = true; });
-    giveUpToken = GameOverScreen::OnGiveUp.Add([this] { Restore(); });
-    returnToken = BackToMainDialog::OnReturnToMain.Add([this] { Restore(); });
-}
-
-void StartScreen::OnDestroy() {
-    PlayerPathPredictionManager::OnClick.Remove(clickToken);
-    GameOverScreen::OnGiveUp.Remove(giveUpToken);
-    BackToMainDialog::OnReturnToMain.Remove(returnToken);
+    Listen(PlayerPathPredictionManager::OnClick, [this] { clicked = true; });
+    Listen(GameOverScreen::OnGiveUp, [this] { Restore(); });
+    Listen(BackToMainDialog::OnReturnToMain, [this] { Restore(); });
 }
 
 void StartScreen::Update() {

@@ -17,7 +17,6 @@ public:
 
     void Awake() override;
     void Update() override;
-    void OnDestroy() override;
 
     void Restore();
     Engine::Vector3 StartPos() const { return startPos; }
@@ -27,7 +26,6 @@ private:
 
     Engine::Vector3 startPos;
     bool clicked = false;
-    Engine::EventToken clickToken = 0, giveUpToken = 0, returnToken = 0;
 };
 
 } // namespace Kestro::Skyrondel::UI::Popups

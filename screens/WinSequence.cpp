@@ -21,15 +21,6 @@
 namespace Kestro::Skyrondel {
 
 namespace {
-// Takes its click listener off the close button when the routine that holds it ends.
-struct CloseClickListener {
-    Engine::Ref<Engine::Button> button;
-    Engine::EventToken token = 0;
-    ~CloseClickListener() {
-        if (auto* live = button.Get()) live->OnClick().Remove(token);
-    }
-};
-
 Engine::Routine ShowAndClose(Engine::Ref<UI::Popups::WinScreen> screen, Engine::Routine streakFill) {
     screen->Show();
     if (auto* ball = PlayerManagement::Player::Instance()) ball->StartWinAnimation();
@@ -43,11 +34,9 @@ Engine::Routine ShowAndClose(Engine::Ref<UI::Popups::WinScreen> screen, Engine::
     if (!screen) co_return;
     if (auto* menu = UI::Popups::MainMenuButtonContainer::Instance()) menu->Restore();
     auto clicked = std::make_shared<bool>(false);
-    CloseClickListener listener;
-    if (Engine::Button* button = screen->CloseButton()) {
-        listener.button = button;
-        listener.token = button->OnClick().Add([clicked] { *clicked = true; });
-    }
+    // Off the close button again when this routine ends, however it ends.
+    Engine::Subscription closeClick;
+    if (Engine::Button* button = screen->CloseButton()) closeClick = button->OnClick().Subscribe([clicked] { *clicked = true; });
     const double end = Engine::Time::RealtimeExact() + WinSequence::ShowSeconds;
     while (screen && !*clicked && Engine::Time::RealtimeExact() < end) co_yield nullptr;
     if (auto* subtotal = UI::Diamonds::DiamondSubtotal::Instance()) co_yield UI::Diamonds::DiamondSubtotal::MoveToTotal(subtotal);

@@ -61,21 +61,18 @@ void PlayerStats::Reset() {
 
 void PlayerStats::Subscribe() {
     if (subscribed) return;
-    subscriptions.giveUp = UI::Popups::GameOverScreen::OnGiveUp.Add(ENGINE_BIND(this, PlayerStats, OnGiveUp));
-    subscriptions.diamondCountChanged = User::OnDiamondCountChanged.Add(ENGINE_BIND(this, PlayerStats, OnDiamondCountChanged));
+    subscriptions.Add(UI::Popups::GameOverScreen::OnGiveUp, ENGINE_BIND(this, PlayerStats, OnGiveUp));
+    subscriptions.Add(User::OnDiamondCountChanged, ENGINE_BIND(this, PlayerStats, OnDiamondCountChanged));
     GameManager::OnWin = GameManager::OnWin + Extensions::Delegate(ENGINE_BIND(this, PlayerStats, OnWin));
-    subscriptions.levelStart = GameManager::OnLevelStart.Add(ENGINE_BIND(this, PlayerStats, Save));
-    subscriptions.quitting = Engine::Runtime::Quitting().Add(ENGINE_BIND(this, PlayerStats, Save));
+    subscriptions.Add(GameManager::OnLevelStart, ENGINE_BIND(this, PlayerStats, Save));
+    subscriptions.Add(Engine::Runtime::Quitting(), ENGINE_BIND(this, PlayerStats, Save));
     subscribed = true;
 }
 
 void PlayerStats::Unsubscribe() {
     if (!subscribed) return;
-    UI::Popups::GameOverScreen::OnGiveUp.Remove(subscriptions.giveUp);
-    User::OnDiamondCountChanged.Remove(subscriptions.diamondCountChanged);
+    subscriptions.Clear();
     GameManager::OnWin = GameManager::OnWin - Extensions::Delegate(ENGINE_BIND(this, PlayerStats, OnWin));
-    GameManager::OnLevelStart.Remove(subscriptions.levelStart);
-    Engine::Runtime::Quitting().Remove(subscriptions.quitting);
     subscribed = false;
 }
 

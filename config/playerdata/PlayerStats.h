@@ -59,11 +59,8 @@ private:
     std::int32_t lastSessionMaxLevelsFinished = 0;
     std::int32_t lastSessionCollectedStars = 0;
 
-    struct Subscriptions {
-        Engine::EventToken giveUp, diamondCountChanged, levelStart, quitting;
-    };
     bool subscribed = false;
-    Subscriptions subscriptions{};
+    Engine::Subscriptions subscriptions;
 };
 
 } // namespace Kestro::Skyrondel

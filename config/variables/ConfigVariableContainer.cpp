@@ -32,15 +32,13 @@ void ConfigVariableContainer::Destroy() {
     ConfigVariableContainer* instance = Slot();
     if (!instance) return;
     GameManager::OnWin = GameManager::OnWin - instance->WinListener();
-    GameManager::OnGameOver.Remove(instance->gameOverToken);
-    Engine::Runtime::Quitting().Remove(instance->quitToken);
     Slot() = nullptr;
     delete instance;
 }
 
 ConfigVariableContainer::ConfigVariableContainer()
-    : gameOverToken(GameManager::OnGameOver.Add([this] { SaveAll(); })),
-      quitToken(Engine::Runtime::Quitting().Add([this] { SaveAll(); })) {
+    : gameOver(GameManager::OnGameOver.Subscribe([this] { SaveAll(); })),
+      quitting(Engine::Runtime::Quitting().Subscribe([this] { SaveAll(); })) {
     // The win's listeners run one per frame; this one writes the counters in its frame.
     GameManager::OnWin = GameManager::OnWin + WinListener();
 }

@@ -43,8 +43,8 @@ private:
     Skyrondel::Extensions::Delegate WinListener();
 
     VariableList variables;
-    Engine::EventToken gameOverToken;
-    Engine::EventToken quitToken;
+    Engine::Subscription gameOver;
+    Engine::Subscription quitting;
 };
 
 } // namespace Kestro::Skyrondel::Utility::ConfigInstructions::ConfigHelpers

@@ -62,13 +62,18 @@ public:
         return Shuffle(std::forward<Collection>(collection), Engine::Random::Range(0, INT_MAX));
     }
 
-    // A random item; the default value for an empty collection. It is the first item of
-    // Shuffle(collection), drawn alike (the same seed, the same keys) but without the list:
-    // the item of the lowest key, the earlier of equals.
+    // A random item, drawn from the engine's play stream or the given one; the default value
+    // for an empty collection. It is the first item of Shuffle(collection, seed) for a seed
+    // drawn from that stream (the same keys) but without the list: the item of the lowest key,
+    // the earlier of equals.
     template <std::ranges::input_range Collection>
     static std::ranges::range_value_t<Collection> Random(Collection&& collection) {
+        return Random(std::forward<Collection>(collection), Engine::Random::Play());
+    }
+    template <std::ranges::input_range Collection>
+    static std::ranges::range_value_t<Collection> Random(Collection&& collection, Engine::RandomStream& stream) {
         using Item = std::ranges::range_value_t<Collection>;
-        std::mt19937 generator(static_cast<std::uint32_t>(Engine::Random::Range(0, INT_MAX)));
+        std::mt19937 generator(static_cast<std::uint32_t>(stream.Range(0, INT_MAX)));
         std::optional<Item> first;
         int lowest = 0;
         for (auto&& item : collection) {

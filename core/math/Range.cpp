@@ -25,7 +25,8 @@ float Range::InverseLerp(float value) const {
     return t;
 }
 
-float Range::GetRandom() const { return start + (end - start) * Engine::Random::Value(); }
+float Range::GetRandom() const { return GetRandom(Engine::Random::Play()); }
+float Range::GetRandom(Engine::RandomStream& stream) const { return start + (end - start) * stream.Value(); }
 
 std::string Range::ToString() const { return "(" + Engine::ToText(start) + "-" + Engine::ToText(end) + ")"; }
 

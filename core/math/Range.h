@@ -2,6 +2,10 @@
 // A float interval from start to end. Nothing orders the two: start may lie above end.
 #include <string>
 
+namespace Engine {
+class RandomStream;
+}
+
 namespace Kestro::Skyrondel::Utility::Math {
 
 struct Range {
@@ -21,8 +25,9 @@ struct Range {
     bool Contains(float value, bool includeLimits) const;
     // The value's place between start and end, clamped to 0..1; 0 when start equals end.
     float InverseLerp(float value) const;
-    // A uniform draw from the engine's random source, both ends possible.
+    // A uniform draw from the engine's play stream (or the given one), both ends possible.
     float GetRandom() const;
+    float GetRandom(Engine::RandomStream& stream) const;
     // "(start-end)" in the invariant float form.
     std::string ToString() const;
 

@@ -17,12 +17,12 @@ constexpr float ShortestDuration = 0.05f;
 // Draws the pick from the random source only for the modes that use it.
 float EvaluateOnce(const MinMaxCurve& curve, float time) {
     const bool picks = curve.mode == MinMaxCurveMode::TwoConstants || curve.mode == MinMaxCurveMode::TwoCurves;
-    return curve.Evaluate(time, picks ? Random::Value() : 1.0f);
+    return curve.Evaluate(time, picks ? Random::Looks().Value() : 1.0f);
 }
 
 Color EvaluateOnce(const MinMaxGradient& gradient, float time) {
     const bool picks = gradient.mode != MinMaxGradientMode::Color && gradient.mode != MinMaxGradientMode::Gradient;
-    return gradient.Evaluate(time, picks ? Random::Value() : 1.0f);
+    return gradient.Evaluate(time, picks ? Random::Looks().Value() : 1.0f);
 }
 
 float PingPong(float t) {
@@ -39,10 +39,10 @@ float Fraction(ParticleSystemShapeMultiModeValue mode, float speed, float clock,
     case ParticleSystemShapeMultiModeValue::PingPong: return PingPong(clock * speed);
     case ParticleSystemShapeMultiModeValue::BurstSpread:
         if (burst && count > 0) return static_cast<float>(index) / static_cast<float>(count);
-        return Random::Value();
+        return Random::Looks().Value();
     case ParticleSystemShapeMultiModeValue::Random: break;
     }
-    return Random::Value();
+    return Random::Looks().Value();
 }
 
 Vector3 Evaluate3(const MinMaxCurve& x, const MinMaxCurve& y, const MinMaxCurve& z, float age, std::uint32_t seed,
@@ -61,7 +61,7 @@ ParticleSystem::Placement ParticleSystem::PlaceOnShape(int index, int count, boo
     float reach;
     if (shape.radiusMode == ParticleSystemShapeMultiModeValue::Random) {
         // Uniform over the ring's area.
-        reach = std::sqrt(inner * inner + (1 - inner * inner) * Random::Value());
+        reach = std::sqrt(inner * inner + (1 - inner * inner) * Random::Looks().Value());
     } else {
         reach = inner + (1 - inner) * Fraction(shape.radiusMode, shape.radiusSpeed, clock, index, count, burst);
     }
@@ -93,7 +93,7 @@ void ParticleSystem::EmitFromShape(int count, bool burst) {
         }
         p.rotation3D.z = EvaluateOnce(main.startRotation, systemTime);
         p.startColor = EvaluateOnce(main.startColor, systemTime);
-        p.randomSeed = static_cast<std::uint32_t>(Random::Source()());
+        p.randomSeed = static_cast<std::uint32_t>(Random::Looks().Source()());
         if (world) {
             p.position = origin + rotation * Vector3::Scale(scale, place.position);
             p.velocity = rotation * place.direction * speed;
@@ -145,7 +145,7 @@ void ParticleSystem::EmitDuring(float from, float to) {
             const float at = burst.time + static_cast<float>(cycle) * interval;
             if (at >= to) break;
             if (at < from) continue;
-            if (burst.probability >= 1 || Random::Value() < burst.probability) EmitFromShape(burst.count, true);
+            if (burst.probability >= 1 || Random::Looks().Value() < burst.probability) EmitFromShape(burst.count, true);
         }
     }
 }

@@ -62,7 +62,7 @@ void ParticleSystem::PlayThis() {
     emitting = true;
     time = 0;
     emitCarry = 0;
-    delayLeft = main.startDelay.Evaluate(0, Random::Value());
+    delayLeft = main.startDelay.Evaluate(0, Random::Looks().Value());
 }
 
 void ParticleSystem::StopThis(ParticleSystemStopBehavior behavior) {

@@ -1,8 +1,8 @@
 #pragma once
 // A particle system: emits particles from its shape over time and in bursts, moves them each
 // frame in the update step (scaled time, or unscaled when the main module says so) and
-// lets them die at the end of their lifetime. All random picks come from the engine's
-// random source, so a seeded run repeats exactly.
+// lets them die at the end of their lifetime. All random picks come from the engine's looks
+// stream, so a seeded run repeats exactly and particles never shift the game's own draws.
 //
 // States: stopped -> playing (emitting for `duration`, again and again when looping) ->
 // no longer emitting, particles still alive -> stopped, when the stop action runs once. A

@@ -37,7 +37,7 @@ void BaseAnimator::Awake() {
     Behaviour::Awake();
     if (!StartRandom) return;
     // [0, 1): a draw that rounds up to 1 as a float stays inside the first run.
-    const float draw = std::fmin(static_cast<float>(Engine::Random::NextDouble()), std::nextafter(1.0f, 0.0f));
+    const float draw = std::fmin(static_cast<float>(Engine::Random::Looks().NextDouble()), std::nextafter(1.0f, 0.0f));
     CurrentTimer = Duration * draw;
 }
 

@@ -30,18 +30,10 @@ void Background::Awake() {
     Behaviour::Awake();
     image = GetComponent<Engine::Image>();
     material = image ? image->GetMaterial() : nullptr;
-    gameOverToken = GameManager::OnGameOver.Add([this] { OnGameOver(); });
-    giveUpToken = GameOverScreen::OnGiveUp.Add([this] { CopyColorFade(); });
-    secondChanceToken = GameOverScreen::OnSecondChance.Add([this] { CopyColorFade(); });
-    paletteToken = ColorGroup::AddOnPalletChanged([this] { OnPalletChanged(); });
-}
-
-void Background::OnDestroy() {
-    GameManager::OnGameOver.Remove(gameOverToken);
-    GameOverScreen::OnGiveUp.Remove(giveUpToken);
-    GameOverScreen::OnSecondChance.Remove(secondChanceToken);
-    ColorGroup::RemoveOnPalletChanged(paletteToken);
-    Behaviour::OnDestroy();
+    Listen(GameManager::OnGameOver, [this] { OnGameOver(); });
+    Listen(GameOverScreen::OnGiveUp, [this] { CopyColorFade(); });
+    Listen(GameOverScreen::OnSecondChance, [this] { CopyColorFade(); });
+    Listen(ColorGroup::SubscribeOnPalletChanged([this] { OnPalletChanged(); }));
 }
 
 void Background::OnGameOver() {

@@ -30,7 +30,6 @@ public:
     void CopyColorFade();
 
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     void OnGameOver();
@@ -38,10 +37,6 @@ private:
 
     Engine::Ref<Engine::Image> image;
     Engine::Ref<Engine::Material> material;
-    Engine::EventToken gameOverToken = 0;
-    Engine::EventToken giveUpToken = 0;
-    Engine::EventToken secondChanceToken = 0;
-    Engine::EventToken paletteToken = 0;
 };
 
 } // namespace Kestro::Skyrondel

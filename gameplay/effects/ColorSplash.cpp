@@ -69,20 +69,19 @@ void ColorSplash::Awake() {
     Behaviour::Awake();
     SubscribeClassOnce();
     graphic = GetComponentInChildren<Engine::Graphic>(true);
-    moveToken = ElementContainer::OnAfterMove.Add([this](Engine::Vector3 offset) { FollowField(offset); });
+    Listen(ElementContainer::OnAfterMove, [this](Engine::Vector3 offset) { FollowField(offset); });
 }
 
 void ColorSplash::OnDestroy() {
-    OnRemoveAll.Remove(removeToken);
-    ElementContainer::OnAfterMove.Remove(moveToken);
+    removal.Reset();
     Behaviour::OnDestroy();
 }
 
 void ColorSplash::Init(Element& element) {
     GetTransform().SetLocalScale(Engine::Vector3::Zero());
     if (graphic && element.Image()) graphic->SetColor(element.Image()->Color());
-    const float factor = SIZE_FACTOR + Engine::Random::Range(-SIZE_VARIANCE, SIZE_VARIANCE);
-    if (!removeToken) removeToken = OnRemoveAll.Add([this] { Remove(); });
+    const float factor = SIZE_FACTOR + Engine::Random::Looks().Range(-SIZE_VARIANCE, SIZE_VARIANCE);
+    if (!removal.Owns()) removal = OnRemoveAll.Subscribe([this] { Remove(); });
     Grow(element.GetTransform().LocalScale() * factor);
 }
 
@@ -91,8 +90,7 @@ void ColorSplash::Init() { Grow(Engine::Vector3::One()); }
 void ColorSplash::Grow(Engine::Vector3 target) { StartRoutine(ScaleTo(target, GrowTime)->Animate(&GetTransform())); }
 
 void ColorSplash::Remove() {
-    OnRemoveAll.Remove(removeToken);
-    removeToken = 0;
+    removal.Reset();
     StopAllRoutines();
     StartRoutine(SwellAndShrink(this));
 }

@@ -49,8 +49,7 @@ private:
     static Engine::Routine SwellAndShrink(Engine::Ref<ColorSplash> self);
 
     Engine::Ref<Engine::Graphic> graphic;
-    Engine::EventToken moveToken = 0;
-    Engine::EventToken removeToken = 0;
+    Engine::Subscription removal; // from Init until Remove
 };
 
 } // namespace Kestro::Skyrondel::Elements::Effects

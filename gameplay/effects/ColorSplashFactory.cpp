@@ -39,12 +39,7 @@ Engine::Transform& ColorSplashFactory::SplashCanvas() {
 
 void ColorSplashFactory::Awake() {
     SingletonBehaviour::Awake();
-    destroyedToken = Element::OnElementDestroyedByPlayer.Add(ENGINE_BIND(this, ColorSplashFactory, OnElementDestroyedByPlayer));
-}
-
-void ColorSplashFactory::OnDestroy() {
-    Element::OnElementDestroyedByPlayer.Remove(destroyedToken);
-    SingletonBehaviour::OnDestroy();
+    Listen(Element::OnElementDestroyedByPlayer, ENGINE_BIND(this, ColorSplashFactory, OnElementDestroyedByPlayer));
 }
 
 void ColorSplashFactory::OnElementDestroyedByPlayer(Element& element, PlayerManagement::BasePlayer&) { MakeSplash(element); }

@@ -33,7 +33,6 @@ public:
     void GenerateDebug(Element& element);
 
     void Awake() override;
-    void OnDestroy() override;
 
     // One per element shape, indexed by shape id.
     std::vector<Engine::Ref<Engine::Template>> splashTemplates;
@@ -42,7 +41,6 @@ private:
     void OnElementDestroyedByPlayer(Element& element, PlayerManagement::BasePlayer& ball);
     void MakeSplash(Element& element);
 
-    Engine::EventToken destroyedToken = 0;
 };
 
 } // namespace Kestro::Skyrondel::Elements

@@ -55,18 +55,10 @@ void ElementWarning::Awake() {
     Behaviour::Awake();
     image = GetComponent<Engine::Image>();
     collider = GetComponent<Engine::BoxCollider2D>();
-    levelToken = GameManager::OnLevelDecided.Add(ENGINE_BIND(this, ElementWarning, OnLevelDecided));
-    endlessToken = GameManager::OnEndlessStart.Add(ENGINE_BIND(this, ElementWarning, OnEndlessStart));
-    moveToken = Elements::ElementContainer::OnAfterMove.Add([this](Engine::Vector3) { CheckMoving(); });
-    destroyedToken = Element::OnElementDestroyed.Add(ENGINE_BIND(this, ElementWarning, Forget));
-}
-
-void ElementWarning::OnDestroy() {
-    GameManager::OnLevelDecided.Remove(levelToken);
-    GameManager::OnEndlessStart.Remove(endlessToken);
-    Elements::ElementContainer::OnAfterMove.Remove(moveToken);
-    Element::OnElementDestroyed.Remove(destroyedToken);
-    Behaviour::OnDestroy();
+    Listen(GameManager::OnLevelDecided, ENGINE_BIND(this, ElementWarning, OnLevelDecided));
+    Listen(GameManager::OnEndlessStart, ENGINE_BIND(this, ElementWarning, OnEndlessStart));
+    Listen(Elements::ElementContainer::OnAfterMove, [this](Engine::Vector3) { CheckMoving(); });
+    Listen(Element::OnElementDestroyed, ENGINE_BIND(this, ElementWarning, Forget));
 }
 
 void ElementWarning::OnLevelDecided(const SkyRondelEditor::Serialization::LevelData& level) { SetHeight(level.DropDistance); }

@@ -50,7 +50,6 @@ public:
 
     void Awake() override;
     void Update() override;
-    void OnDestroy() override;
     void OnTriggerEnter2D(Engine::Collider2D& other) override;
     void OnTriggerExit2D(Engine::Collider2D& other) override;
 
@@ -68,10 +67,6 @@ private:
     std::vector<Engine::Ref<Elements::Element>> moveDanger;
     Engine::RoutineHandle blinkRoutine;
     float height = 0;
-    Engine::EventToken levelToken = 0;
-    Engine::EventToken endlessToken = 0;
-    Engine::EventToken moveToken = 0;
-    Engine::EventToken destroyedToken = 0;
 };
 
 } // namespace Kestro::Skyrondel::Effects

@@ -34,17 +34,12 @@ void FireworkManager::Awake() {
     // Taken before the rockets exist: their bursts are not part of the particle firework.
     particleSystem = GetComponentInChildren<Engine::ParticleSystem>();
     audio = GetComponent<Engine::AudioSource>();
-    if (auto* system = particleSystem.Get()) stoppedToken = system->Stopped().Add(ENGINE_BIND(this, FireworkManager, OnFireworkStopped));
+    if (auto* system = particleSystem.Get()) Listen(system->Stopped(), ENGINE_BIND(this, FireworkManager, OnFireworkStopped));
     if (!rocketTemplate) return;
     for (std::int32_t i = 0; i < rocketCount; ++i) {
         Engine::GameObject* copy = Engine::Instantiate(*rocketTemplate, &GetTransform());
         rockets.emplace_back(copy->GetComponent<FireworkRocket>());
     }
-}
-
-void FireworkManager::OnDestroy() {
-    if (auto* system = particleSystem.Get()) system->Stopped().Remove(stoppedToken);
-    Behaviour::OnDestroy();
 }
 
 void FireworkManager::StartFirework() {

@@ -38,7 +38,6 @@ public:
     void ColorRockets();
 
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     void OnFireworkStopped();
@@ -46,7 +45,6 @@ private:
     std::vector<Engine::Ref<FireworkRocket>> rockets;
     Engine::Ref<Engine::ParticleSystem> particleSystem;
     Engine::Ref<Engine::AudioSource> audio;
-    Engine::EventToken stoppedToken = 0;
 };
 
 } // namespace Kestro::Skyrondel::Effects

@@ -59,14 +59,14 @@ void FireworkRocket::MoveTo(Engine::Vector2 position) {
 }
 
 void FireworkRocket::Randomize() {
-    const float size = Engine::Random::Range(MinSize, MaxSize);
+    const float size = Engine::Random::Looks().Range(MinSize, MaxSize);
     SetScale({size, size, 0});
-    if (const auto& palette = ColorGroup::Current()) SetColor(palette->GetColor(Engine::Random::Range(FirstColor, EndColor)));
+    if (const auto& palette = ColorGroup::Current()) SetColor(palette->GetColor(Engine::Random::Looks().Range(FirstColor, EndColor)));
     animation = std::make_shared<Utility::Animations::ForceAnimation>();
     animation->SetAnimationTime(FlightSeconds);
-    animation->SetStartForce({0, Engine::Random::Range(MinLaunchSpeed, MaxLaunchSpeed)});
-    animation->SetAcceleration({0, Engine::Random::Range(MinDeceleration, MaxDeceleration)});
-    GetTransform().Translate({Engine::Random::Range(-MaxSidewaysOffset, MaxSidewaysOffset), 0, 0}, Engine::Space::Self);
+    animation->SetStartForce({0, Engine::Random::Looks().Range(MinLaunchSpeed, MaxLaunchSpeed)});
+    animation->SetAcceleration({0, Engine::Random::Looks().Range(MinDeceleration, MaxDeceleration)});
+    GetTransform().Translate({Engine::Random::Looks().Range(-MaxSidewaysOffset, MaxSidewaysOffset), 0, 0}, Engine::Space::Self);
 }
 
 Engine::Routine FireworkRocket::Launch() { return LaunchRoutine(this); }

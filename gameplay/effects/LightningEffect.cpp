@@ -31,7 +31,7 @@ std::vector<Engine::Vector3> LightningEffect::GetCurvePoints(Engine::Vector3 fro
     std::vector<Engine::Vector3> curve{from};
     for (int i = 1; i <= waveCount; ++i) {
         const float fraction = static_cast<float>(i) / static_cast<float>(waveCount + 1);
-        curve.push_back(from + along * fraction + sideways * Engine::Random::Range(-waveSeverity, waveSeverity));
+        curve.push_back(from + along * fraction + sideways * Engine::Random::Looks().Range(-waveSeverity, waveSeverity));
     }
     curve.push_back(to);
     return curve;
@@ -89,7 +89,7 @@ void LightningEffect::Translate(Engine::Vector3 offset) {
 void LightningEffect::Update() {
     if (auto* line = lineRenderer.Get()) {
         for (std::size_t i = 0; i < points.size() && i < line->Positions().size(); ++i) {
-            const Engine::Vector2 jitter = Engine::Random::InsideUnitCircle() * MOVEMENT_SEVERITY;
+            const Engine::Vector2 jitter = Engine::Random::Looks().InsideUnitCircle() * MOVEMENT_SEVERITY;
             line->SetPosition(static_cast<int>(i), points[i] + Engine::Vector3(jitter.x, jitter.y, 0));
         }
     }

@@ -31,16 +31,9 @@ void PlayerEffectManager::Awake() {
     player = GetComponentInParent<BasePlayer>();
     trails = RefsOf(GetComponentsInChildren<Engine::TrailRenderer>(true));
     systems = RefsOf(GetComponentsInChildren<Engine::ParticleSystem>(true));
-    appearToken = BackToMainDialog::OnAppear.Add(ENGINE_BIND(this, PlayerEffectManager, StopEffects));
-    stayToken = BackToMainDialog::OnStayInGame.Add(ENGINE_BIND(this, PlayerEffectManager, TryStartEffects));
-    secondChanceToken = GameOverScreen::OnSecondChance.Add(ENGINE_BIND(this, PlayerEffectManager, StopEffects));
-}
-
-void PlayerEffectManager::OnDestroy() {
-    BackToMainDialog::OnAppear.Remove(appearToken);
-    BackToMainDialog::OnStayInGame.Remove(stayToken);
-    GameOverScreen::OnSecondChance.Remove(secondChanceToken);
-    Behaviour::OnDestroy();
+    Listen(BackToMainDialog::OnAppear, ENGINE_BIND(this, PlayerEffectManager, StopEffects));
+    Listen(BackToMainDialog::OnStayInGame, ENGINE_BIND(this, PlayerEffectManager, TryStartEffects));
+    Listen(GameOverScreen::OnSecondChance, ENGINE_BIND(this, PlayerEffectManager, StopEffects));
 }
 
 void PlayerEffectManager::TryStartEffects() {

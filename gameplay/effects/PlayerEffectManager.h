@@ -29,15 +29,11 @@ public:
     void SetEffectsActive(bool active);
 
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     Engine::Ref<BasePlayer> player;
     std::vector<Engine::Ref<Engine::TrailRenderer>> trails;
     std::vector<Engine::Ref<Engine::ParticleSystem>> systems;
-    Engine::EventToken appearToken = 0;
-    Engine::EventToken stayToken = 0;
-    Engine::EventToken secondChanceToken = 0;
 };
 
 } // namespace Kestro::Skyrondel::PlayerManagement::TrailEffects

@@ -73,7 +73,7 @@ Engine::GameObject* PlayerParticleEmitter::CreateParticle() {
     const Engine::Transform& ballTransform = ball->GetTransform();
     // A picture needs a canvas to be drawn: it joins the ball's, where the ball is now.
     object->GetTransform().SetParent(ballTransform.Parent(), false);
-    const float across = Engine::Random::Range(-width, width);
+    const float across = Engine::Random::Looks().Range(-width, width);
     Engine::Vector3 place = ballTransform.Position() + ballTransform.Rotation() * Engine::Vector3(across, 0, 0);
     place.z = 0;
     object->GetTransform().SetPosition(place);

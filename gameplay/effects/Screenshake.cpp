@@ -59,7 +59,7 @@ bool Screenshake::MoveNext() {
     const float delta = Engine::Time::DeltaTime();
     runtime += delta;
     if (runtime < time / 2) {
-        const Engine::Vector2 move = Engine::Turned(preferedDirection, Engine::Random::Range(-spread, spread)) * severity * delta;
+        const Engine::Vector2 move = Engine::Turned(preferedDirection, Engine::Random::Looks().Range(-spread, spread)) * severity * delta;
         moves.push_back(move);
         MoveCamera(move);
         return true;

@@ -1,5 +1,6 @@
 #include "gameplay/effects/TrailRandomizer.h"
 
+#include "engine/base/Random.h"
 #include "engine/reflection/ModuleNames.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/scene/GameObject.h"
@@ -27,8 +28,8 @@ void TrailRandomizer::Randomize() {
     for (const auto& trail : trails) {
         auto* live = trail.Get();
         if (!live) continue;
-        live->Style().widthMultiplier = widthRange.GetRandom();
-        live->SetTime(timeRange.GetRandom());
+        live->Style().widthMultiplier = widthRange.GetRandom(Engine::Random::Looks());
+        live->SetTime(timeRange.GetRandom(Engine::Random::Looks()));
     }
 }
 

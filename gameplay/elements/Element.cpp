@@ -112,14 +112,12 @@ void Element::Awake() {
     TurnManager::Register(ENGINE_BIND(this, Element, ResetRenderer), TurnManager::Require::Landed);
     // Subscribed for the object's life and acting only while enabled: pooled elements are
     // enabled and disabled at every level, and each subscription copies the listener list.
-    gameOverToken = GameManager::OnGameOver.Add(ENGINE_BIND(this, Element, OnGameOver));
-    secondChanceToken = UI::Popups::GameOverScreen::OnSecondChance.Add(ENGINE_BIND(this, Element, GameOverScreen_OnSecondChance));
+    Listen(GameManager::OnGameOver, ENGINE_BIND(this, Element, OnGameOver));
+    Listen(UI::Popups::GameOverScreen::OnSecondChance, ENGINE_BIND(this, Element, GameOverScreen_OnSecondChance));
 }
 
 void Element::OnDestroy() {
     TurnManager::Unregister(ENGINE_BIND(this, Element, ResetRenderer));
-    GameManager::OnGameOver.Remove(gameOverToken);
-    UI::Popups::GameOverScreen::OnSecondChance.Remove(secondChanceToken);
     SetModifier(nullptr);
     BaseElement::OnDestroy();
 }

@@ -143,8 +143,6 @@ private:
     Engine::Ref<ElementBonusstarManager> bonusStarManager;
     Engine::Ref<UI::TextColorCorrection> textColorCorrection;
     Engine::Ref<DestructibleHighlight> highlight;
-    Engine::EventToken gameOverToken = 0;
-    Engine::EventToken secondChanceToken = 0;
 };
 
 } // namespace Kestro::Skyrondel::Elements

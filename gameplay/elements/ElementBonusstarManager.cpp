@@ -74,7 +74,7 @@ void ElementBonusstarManager::Awake() {
         }
     }
     if (auto* effect = EffectTemplate().Resource()) particleEffect = Engine::Instantiate(*effect, &element->GetTransform());
-    gameOverToken = GameManager::OnGameOver.Add(ENGINE_BIND(this, ElementBonusstarManager, OnGameOver));
+    Listen(GameManager::OnGameOver, ENGINE_BIND(this, ElementBonusstarManager, OnGameOver));
 }
 
 void ElementBonusstarManager::MoveDiamond() {
@@ -93,7 +93,6 @@ void ElementBonusstarManager::MoveDiamond() {
 void ElementBonusstarManager::OnGameOver() { Engine::Object::Destroy(this); }
 
 void ElementBonusstarManager::OnDestroy() {
-    GameManager::OnGameOver.Remove(gameOverToken);
     if (particleEffect) Engine::Object::Destroy(particleEffect.Get());
     if (colorCopy) {
         colorCopy->SetGroup(::ColorCopy::ColorGroup::Element);

@@ -40,7 +40,6 @@ private:
     Engine::Ref<Element> element;
     Engine::Ref<Engine::GameObject> particleEffect;
     Engine::Ref<::ColorCopy> colorCopy;
-    Engine::EventToken gameOverToken = 0;
 };
 
 } // namespace Kestro::Skyrondel::Elements

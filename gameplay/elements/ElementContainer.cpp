@@ -80,11 +80,6 @@ std::shared_ptr<MovementAnimation> LinearMoveTo(Engine::Vector3 end, float time)
 float Grey(Engine::Color color) { return 0.299f * color.r + 0.587f * color.g + 0.114f * color.b; }
 } // namespace
 
-struct ElementContainer::Subscriptions {
-    Engine::EventToken launched = 0, activated = 0, destroyed = 0, secondChance = 0, giveUp = 0, returnToMain = 0,
-                       levelStart = 0, levelDecided = 0, endlessStart = 0;
-};
-
 void ElementContainer::Awake() {
     SingletonBehaviour::Awake();
     canDrop = false;
@@ -93,33 +88,18 @@ void ElementContainer::Awake() {
                                                                            TurnManager::Require::MoveElements |
                                                                            TurnManager::Require::Destruction |
                                                                            TurnManager::Require::NoWin);
-    auto& s = *(subscriptions = std::make_shared<Subscriptions>());
-    s.launched = Player::OnPlayerLaunched.Add([this] { canDrop = true; });
-    s.activated = Element::OnActivate.Add(ENGINE_BIND(this, ElementContainer, Add));
-    s.destroyed = Element::OnElementDestroyed.Add(ENGINE_BIND(this, ElementContainer, Remove));
-    s.secondChance = GameOverScreen::OnSecondChance.Add(ENGINE_BIND(this, ElementContainer, OnSecondChance));
-    s.giveUp = GameOverScreen::OnGiveUp.Add(ENGINE_BIND(this, ElementContainer, RemoveAllElements));
-    s.returnToMain = BackToMainDialog::OnReturnToMain.Add(ENGINE_BIND(this, ElementContainer, RemoveAllElements));
-    s.levelStart = GameManager::OnLevelStart.Add(ENGINE_BIND(this, ElementContainer, OnLevelStart));
-    s.levelDecided = GameManager::OnLevelDecided.Add(ENGINE_BIND(this, ElementContainer, OnLevelDecided));
-    s.endlessStart = GameManager::OnEndlessStart.Add(ENGINE_BIND(this, ElementContainer, OnEndlessStart));
+    Listen(Player::OnPlayerLaunched, [this] { canDrop = true; });
+    Listen(Element::OnActivate, ENGINE_BIND(this, ElementContainer, Add));
+    Listen(Element::OnElementDestroyed, ENGINE_BIND(this, ElementContainer, Remove));
+    Listen(GameOverScreen::OnSecondChance, ENGINE_BIND(this, ElementContainer, OnSecondChance));
+    Listen(GameOverScreen::OnGiveUp, ENGINE_BIND(this, ElementContainer, RemoveAllElements));
+    Listen(BackToMainDialog::OnReturnToMain, ENGINE_BIND(this, ElementContainer, RemoveAllElements));
+    Listen(GameManager::OnLevelStart, ENGINE_BIND(this, ElementContainer, OnLevelStart));
+    Listen(GameManager::OnLevelDecided, ENGINE_BIND(this, ElementContainer, OnLevelDecided));
+    Listen(GameManager::OnEndlessStart, ENGINE_BIND(this, ElementContainer, OnEndlessStart));
 }
 
-void ElementContainer::OnDestroy() {
-    TurnManager::Unregister(ENGINE_BIND(this, ElementContainer, OnTurnEnd));
-    if (!subscriptions) return;
-    auto& s = *subscriptions;
-    Player::OnPlayerLaunched.Remove(s.launched);
-    Element::OnActivate.Remove(s.activated);
-    Element::OnElementDestroyed.Remove(s.destroyed);
-    GameOverScreen::OnSecondChance.Remove(s.secondChance);
-    GameOverScreen::OnGiveUp.Remove(s.giveUp);
-    BackToMainDialog::OnReturnToMain.Remove(s.returnToMain);
-    GameManager::OnLevelStart.Remove(s.levelStart);
-    GameManager::OnLevelDecided.Remove(s.levelDecided);
-    GameManager::OnEndlessStart.Remove(s.endlessStart);
-    subscriptions.reset();
-}
+void ElementContainer::OnDestroy() { TurnManager::Unregister(ENGINE_BIND(this, ElementContainer, OnTurnEnd)); }
 
 void ElementContainer::Update() {
     if (Element::CanMove()) levelTime += Engine::Time::DeltaTime();
@@ -261,7 +241,7 @@ Engine::Routine ElementContainer::RemoveElementRoutine(Engine::Ref<ElementContai
     if (auto* collider = element->Collider()) collider->SetEnabled(false);
     auto fall = std::make_shared<ForceAnimation>();
     fall->SetAnimationTime(FallAwayTime);
-    fall->SetStartForce({Engine::Random::Range(-FallAwaySideways, FallAwaySideways), FallAwayLift.y});
+    fall->SetStartForce({Engine::Random::Looks().Range(-FallAwaySideways, FallAwaySideways), FallAwayLift.y});
     fall->SetAcceleration(FallAwayGravity);
     const auto falling = BehaviourAnimationExtension::RunAnimation(*self, fall, static_cast<Engine::Component*>(&element->GetTransform()));
     if (auto* image = element->Image()) {

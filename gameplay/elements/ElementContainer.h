@@ -75,8 +75,6 @@ private:
     bool canDrop = false;
     float levelTime = 0;
     Engine::Vector3 lastPos;
-    struct Subscriptions;
-    std::shared_ptr<Subscriptions> subscriptions;
 };
 
 } // namespace Kestro::Skyrondel::Elements

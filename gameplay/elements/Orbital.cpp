@@ -27,16 +27,12 @@ Orbital::Orbital(Element& element, const SkyRondelEditor::Serialization::Element
     phaseAngleOffset = rotation.startPhaseOffset * 360;
     startPos = VectorUtility::LocalToWorld({data.LocalPos().x, data.LocalPos().y, 0});
     degPerSecond = DifficultyManager::GetSpeed(std::abs(rotation.DegPerSecond) / 360) * 360 * Sign(rotation.DegPerSecond);
-    moveToken = ElementContainer::OnAfterMove.Add(ENGINE_BIND(this, Orbital, OnFieldMoved));
+    fieldMoved = ElementContainer::OnAfterMove.Subscribe(ENGINE_BIND(this, Orbital, OnFieldMoved));
 }
 
 Orbital::~Orbital() { Release(); }
 
-void Orbital::Release() {
-    if (moveToken == 0) return;
-    ElementContainer::OnAfterMove.Remove(moveToken);
-    moveToken = 0;
-}
+void Orbital::Release() { fieldMoved.Reset(); }
 
 void Orbital::OnFieldMoved(Engine::Vector3 offset) {
     worldRotationCenter += offset;

@@ -32,7 +32,7 @@ private:
     float phaseAngleOffset;
     Engine::Vector3 startPos;
     Engine::Vector3 worldRotationCenter;
-    Engine::EventToken moveToken = 0;
+    Engine::Subscription fieldMoved;
 };
 
 } // namespace Kestro::Skyrondel::Elements

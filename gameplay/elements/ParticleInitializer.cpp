@@ -40,21 +40,16 @@ Engine::Gradient FadingGradient(Engine::Color color) {
 void ParticleInitializer::Awake() {
     Behaviour::Awake();
     element = GetComponentInParent<Element>();
-    secondChanceToken = GameOverScreen::OnSecondChance.Add([this] { ReInit(); });
-    paletteToken = ColorGroup::AddOnPalletChanged([this] { ReInit(); });
+    secondChance = GameOverScreen::OnSecondChance.Subscribe([this] { ReInit(); });
+    Listen(ColorGroup::SubscribeOnPalletChanged([this] { ReInit(); }));
 }
 
 void ParticleInitializer::OnDestroy() {
     Unsubscribe();
-    ColorGroup::RemoveOnPalletChanged(paletteToken);
-    paletteToken = 0;
     Behaviour::OnDestroy();
 }
 
-void ParticleInitializer::Unsubscribe() {
-    GameOverScreen::OnSecondChance.Remove(secondChanceToken);
-    secondChanceToken = 0;
-}
+void ParticleInitializer::Unsubscribe() { secondChance.Reset(); }
 
 float ParticleInitializer::ScaleMultiplier() const { return std::sqrt(scale.x); }
 

@@ -44,8 +44,7 @@ private:
     int index = 0;
     bool initialized = false;
     Engine::Ref<Element> element;
-    Engine::EventToken secondChanceToken = 0;
-    Engine::EventToken paletteToken = 0;
+    Engine::Subscription secondChance;
 };
 
 } // namespace Kestro::Skyrondel::Elements

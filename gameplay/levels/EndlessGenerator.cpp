@@ -45,25 +45,16 @@ bool FrozenWithElementsLeft() {
 }
 } // namespace
 
-struct EndlessGenerator::Subscriptions {
-    Engine::EventToken levelStart = 0, endlessStart = 0;
-};
-
 void EndlessGenerator::Awake() {
     SingletonBehaviour::Awake();
     factory = GetComponent<ElementFactory>();
-    auto& s = *(subscriptions = std::make_shared<Subscriptions>());
-    s.levelStart = GameManager::OnLevelStart.Add(ENGINE_BIND(this, EndlessGenerator, OnLevelStart));
-    s.endlessStart = GameManager::OnEndlessStart.Add(ENGINE_BIND(this, EndlessGenerator, StartEndless));
+    Listen(GameManager::OnLevelStart, ENGINE_BIND(this, EndlessGenerator, OnLevelStart));
+    Listen(GameManager::OnEndlessStart, ENGINE_BIND(this, EndlessGenerator, StartEndless));
     TurnManager::Register(ENGINE_BIND(this, EndlessGenerator, OnTurnEnd), TurnManager::Require::Landed);
 }
 
 void EndlessGenerator::OnDestroy() {
     TurnManager::Unregister(ENGINE_BIND(this, EndlessGenerator, OnTurnEnd));
-    if (!subscriptions) return;
-    GameManager::OnLevelStart.Remove(subscriptions->levelStart);
-    GameManager::OnEndlessStart.Remove(subscriptions->endlessStart);
-    subscriptions.reset();
 }
 
 void EndlessGenerator::OnLevelStart() { SetEnabled(false); }

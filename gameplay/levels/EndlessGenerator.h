@@ -77,8 +77,6 @@ private:
     static void GiveTheBallBack();
 
     ElementFactory* factory = nullptr;
-    struct Subscriptions;
-    std::shared_ptr<Subscriptions> subscriptions;
 };
 
 } // namespace Kestro::Skyrondel::Elements

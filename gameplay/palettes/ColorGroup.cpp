@@ -98,6 +98,11 @@ Engine::EventToken ColorGroup::AddOnPalletChanged(std::function<void()> handler)
 
 bool ColorGroup::RemoveOnPalletChanged(Engine::EventToken token) { return State().onPalletChanged.Remove(token); }
 
+Engine::Subscription ColorGroup::SubscribeOnPalletChanged(std::function<void()> handler) {
+    handler();
+    return State().onPalletChanged.Subscribe(std::move(handler));
+}
+
 Engine::Routine ColorGroup::Interpolate(std::shared_ptr<ColorGroup> from, std::shared_ptr<ColorGroup> to, float time) {
     // The red never shows: the first step always runs and overwrites it.
     const Engine::Color red(1, 0, 0, 1);

@@ -60,6 +60,8 @@ public:
     static Engine::EventToken AddOnPalletChanged(std::function<void()> handler);
     // False when the handler is not subscribed.
     static bool RemoveOnPalletChanged(Engine::EventToken token);
+    // The same, owned by the returned subscription.
+    [[nodiscard]] static Engine::Subscription SubscribeOnPalletChanged(std::function<void()> handler);
 
     // Raised just before a cross-fade starts, with the target and the palette Current then.
     static BeginChangeEvent OnBeginPalletChangeing;

@@ -76,8 +76,8 @@ void PowerupHolderBase::Awake() {
         if (self) self->OnEnd();
     });
     GameManager::OnWin = GameManager::OnWin + winListener;
-    giveUp = GameOverScreen::OnGiveUp.Add([this] { OnEnd(); });
-    returnToMain = BackToMainDialog::OnReturnToMain.Add([this] { OnEnd(); });
+    Listen(GameOverScreen::OnGiveUp, [this] { OnEnd(); });
+    Listen(BackToMainDialog::OnReturnToMain, [this] { OnEnd(); });
     if (!std::exchange(SecondChanceSubscribed(), true))
         GameOverScreen::OnSecondChance.Add([] { RecreateMissing(); });
 }
@@ -85,8 +85,6 @@ void PowerupHolderBase::Awake() {
 void PowerupHolderBase::OnDestroy() {
     BaseElement::OnDestroy();
     GameManager::OnWin = GameManager::OnWin - winListener;
-    GameOverScreen::OnGiveUp.Remove(giveUp);
-    BackToMainDialog::OnReturnToMain.Remove(returnToMain);
 }
 
 void PowerupHolderBase::OnGain() {

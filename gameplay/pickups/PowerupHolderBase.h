@@ -64,7 +64,6 @@ private:
     Engine::Ref<Engine::Collider2D> collider;
     Engine::Ref<Engine::Image> image;
     Extensions::Delegate winListener;
-    Engine::EventToken giveUp = 0, returnToMain = 0;
 };
 
 } // namespace Kestro::Skyrondel::Powerups

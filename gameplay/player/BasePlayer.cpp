@@ -99,14 +99,8 @@ struct BasePlayer::Parts {
     Engine::Ref<TrailEffects::PlayerEffectManager> effectManager;
 };
 
-struct BasePlayer::Subscriptions {
-    Engine::EventToken elementDestroyed = 0;
-    Engine::EventToken levelDecided = 0;
-    Engine::EventToken skinChanged = 0;
-};
-
 BasePlayer::BasePlayer() : parts(std::make_unique<Parts>()) {}
-BasePlayer::~BasePlayer() { Unsubscribe(); }
+BasePlayer::~BasePlayer() = default;
 
 const std::vector<Engine::Ref<BasePlayer>>& BasePlayer::PlayerInstances() { return Instances(); }
 
@@ -136,11 +130,9 @@ void BasePlayer::Awake() {
     Instances().emplace_back(this);
     GetNewEffects(UI::Skins::Skin::Active());
 
-    subscriptions = std::make_unique<Subscriptions>();
-    subscriptions->elementDestroyed =
-        Elements::Element::OnElementDestroyedByPlayer.Add(ENGINE_BIND(this, BasePlayer, OnElementDestroyed));
-    subscriptions->levelDecided = GameManager::OnLevelDecided.Add(ENGINE_BIND(this, BasePlayer, OnLevelDecided));
-    subscriptions->skinChanged = UI::Skins::Skin::OnActiveChanged.Add(ENGINE_BIND(this, BasePlayer, GetNewEffects));
+    Listen(Elements::Element::OnElementDestroyedByPlayer, ENGINE_BIND(this, BasePlayer, OnElementDestroyed));
+    Listen(GameManager::OnLevelDecided, ENGINE_BIND(this, BasePlayer, OnLevelDecided));
+    Listen(UI::Skins::Skin::OnActiveChanged, ENGINE_BIND(this, BasePlayer, GetNewEffects));
     OnPlayerCreated.Raise(*this);
 }
 
@@ -154,16 +146,7 @@ void BasePlayer::IgnoreOtherBalls() {
 
 void BasePlayer::OnDestroy() {
     std::erase_if(Instances(), [this](const Engine::Ref<BasePlayer>& ball) { return ball.Get() == this || !ball; });
-    Unsubscribe();
     BaseElement::OnDestroy();
-}
-
-void BasePlayer::Unsubscribe() {
-    if (!subscriptions) return;
-    Elements::Element::OnElementDestroyedByPlayer.Remove(subscriptions->elementDestroyed);
-    GameManager::OnLevelDecided.Remove(subscriptions->levelDecided);
-    UI::Skins::Skin::OnActiveChanged.Remove(subscriptions->skinChanged);
-    subscriptions.reset();
 }
 
 void BasePlayer::SetLevel(std::int32_t value) {

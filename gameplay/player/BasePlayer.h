@@ -124,7 +124,6 @@ private:
     static Engine::Routine CrushRoutine(Engine::Ref<BasePlayer> self);
     static Engine::Routine AppearRoutine(Engine::Ref<BasePlayer> self, Engine::Vector3 offset, bool colliderFirst);
     static Engine::Routine DisappearRoutine(Engine::Ref<BasePlayer> self, float delay);
-    void Unsubscribe();
 
     std::int32_t level = 0;
     bool isGrounded = false;
@@ -132,8 +131,6 @@ private:
     std::unique_ptr<Powerups::PowerupManager> powerups;
     struct Parts;
     std::unique_ptr<Parts> parts;
-    struct Subscriptions;
-    std::unique_ptr<Subscriptions> subscriptions;
 };
 
 } // namespace Kestro::Skyrondel::PlayerManagement

@@ -19,11 +19,9 @@ using UI::Skins::Skin;
 
 void LineConnector::Awake() {
     image = GetComponentInChildren<Engine::Image>(true);
-    skinToken = Skin::OnActiveChanged.Add([this](const std::shared_ptr<Skin>&) { ShowActiveSkin(); });
+    // Skins change for the whole run; a marker destroyed with its scene must hear none of it.
+    Listen(Skin::OnActiveChanged, [this](const std::shared_ptr<Skin>&) { ShowActiveSkin(); });
 }
-
-// Skins change for the whole run; a marker destroyed with its scene must hear none of it.
-void LineConnector::OnDestroy() { Skin::OnActiveChanged.Remove(skinToken); }
 
 void LineConnector::ShowActiveSkin() {
     const auto& active = Skin::Active();

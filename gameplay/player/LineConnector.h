@@ -20,11 +20,9 @@ public:
     void ShowActiveSkin();
 
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     Engine::Ref<Engine::Image> image;
-    Engine::EventToken skinToken = 0;
 };
 
 } // namespace Kestro::Skyrondel::PlayerManagement

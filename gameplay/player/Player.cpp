@@ -105,29 +105,16 @@ void Player::Awake() {
     BasePlayer::Awake();
     SetIsGrounded(true);
     SetLevel(ConfigMapping::Instance()->StartNumber());
-    subscriptions.emplace();
-    auto& s = *subscriptions;
-    s.skin = Skin::OnActiveChanged.Add([this](const std::shared_ptr<Skin>& skin) { OnSkinChanged(skin); });
-    s.secondChance = GameOverScreen::OnSecondChance.Add([this] { OnSecondChance(); });
-    s.giveUp = GameOverScreen::OnGiveUp.Add([this] { StartComeBack(); });
-    s.gameOver = GameManager::OnGameOver.Add([this] { OnGameOver(); });
-    s.levelDecided = GameManager::OnLevelDecided.Add([this](const GameManager::LevelData&) { CheckStartNoMove(); });
-    s.winClose = WinScreen::OnClose.Add([this] { StartWinReturn(); });
-    s.returnToMain = BackToMainDialog::OnReturnToMain.Add([this] { ReturnToMain(); });
+    Listen(Skin::OnActiveChanged, [this](const std::shared_ptr<Skin>& skin) { OnSkinChanged(skin); });
+    Listen(GameOverScreen::OnSecondChance, [this] { OnSecondChance(); });
+    Listen(GameOverScreen::OnGiveUp, [this] { StartComeBack(); });
+    Listen(GameManager::OnGameOver, [this] { OnGameOver(); });
+    Listen(GameManager::OnLevelDecided, [this](const GameManager::LevelData&) { CheckStartNoMove(); });
+    Listen(WinScreen::OnClose, [this] { StartWinReturn(); });
+    Listen(BackToMainDialog::OnReturnToMain, [this] { ReturnToMain(); });
 }
 
 void Player::OnDestroy() {
-    if (subscriptions) {
-        const auto& s = *subscriptions;
-        Skin::OnActiveChanged.Remove(s.skin);
-        GameOverScreen::OnSecondChance.Remove(s.secondChance);
-        GameOverScreen::OnGiveUp.Remove(s.giveUp);
-        GameManager::OnGameOver.Remove(s.gameOver);
-        GameManager::OnLevelDecided.Remove(s.levelDecided);
-        WinScreen::OnClose.Remove(s.winClose);
-        BackToMainDialog::OnReturnToMain.Remove(s.returnToMain);
-        subscriptions.reset();
-    }
     TurnManager::Unregister(Extensions::Delegate(ENGINE_BIND(this, Player, TryRecreatePowerups)));
     BasePlayer::OnDestroy();
 }

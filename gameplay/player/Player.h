@@ -10,7 +10,6 @@
 #include "gameplay/player/Path.h"
 
 #include <memory>
-#include <optional>
 
 namespace Kestro::Skyrondel::PlayerManagement {
 
@@ -64,11 +63,6 @@ private:
     static Engine::Routine ComeBack(Engine::Ref<Player> self);
     static Engine::Routine WinReturnAnimation(Engine::Ref<Player> self);
 
-    struct Subscriptions {
-        Engine::EventToken skin = 0, secondChance = 0, giveUp = 0, gameOver = 0, levelDecided = 0, winClose = 0,
-                           returnToMain = 0;
-    };
-    std::optional<Subscriptions> subscriptions;
 };
 
 } // namespace Kestro::Skyrondel::PlayerManagement

@@ -77,10 +77,9 @@ void PlayerPathPrediction::Awake() {
     auto& variables = ConfigVariableContainer::Instance();
     const bool hasScale = std::any_of(variables.begin(), variables.end(), [](const auto& variable) { return variable->Name() == SkinScaleVariable; });
     if (hasScale) {
-        scaleToken = variables.GetVariable(SkinScaleVariable)->OnValueChanged.Add([this](const Engine::Box&, const Engine::Box& value) {
+        Listen(variables.GetVariable(SkinScaleVariable)->OnValueChanged, [this](const Engine::Box&, const Engine::Box& value) {
             ShowMarkerScale(value.As<float>());
         });
-        listensToScale = true;
     }
     Hide();
 }
@@ -88,14 +87,6 @@ void PlayerPathPrediction::Awake() {
 void PlayerPathPrediction::Start() {
     for (const auto& connector : connectors)
         if (connector) connector->ShowActiveSkin();
-}
-
-void PlayerPathPrediction::OnDestroy() {
-    if (!listensToScale) return;
-    auto& variables = ConfigVariableContainer::Instance();
-    for (const auto& variable : variables)
-        if (variable->Name() == SkinScaleVariable) variable->OnValueChanged.Remove(scaleToken);
-    listensToScale = false;
 }
 
 void PlayerPathPrediction::SetDraw(bool value) {

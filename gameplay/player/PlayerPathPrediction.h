@@ -45,7 +45,6 @@ public:
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
 private:
     void DrawPath(const Player& player);
@@ -56,8 +55,6 @@ private:
     std::vector<Bounce> bounces;
     std::vector<Engine::Ref<LineConnector>> connectors;
     std::array<Engine::Ref<Engine::LineRenderer>, 2> lineRenderers;
-    Engine::EventToken scaleToken = 0;
-    bool listensToScale = false;
 };
 
 } // namespace Kestro::Skyrondel::PlayerManagement

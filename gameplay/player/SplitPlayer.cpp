@@ -59,14 +59,12 @@ void SplitPlayer::Awake() {
         if (self) self->StartRoutine(FlyOutAndLeave(self));
     });
     GameManager::OnWin = GameManager::OnWin + winListener;
-    giveUp = GameOverScreen::OnGiveUp.Add([this] { Leave(); });
-    returnToMain = BackToMainDialog::OnReturnToMain.Add([this] { Leave(); });
+    Listen(GameOverScreen::OnGiveUp, [this] { Leave(); });
+    Listen(BackToMainDialog::OnReturnToMain, [this] { Leave(); });
 }
 
 void SplitPlayer::OnDestroy() {
     GameManager::OnWin = GameManager::OnWin - winListener;
-    GameOverScreen::OnGiveUp.Remove(giveUp);
-    BackToMainDialog::OnReturnToMain.Remove(returnToMain);
     BasePlayer::OnDestroy();
 }
 

@@ -55,7 +55,6 @@ private:
     std::int32_t levelsGained = 0;
     bool isExpired = false;
     bool isMerging = false;
-    Engine::EventToken giveUp = 0, returnToMain = 0;
     Extensions::Delegate winListener;
 };
 

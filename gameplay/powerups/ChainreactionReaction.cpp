@@ -39,7 +39,7 @@ void MakeSpark(BasePlayer& ball) {
     if (!rect || !lightning) return;
     const Engine::Vector3 centre = VectorUtility::GetRectPosition(*rect, Utility::Math::Point::Center, Engine::Space::World);
     const float radius = VectorUtility::ScaleLocalToWorld(rect->GetRect().width / 2, X_AXIS);
-    const Engine::Vector2 a = Engine::Random::InsideUnitCircle() * radius, b = Engine::Random::InsideUnitCircle() * radius;
+    const Engine::Vector2 a = Engine::Random::Looks().InsideUnitCircle() * radius, b = Engine::Random::Looks().InsideUnitCircle() * radius;
     auto* spark = Engine::Instantiate(*lightning)->GetComponent<Utility::LightningEffect>();
     if (!spark) return;
     spark->Draw(centre + Engine::Vector3(a), centre + Engine::Vector3(b), SPARK_WAVE_SEVERITY, SPARK_WAVE_COUNT, SPARK_LIFETIME,
@@ -74,7 +74,7 @@ Engine::Routine Chainreaction::Sparks(std::weak_ptr<Chainreaction> self, Engine:
             const auto held = self.lock();
             if (!held || held->Duration() <= 0 || !ball) co_return;
         }
-        if (Engine::Random::Value() <= SPARK_CHANCE) MakeSpark(*ball);
+        if (Engine::Random::Looks().Value() <= SPARK_CHANCE) MakeSpark(*ball);
         co_yield Engine::WaitForEndOfFrame{};
     }
 }

@@ -41,8 +41,7 @@ void NoMove::OnGain(PlayerManagement::BasePlayer& player) {
 
 void NoMove::ForceGain(PlayerManagement::BasePlayer& player) {
     timestopWins.Start();
-    Elements::Element::OnElementDestroyed.Remove(elementHandler);
-    elementHandler = Elements::Element::OnElementDestroyed.Add([weak = weak_from_this()](Elements::Element&) {
+    elementHandler = Elements::Element::OnElementDestroyed.Subscribe([weak = weak_from_this()](Elements::Element&) {
         if (auto self = std::static_pointer_cast<NoMove>(weak.lock())) self->OnElementDestroyed();
     });
     Powerup::OnGain(player);
@@ -68,8 +67,7 @@ void NoMove::Remove() {
 // free another holder's lock.
 void NoMove::Release() {
     timestopWins.Stop();
-    Elements::Element::OnElementDestroyed.Remove(elementHandler);
-    elementHandler = 0;
+    elementHandler.Reset();
     if (!holdsLock) return;
     holdsLock = false;
     Elements::Element::SetCanMove(true);

@@ -37,7 +37,7 @@ private:
     void Release();
 
     WinCounter timestopWins;
-    Engine::EventToken elementHandler = 0;
+    Engine::Subscription elementHandler;
     bool holdsLock = false;
 };
 

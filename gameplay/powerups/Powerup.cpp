@@ -34,9 +34,8 @@ void Powerup::OnGain(BasePlayer& player) {
     if (auto* sfx = SfxManager::Instance()) sfx->Play(pickupSfx.Get());
     isUsed = true;
     remaining = duration;
-    BasePlayer::OnAllPlayersLanded.Remove(countdown);
     // Weak: the last list holding the powerup may drop it while the landing is raised.
-    countdown = BasePlayer::OnAllPlayersLanded.Add([weak = weak_from_this()] {
+    countdown = BasePlayer::OnAllPlayersLanded.Subscribe([weak = weak_from_this()] {
         if (auto self = weak.lock()) self->CountDown();
     });
 }
@@ -50,17 +49,13 @@ void Powerup::SplitTo(SplitPlayer& clone) { ListenForMerge(clone); }
 
 void Powerup::ListenForMerge(SplitPlayer& clone) {
     if (merges.contains(&clone)) return;
-    const Engine::EventToken token = clone.OnMerge.Add([weak = weak_from_this()](SplitPlayer& merged) {
+    merges[&clone] = clone.OnMerge.Subscribe([weak = weak_from_this()](SplitPlayer& merged) {
         if (auto self = weak.lock()) self->OnCloneMerged(merged);
     });
-    merges[&clone] = {Engine::Ref<SplitPlayer>(&clone), token};
 }
 
 void Powerup::OnCloneMerged(SplitPlayer& clone) {
-    if (auto found = merges.find(&clone); found != merges.end()) {
-        clone.OnMerge.Remove(found->second.second);
-        merges.erase(found);
-    }
+    merges.erase(&clone);
     // Only what the clone picked up itself comes back: a copy of the main ball's that the main
     // ball ended meanwhile (a newer one of its kind replaced it) must stay ended.
     Player* main = Player::Instance();
@@ -73,17 +68,13 @@ void Powerup::OnCloneMerged(SplitPlayer& clone) {
 
 void Powerup::Remove() {
     if (Player* main = Player::Instance()) main->PowerupManager().LosePowerup(*this);
-    BasePlayer::OnAllPlayersLanded.Remove(countdown);
-    countdown = 0;
+    countdown.Reset();
 }
 
 bool Powerup::IsKindOf(const Powerup& carried) const { return typeid(carried) == typeid(*this); }
 
 void Powerup::StopListening() {
-    BasePlayer::OnAllPlayersLanded.Remove(countdown);
-    countdown = 0;
-    for (auto& [key, entry] : merges)
-        if (auto* clone = entry.first.Get()) clone->OnMerge.Remove(entry.second);
+    countdown.Reset();
     merges.clear();
 }
 

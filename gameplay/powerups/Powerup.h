@@ -68,9 +68,9 @@ private:
     std::int32_t remaining = 0;
     bool isUsed = false;
     Engine::Ref<PlayerManagement::BasePlayer> usingPlayer;
-    Engine::EventToken countdown = 0;
+    Engine::Subscription countdown;
     // The clones it rides on, each with its merge subscription.
-    std::map<const PlayerManagement::SplitPlayer*, std::pair<Engine::Ref<PlayerManagement::SplitPlayer>, Engine::EventToken>> merges;
+    std::map<const PlayerManagement::SplitPlayer*, Engine::Subscription> merges;
 };
 
 } // namespace Kestro::Skyrondel::Powerups

@@ -7,7 +7,6 @@
 #include "gameplay/player/SplitPlayer.h"
 
 #include <cmath>
-#include <utility>
 #include <numbers>
 
 namespace Kestro::Skyrondel::Powerups {
@@ -42,8 +41,7 @@ void Splitter::OnGain(PlayerManagement::BasePlayer& player) {
     clone->Init(true);
     // A splitter of several turns would leave its clone resting beside the main ball, which
     // keeps the aim shut: no shot, so no turn end could ever end the splitter.
-    PlayerManagement::BasePlayer::OnAllPlayersLanded.Remove(landing);
-    landing = PlayerManagement::BasePlayer::OnAllPlayersLanded.Add([weak = weak_from_this()] {
+    landing = PlayerManagement::BasePlayer::OnAllPlayersLanded.Subscribe([weak = weak_from_this()] {
         if (auto self = std::static_pointer_cast<Splitter>(weak.lock())) self->LetCloneGo();
     });
 }
@@ -54,10 +52,8 @@ void Splitter::Remove() {
 }
 
 void Splitter::LetCloneGo() {
-    PlayerManagement::BasePlayer::OnAllPlayersLanded.Remove(std::exchange(landing, 0));
+    landing.Reset();
     if (auto* clone = splitPlayerInstance.Get()) clone->SetIsExpired(true);
 }
-
-Splitter::~Splitter() { PlayerManagement::BasePlayer::OnAllPlayersLanded.Remove(landing); }
 
 } // namespace Kestro::Skyrondel::Powerups

@@ -13,8 +13,6 @@ class Splitter : public PowerupKind<Splitter> {
 public:
     static constexpr float SplitAngle = 45; // degrees
 
-    ~Splitter() override;
-
     void OnGain(PlayerManagement::BasePlayer& player) override;
     void Remove() override;
 
@@ -26,7 +24,7 @@ private:
     void LetCloneGo();
 
     Engine::Ref<PlayerManagement::SplitPlayer> splitPlayerInstance;
-    Engine::EventToken landing = 0;
+    Engine::Subscription landing;
 };
 
 } // namespace Kestro::Skyrondel::Powerups

@@ -35,12 +35,10 @@ void SkinSkeletonAnimationHelper::Awake() {
         graphic->Initialize(false);
     }
     GetGameObject()->SetActive(activeOnCreation);
-    skinToken = Skin::OnActiveChanged.Add(ENGINE_BIND(this, SkinSkeletonAnimationHelper, CopySkin));
+    Listen(Skin::OnActiveChanged, ENGINE_BIND(this, SkinSkeletonAnimationHelper, CopySkin));
 }
 
 void SkinSkeletonAnimationHelper::Start() { CopySkin(Skin::Active()); }
-
-void SkinSkeletonAnimationHelper::OnDestroy() { Skin::OnActiveChanged.Remove(skinToken); }
 
 Platform::ISkeletonGraphic* SkinSkeletonAnimationHelper::Skeleton() const {
     return dynamic_cast<Platform::ISkeletonGraphic*>(skeletonAnimation.Get());
@@ -58,7 +56,7 @@ void SkinSkeletonAnimationHelper::CopySkin(std::shared_ptr<Skin> skin) {
 void SkinSkeletonAnimationHelper::StartAnimation() {
     GetGameObject()->SetActive(true);
     if (animationRoutine) throw Engine::InvalidOperationException(AlreadyStartedMessage);
-    animationRoutine = StartRoutine(PlayAnimationsLooped(this, animationDelay.GetRandom()));
+    animationRoutine = StartRoutine(PlayAnimationsLooped(this, animationDelay.GetRandom(Engine::Random::Looks())));
 }
 
 void SkinSkeletonAnimationHelper::StopAnimation() {
@@ -84,7 +82,7 @@ Engine::Routine SkinSkeletonAnimationHelper::PlayAnimationsLooped(Engine::Ref<Sk
     const auto* unlock = SkinUnlockNotification::Instance();
     const auto* buy = SkinBuyNotification::Instance();
     const bool bannerShows = (unlock && unlock->WillDisplayNotification()) || (buy && buy->WillDisplayNotification());
-    if (auto* skeleton = self->Skeleton()) skeleton->SetScaleY(bannerShows || Engine::Random::Range(0, 2) == 0 ? 1.0f : -1.0f);
+    if (auto* skeleton = self->Skeleton()) skeleton->SetScaleY(bannerShows || Engine::Random::Looks().Range(0, 2) == 0 ? 1.0f : -1.0f);
     self->Play("start", false);
     co_yield Engine::WaitForSeconds{EntranceSeconds};
     if (self) self->Play("stay", true);

@@ -33,7 +33,6 @@ public:
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
     // An empty skin, or one whose name the table has no text for, leaves the character as it is.
     void CopySkin(std::shared_ptr<UI::Skins::Skin> skin);
@@ -50,7 +49,6 @@ private:
 
     Engine::Ref<Engine::Component> skeletonAnimation;
     std::optional<Engine::RoutineHandle> animationRoutine;
-    Engine::EventToken skinToken = 0;
 };
 
 } // namespace Kestro::Skyrondel

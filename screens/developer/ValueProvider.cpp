@@ -27,13 +27,8 @@ void ValueProvider::FindParts() {
     label = GetComponentInChildren<Engine::Text>(true);
     slider = GetComponentInChildren<Engine::Slider>(true);
     inputField = GetComponentInChildren<Engine::InputField>(true);
-    if (auto* s = slider.Get()) sliderToken = s->OnValueChanged().Add(ENGINE_BIND(this, ValueProvider, SliderValueChanged));
-    if (auto* field = inputField.Get()) inputToken = field->OnValueChanged().Add(ENGINE_BIND(this, ValueProvider, InputValueChanged));
-}
-
-void ValueProvider::OnDestroy() {
-    if (auto* s = slider.Get()) s->OnValueChanged().Remove(sliderToken);
-    if (auto* field = inputField.Get()) field->OnValueChanged().Remove(inputToken);
+    if (auto* s = slider.Get()) Listen(s->OnValueChanged(), ENGINE_BIND(this, ValueProvider, SliderValueChanged));
+    if (auto* field = inputField.Get()) Listen(field->OnValueChanged(), ENGINE_BIND(this, ValueProvider, InputValueChanged));
 }
 
 void ValueProvider::SliderValueChanged(float value) {

@@ -20,7 +20,6 @@ namespace Kestro::Skyrondel::UI::ColorPallets {
 class ValueProvider : public Engine::Behaviour {
 public:
     void Awake() override { FindParts(); }
-    void OnDestroy() override;
     // The creation step, run once: finds label, slider and field and listens to the two.
     // A row copied under an object that is still being shown runs it before its Awake.
     void FindParts();
@@ -48,7 +47,6 @@ private:
     Engine::Ref<Engine::Text> label;
     Engine::Ref<Engine::Slider> slider;
     Engine::Ref<Engine::InputField> inputField;
-    Engine::EventToken sliderToken{}, inputToken{};
     bool partsFound = false;
 };
 

@@ -19,11 +19,6 @@ ENGINE_REFLECT(LetterAnimator, "Kestro.Skyrondel.UI.Messages.LetterAnimator", En
 
 namespace Kestro::Skyrondel::UI::Messages {
 
-void LetterAnimator::OnDestroy() {
-    if (subscribed) ColorGroup::RemoveOnPalletChanged(paletteToken);
-    subscribed = false;
-}
-
 void LetterAnimator::Init(MessageAnimator& owner, int /*index*/, const std::string& text) {
     message = &owner;
     texts.clear();
@@ -42,10 +37,11 @@ void LetterAnimator::Init(MessageAnimator& owner, int /*index*/, const std::stri
     ColorText();
     if (!subscribed) {
         // The handler holds a reference that reads null once the letter is gone: a letter
-        // that was never shown is destroyed without OnDestroy.
-        paletteToken = ColorGroup::AddOnPalletChanged([self = Engine::Ref<LetterAnimator>(this)] {
+        // that was never shown is destroyed without OnDestroy, so its listener goes only when
+        // the letter itself is freed.
+        Listen(ColorGroup::SubscribeOnPalletChanged([self = Engine::Ref<LetterAnimator>(this)] {
             if (self) self->ColorText();
-        });
+        }));
         subscribed = true;
     }
 }

@@ -19,8 +19,6 @@ class MessageAnimator;
 
 class LetterAnimator : public Engine::Behaviour {
 public:
-    void OnDestroy() override;
-
     // Sets a new letter up for the message; `index` is not used.
     void Init(MessageAnimator& message, int index, const std::string& text);
     void ColorText();
@@ -40,7 +38,6 @@ public:
 private:
     Engine::Ref<MessageAnimator> message;
     std::vector<Engine::Ref<Engine::Text>> texts;
-    Engine::EventToken paletteToken{};
     bool subscribed = false;
 };
 

@@ -76,23 +76,17 @@ void MessageManager::Awake() {
     }
     TurnManager::Register(ENGINE_BIND(this, MessageManager, ShowMessage), TurnManager::Require::Landed);
     GameManager::OnWin = GameManager::OnWin + Extensions::Delegate(ENGINE_BIND(this, MessageManager, ShowMessage));
-    launchedToken = PlayerManagement::Player::OnPlayerLaunched.Add(ENGINE_BIND(this, MessageManager, ResetStats));
-    levelDecidedToken = GameManager::OnLevelDecided.Add(ENGINE_BIND(this, MessageManager, GameManagerOnLevelDecided));
-    powerupToken = Powerups::PowerupManager::OnPowerupReceived.Add(ENGINE_BIND(this, MessageManager, OnPowerupReceived));
-    destroyedToken = Elements::Element::OnElementDestroyedByPlayer.Add(ENGINE_BIND(this, MessageManager, OnElementDestroyed));
-    diamondToken =
-        Elements::ElementBonusstarManager::OnDiamondElementDestroyed.Add(ENGINE_BIND(this, MessageManager, OnDiamondElementDestroyed));
+    Listen(PlayerManagement::Player::OnPlayerLaunched, ENGINE_BIND(this, MessageManager, ResetStats));
+    Listen(GameManager::OnLevelDecided, ENGINE_BIND(this, MessageManager, GameManagerOnLevelDecided));
+    Listen(Powerups::PowerupManager::OnPowerupReceived, ENGINE_BIND(this, MessageManager, OnPowerupReceived));
+    Listen(Elements::Element::OnElementDestroyedByPlayer, ENGINE_BIND(this, MessageManager, OnElementDestroyed));
+    Listen(Elements::ElementBonusstarManager::OnDiamondElementDestroyed, ENGINE_BIND(this, MessageManager, OnDiamondElementDestroyed));
     maxSpeedMark = MaxSpeedCount();
 }
 
 void MessageManager::OnDestroy() {
     TurnManager::Unregister(ENGINE_BIND(this, MessageManager, ShowMessage));
     GameManager::OnWin = GameManager::OnWin - Extensions::Delegate(ENGINE_BIND(this, MessageManager, ShowMessage));
-    PlayerManagement::Player::OnPlayerLaunched.Remove(launchedToken);
-    GameManager::OnLevelDecided.Remove(levelDecidedToken);
-    Powerups::PowerupManager::OnPowerupReceived.Remove(powerupToken);
-    Elements::Element::OnElementDestroyedByPlayer.Remove(destroyedToken);
-    Elements::ElementBonusstarManager::OnDiamondElementDestroyed.Remove(diamondToken);
 }
 
 void MessageManager::FixedUpdate() {

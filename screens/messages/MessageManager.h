@@ -72,7 +72,6 @@ private:
     std::int32_t levelElementCount = 0;
     std::int32_t maxSpeedMark = 0; // the max-speed counter at the last reset
     std::vector<Engine::Ref<MessageAnimator>> messages;
-    Engine::EventToken launchedToken{}, levelDecidedToken{}, powerupToken{}, destroyedToken{}, diamondToken{};
 };
 
 } // namespace Kestro::Skyrondel::UI::Messages

@@ -41,10 +41,8 @@ void RatingPopup::Awake() {
     starRating = GetComponentInChildren<StarRating>(true);
     GetGameObject()->SetActive(false);
     ScheduleShow();
-    winCloseToken = Popups::WinScreen::OnClose.Add(ENGINE_BIND(this, RatingPopup, WinScreenOnClose));
+    Listen(Popups::WinScreen::OnClose, ENGINE_BIND(this, RatingPopup, WinScreenOnClose));
 }
-
-void RatingPopup::OnDestroy() { Popups::WinScreen::OnClose.Remove(winCloseToken); }
 
 void RatingPopup::ScheduleShow() {
     Engine::Ref<RatingPopup> self(this);

@@ -30,7 +30,6 @@ public:
     static void SetRated();
 
     void Awake() override;
-    void OnDestroy() override;
 
     // Arms the wait on the game-time timer "rating".
     void ScheduleShow();
@@ -54,7 +53,6 @@ private:
     Engine::Ref<StarRating> starRating;
     bool timerExpired = false;
     bool opening = false;
-    Engine::EventToken winCloseToken = 0;
 };
 
 } // namespace Kestro::Skyrondel::UI::Rating

@@ -19,11 +19,7 @@ namespace Kestro::Skyrondel::UI::Rating {
 void RatingToggled::Awake() {
     auto* popup = GetComponentInParent<RatingPopup>();
     starRating = popup ? popup->GetComponentInChildren<StarRating>(true) : nullptr;
-    if (starRating) valueToken = starRating->ValueChanged.Add(ENGINE_BIND(this, RatingToggled, UpdateSkin));
-}
-
-void RatingToggled::OnDestroy() {
-    if (starRating) starRating->ValueChanged.Remove(valueToken);
+    if (starRating) Listen(starRating->ValueChanged, ENGINE_BIND(this, RatingToggled, UpdateSkin));
 }
 
 void RatingToggled::UpdateSkin(std::int32_t rating) {

@@ -17,12 +17,10 @@ public:
     Engine::Ref<Engine::GameObject> badDisplay;
 
     void Awake() override;
-    void OnDestroy() override;
     void UpdateSkin(std::int32_t rating);
 
 private:
     Engine::Ref<StarRating> starRating;
-    Engine::EventToken valueToken = 0;
 };
 
 } // namespace Kestro::Skyrondel::UI::Rating

@@ -21,18 +21,13 @@ void StarRating::Awake() {
         const std::int32_t value = ++number;
         ratingStars.emplace_back(star);
         Engine::Ref<StarRating> self(this);
-        clickTokens.push_back(star->Clicked.Add([self, value] {
+        Listen(star->Clicked, [self, value] {
             if (self) self->SetRating(value);
-        }));
+        });
     }
 }
 
 void StarRating::Start() { SetRating(5); }
-
-void StarRating::OnDestroy() {
-    for (std::size_t i = 0; i < ratingStars.size(); ++i)
-        if (ratingStars[i]) ratingStars[i]->Clicked.Remove(clickTokens[i]);
-}
 
 void StarRating::SetRating(std::int32_t value) {
     const auto count = static_cast<std::int32_t>(ratingStars.size());

@@ -19,7 +19,6 @@ public:
 
     void Awake() override;
     void Start() override;
-    void OnDestroy() override;
 
     // Clamps the value to 1..star count, lights the stars up to it and raises ValueChanged.
     void SetRating(std::int32_t value);
@@ -29,7 +28,6 @@ public:
 
 private:
     std::vector<Engine::Ref<RatingStar>> ratingStars;
-    std::vector<Engine::EventToken> clickTokens;
     std::optional<std::int32_t> rating;
 };
 

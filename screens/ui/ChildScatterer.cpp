@@ -3,6 +3,7 @@
 #include "core/math/Range.h"
 #include "core/math/shapes/Circle.h"
 #include "engine/base/Exceptions.h"
+#include "engine/base/Random.h"
 #include "engine/reflection/ModuleNames.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/scene/GameObject.h"
@@ -41,8 +42,8 @@ namespace {
 using Utility::Math::Range;
 
 Engine::Vector2 PointIn(const Engine::Rect& rect) {
-    const float x = Range(rect.x, rect.x + rect.width).GetRandom();
-    const float y = Range(rect.y, rect.y + rect.height).GetRandom();
+    const float x = Range(rect.x, rect.x + rect.width).GetRandom(Engine::Random::Looks());
+    const float y = Range(rect.y, rect.y + rect.height).GetRandom(Engine::Random::Looks());
     return {x, y};
 }
 } // namespace

@@ -31,15 +31,12 @@ void Clickblocker::SetBlockActive(bool active) {
 }
 
 void Clickblocker::GenerateBlockCallbacks() {
-    for (const auto& [button, token] : blockCallbacks)
-        if (auto* live = button.Get()) live->OnClick().Remove(token);
-    blockCallbacks.clear();
+    blockCallbacks.Clear();
     Engine::Canvas* canvas = root.Get();
     if (!canvas) return;
     for (Engine::Button* button : canvas->GetComponentsInChildren<Engine::Button>(true)) {
-        const Engine::EventToken token = button->OnClick().Add([self = Engine::Ref<Clickblocker>(this)] {
+        blockCallbacks.Add(button->OnClick(), [self = Engine::Ref<Clickblocker>(this)] {
             if (self) self->BlockClicks();
         });
-        blockCallbacks.emplace_back(button, token);
     }
 }

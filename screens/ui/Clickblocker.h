@@ -35,5 +35,5 @@ private:
     Engine::Ref<Engine::Canvas> root;
     Engine::Ref<Engine::Image> blocker;
     // The click listeners GenerateBlockCallbacks added, so the next run can take them off.
-    std::vector<std::pair<Engine::Ref<Engine::Button>, Engine::EventToken>> blockCallbacks;
+    Engine::Subscriptions blockCallbacks;
 };

@@ -140,7 +140,7 @@ const ColorCopy::GraphicBinding& ColorCopy::Target() {
 void ColorCopy::Awake() {
     baseColor = Target().Color();
     textColor = GetComponentInChildren<TextColorCorrection>();
-    paletteToken = Palette::AddOnPalletChanged([this] { ApplyColor(); });
+    Listen(Palette::SubscribeOnPalletChanged([this] { ApplyColor(); }));
 }
 
 void ColorCopy::OnEnable() {
@@ -150,10 +150,6 @@ void ColorCopy::OnEnable() {
 
 void ColorCopy::Update() {
     if (isDirty) ApplyColor();
-}
-
-void ColorCopy::OnDestroy() {
-    if (paletteToken) Palette::RemoveOnPalletChanged(paletteToken);
 }
 
 void ColorCopy::ApplyColor() {

@@ -77,7 +77,6 @@ public:
     void Awake() override;
     void OnEnable() override;
     void Update() override;
-    void OnDestroy() override;
 
 private:
     std::int32_t m_elementColorId = 0;
@@ -87,5 +86,4 @@ private:
     Engine::Color baseColor = Engine::Color::White();
     std::optional<GraphicBinding> _target;
     Engine::Ref<Kestro::Skyrondel::UI::TextColorCorrection> textColor;
-    Engine::EventToken paletteToken = 0;
 };

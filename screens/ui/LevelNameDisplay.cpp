@@ -13,11 +13,9 @@ ENGINE_REFLECT(LevelNameDisplay, "LevelNameDisplay", Engine::ModuleNames::Game) 
 
 void LevelNameDisplay::Awake() {
     nameDisplay = GetComponent<Engine::Text>();
-    levelToken = Kestro::Skyrondel::GameManager::OnLevelDecided.Add(
-        [this](const Kestro::SkyRondelEditor::Serialization::LevelData& level) { OnLevelLoaded(level); });
+    Listen(Kestro::Skyrondel::GameManager::OnLevelDecided,
+           [this](const Kestro::SkyRondelEditor::Serialization::LevelData& level) { OnLevelLoaded(level); });
 }
-
-void LevelNameDisplay::OnDestroy() { Kestro::Skyrondel::GameManager::OnLevelDecided.Remove(levelToken); }
 
 void LevelNameDisplay::OnLevelLoaded(const Kestro::SkyRondelEditor::Serialization::LevelData&) {
     ++levelNumber;

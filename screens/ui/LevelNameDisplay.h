@@ -16,9 +16,7 @@ public:
     void OnLevelLoaded(const Kestro::SkyRondelEditor::Serialization::LevelData& level);
 
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     Engine::Ref<Engine::Text> nameDisplay;
-    Engine::EventToken levelToken = 0;
 };

@@ -51,7 +51,7 @@ void LoadingMessageDisplay::OnDestroy() {
 void LoadingMessageDisplay::ShowMessage() {
     auto* translations = TranslationManager::Instance().Module();
     if (!translations) return;
-    const int number = Engine::Random::Range(1, messageCount + 1);
+    const int number = Engine::Random::Looks().Range(1, messageCount + 1);
     if (auto* text = loadingMessage.Get()) text->SetText(translations->GetTranslation(fmt::format("splash_text_{:02}", number)));
     if (auto* text = loading.Get()) text->SetText(translations->GetTranslation("loading"));
 }

@@ -20,11 +20,9 @@ using Kestro::Skyrondel::UI::Skins::Skin;
 
 void SkinSpriteCopy::Awake() {
     image = GetComponent<Engine::Image>();
-    skinToken = Skin::OnActiveChanged.Add([this](const std::shared_ptr<Skin>&) { Apply(); });
+    // Skins are equipped for the whole run; a copy that is gone must hear none of it.
+    Listen(Skin::OnActiveChanged, [this](const std::shared_ptr<Skin>&) { Apply(); });
 }
-
-// Skins are equipped for the whole run; a copy that is gone must hear none of it.
-void SkinSpriteCopy::OnDestroy() { Skin::OnActiveChanged.Remove(skinToken); }
 
 Engine::Sprite* SkinSpriteCopy::GetSprite() const {
     const auto& active = Skin::Active();

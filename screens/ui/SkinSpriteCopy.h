@@ -19,11 +19,9 @@ public:
 
     void Awake() override;
     void Start() override { Apply(); }
-    void OnDestroy() override;
 
 private:
     void Apply();
 
     Engine::Ref<Engine::Image> image;
-    Engine::EventToken skinToken = 0;
 };

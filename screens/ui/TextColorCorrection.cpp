@@ -24,12 +24,7 @@ void TextColorCorrection::Setup() {
     awoken = true;
     text = GetComponent<Engine::Text>();
     background = Utility::Extensions::ComponentExtension::GetComponentExclusivelyInParents<Engine::Graphic>(this);
-    paletteToken = ColorGroup::AddOnPalletChanged([this] { UpdateTextColor(); });
-}
-
-void TextColorCorrection::Unsubscribe() {
-    if (paletteToken) ColorGroup::RemoveOnPalletChanged(paletteToken);
-    paletteToken = 0;
+    Listen(ColorGroup::SubscribeOnPalletChanged([this] { UpdateTextColor(); }));
 }
 
 Engine::Text* TextColorCorrection::Text() {

@@ -29,21 +29,16 @@ public:
     // InvalidOperationException without a background.
     float CalculateLuminance();
 
-    ~TextColorCorrection() override { Unsubscribe(); }
     void Awake() override { Setup(); }
-    void OnDestroy() override { Unsubscribe(); }
 
 private:
+    // Also run by the calls above before Awake; its listener goes with the behaviour either way.
     void Setup();
-    // Also at destruction: a set-up run from outside may precede an engine creation that
-    // never comes.
-    void Unsubscribe();
 
     bool awoken = false;
     bool warned = false;
     Engine::Ref<Engine::Graphic> background;
     Engine::Ref<Engine::Text> text;
-    Engine::EventToken paletteToken = 0;
 };
 
 } // namespace Kestro::Skyrondel::UI

@@ -32,11 +32,9 @@ void MusicManager::SetAllowMusic(bool value) { allowMusic.Set(value); }
 
 void MusicManager::Awake() {
     audio = GetComponent<Engine::AudioSource>();
-    switchToken = OnAllowMusicChanged.Add([this](bool allowed) { SetMusicActive(allowed); });
+    Listen(OnAllowMusicChanged, [this](bool allowed) { SetMusicActive(allowed); });
     SetMusicActive(AllowMusic());
 }
-
-void MusicManager::OnDestroy() { OnAllowMusicChanged.Remove(switchToken); }
 
 void MusicManager::SetMusicActive(bool active) {
     if (auto* source = audio.Get()) source->SetMute(!active);

@@ -22,11 +22,9 @@ public:
     void SetMusicActive(bool active);
 
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     Engine::Ref<Engine::AudioSource> audio;
-    Engine::EventToken switchToken = 0;
 };
 
 } // namespace Kestro::Skyrondel

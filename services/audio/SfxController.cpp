@@ -12,10 +12,8 @@ ENGINE_REFLECT(SfxController, "SfxController", Engine::ModuleNames::Game) {
 void SfxController::Awake() {
     audio = GetComponent<Engine::AudioSource>();
     SetAudioActive(Kestro::Skyrondel::SfxManager::AllowSfx());
-    switchToken = Kestro::Skyrondel::SfxManager::OnAllowSfxChanged.Add([this](bool allowed) { SetAudioActive(allowed); });
+    Listen(Kestro::Skyrondel::SfxManager::OnAllowSfxChanged, [this](bool allowed) { SetAudioActive(allowed); });
 }
-
-void SfxController::OnDestroy() { Kestro::Skyrondel::SfxManager::OnAllowSfxChanged.Remove(switchToken); }
 
 void SfxController::SetAudioActive(bool active) {
     if (auto* source = audio.Get()) source->SetMute(!active);

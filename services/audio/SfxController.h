@@ -12,9 +12,7 @@ public:
     void SetAudioActive(bool active);
 
     void Awake() override;
-    void OnDestroy() override;
 
 private:
     Engine::Ref<Engine::AudioSource> audio;
-    Engine::EventToken switchToken = 0;
 };

@@ -1,6 +1,7 @@
 #include "services/audio/SfxManager.h"
 
 #include "core/extensions/EnumerableExtension.h"
+#include "engine/base/Random.h"
 #include "engine/base/ResettableStatic.h"
 #include "engine/base/StaticReset.h"
 #include "engine/reflection/ModuleNames.h"
@@ -54,10 +55,8 @@ SfxManager* SfxManager::Instance() { return InstanceSlot().Get(); }
 void SfxManager::Awake() {
     InstanceSlot() = this;
     EnsureElementCount(StartingSources);
-    switchToken = OnAllowSfxChanged.Add([this](bool allowed) { SetAudioActive(allowed); });
+    Listen(OnAllowSfxChanged, [this](bool allowed) { SetAudioActive(allowed); });
 }
-
-void SfxManager::OnDestroy() { OnAllowSfxChanged.Remove(switchToken); }
 
 void SfxManager::Play(Engine::AudioClip* clip) {
     if (!clip) {
@@ -78,7 +77,7 @@ void SfxManager::PlayCollisionSound(const Elements::Element* element) {
 void SfxManager::PlayDestroySound(const Elements::Element& element) { PlaySized(2 * element.Data.Scale.x, destroySfx); }
 
 void SfxManager::PlayRandomCollisionSound() {
-    Play(Utility::Extensions::EnumerableExtension::Random(collisionSfx).Get());
+    Play(Utility::Extensions::EnumerableExtension::Random(collisionSfx, Engine::Random::Looks()).Get());
 }
 
 void SfxManager::PlaySized(float sizeIndex, const std::vector<Engine::Ref<Engine::AudioClip>>& clips) {
@@ -95,7 +94,7 @@ Engine::AudioClip* SfxManager::GetSound(float sizeIndex, const std::vector<Engin
     if (centre < 1) centre = 1;
     else if (centre > last - 1) centre = last - 1;
     const std::array<int, 3> neighbours{centre - 1, centre, centre + 1};
-    int pick = Utility::Extensions::EnumerableExtension::Random(neighbours);
+    int pick = Utility::Extensions::EnumerableExtension::Random(neighbours, Engine::Random::Looks());
     // Only a list of fewer than three clips reaches outside it.
     if (pick < 0) pick = 0;
     else if (pick > last) pick = last;

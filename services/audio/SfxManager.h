@@ -52,7 +52,6 @@ public:
     std::vector<Engine::Ref<Engine::AudioClip>> destroySfx;
 
     void Awake() override;
-    void OnDestroy() override;
 
 protected:
     Engine::Ref<Engine::AudioSource> CreateElement() override;
@@ -61,7 +60,6 @@ protected:
 private:
     void PlaySized(float sizeIndex, const std::vector<Engine::Ref<Engine::AudioClip>>& clips);
 
-    Engine::EventToken switchToken = 0;
 };
 
 } // namespace Kestro::Skyrondel

@@ -1,8 +1,11 @@
+#include "engine/assets/Resources.h"
 #include "support/GameProcess.h"
 #include "support/TemporaryDirectory.h"
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <regex>
@@ -92,6 +95,44 @@ TEST(Determinism, AScriptedGameGivesUpTwiceTheSecondTimeAfterAVideoTheSameWayTwi
         ++at;
     }
     EXPECT_EQ(WithoutTimeStamps(logs[0]), WithoutTimeStamps(logs[1]));
+}
+
+// The game finds its assets beside its executable: a copy of both whose game scene holds one
+// more effect, a particle system that draws from the looks stream on every frame, must play
+// the scripted game out line for line as the game itself does.
+TEST(Determinism, AnAddedLooksEffectChangesNoScriptedGame) {
+    namespace fs = std::filesystem;
+    TestSupport::TemporaryDirectory directory;
+    const fs::path copy = directory.Path() / "game";
+    fs::create_directories(copy);
+    fs::copy(Engine::Resources::AssetsDirectory(), copy / "assets", fs::copy_options::recursive);
+    std::error_code linkError;
+    fs::create_hard_link(SKYRONDEL_BINARY_PATH, copy / "skyrondel", linkError);
+    if (linkError) fs::copy_file(SKYRONDEL_BINARY_PATH, copy / "skyrondel");
+
+    const fs::path scenePath = copy / "assets" / "scenes" / "Game.json";
+    nlohmann::json scene = nlohmann::json::parse(std::ifstream(scenePath));
+    scene["objects"].push_back(nlohmann::json::parse(R"({"name": "LooksProbe", "components": [
+        {"type": "Engine.ParticleSystem", "fields": {
+            "main": {"loop": true, "playOnAwake": true, "duration": 1,
+                     "startLifetime": {"mode": "TwoConstants", "constantMin": 0.05, "constantMax": 0.2},
+                     "startSpeed": {"mode": "TwoConstants", "constantMin": 0.1, "constantMax": 1},
+                     "startSize": {"mode": "TwoConstants", "constantMin": 0.05, "constantMax": 0.1}},
+            "emission": {"rateOverTime": {"constant": 60}},
+            "shape": {"radius": 1}}}]})"));
+    std::ofstream(scenePath) << scene.dump(1);
+
+    const std::string input = std::string(SKYRONDEL_TEST_DATA_DIR) + "/input/win-then-lose.json";
+    const std::string options = " --headless --unpaced --frames 2500 --seed 1 --input " + input + " --data-dir ";
+    std::string plain, withEffect;
+    ASSERT_EQ(TestSupport::RunGame(options + (directory.Path() / "data0").string(), &plain), 0) << plain;
+    ASSERT_EQ(TestSupport::RunCommand("SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy " + (copy / "skyrondel").string() +
+                                          options + (directory.Path() / "data1").string(),
+                                      &withEffect),
+              0)
+        << withEffect;
+    ASSERT_NE(plain.find("=== LOST ==="), std::string::npos) << plain;
+    EXPECT_EQ(WithoutTimeStamps(plain), WithoutTimeStamps(withEffect));
 }
 
 TEST(Determinism, ABadInputFileIsRefusedBeforeTheGameStarts) {

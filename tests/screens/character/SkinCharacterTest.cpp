@@ -106,8 +106,8 @@ TEST_F(SkinCharacterTest, TheCharacterFlipsOnADrawOfOne) {
     std::vector<bool> flips;
     for (std::uint32_t seed = 0; seed < 8; ++seed) {
         Engine::Random::Seed(seed);
-        (void)character->animationDelay.GetRandom();
-        const bool expected = Engine::Random::Range(0, 2) == 1;
+        (void)character->animationDelay.GetRandom(Engine::Random::Looks());
+        const bool expected = Engine::Random::Looks().Range(0, 2) == 1;
         flips.push_back(expected);
         Engine::Random::Seed(seed);
         character->StartAnimation();
