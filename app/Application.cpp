@@ -179,6 +179,8 @@ int Application::Run() {
     // Nor wait for a player to watch a video: the stand-in answers by setting.
     Platform::DesktopRewardedVideoService::SetHeadless(options.headless);
     Engine::FramePacer pacer;
+    bool startingUp = true; // until a scene other than the first one is in
+    bool startFailed = false;
     for (long frame = 0; !options.frames || frame < *options.frames; ++frame) {
         if (window ? !PumpEvents() : SDL_QuitRequested()) break;
         if (input) input->QueueFrame(frame + 1);
@@ -189,15 +191,23 @@ int Application::Run() {
             const float waited = pacer.WaitForNextFrame(Engine::Runtime::TargetFrameRate());
             if (!options.headless) delta = waited;
         }
+        const std::optional<std::string> requested = Engine::SceneManager::PendingLoad();
         Engine::Runtime::Step(delta);
-        // The loader has said why; without a first scene there is nothing to run.
-        if (frame == 0 && Engine::SceneManager::ActiveScene().Name() != firstScene) {
-            std::cerr << "skyrondel: the first scene '" << firstScene << "' could not be started\n";
-            return 1;
+        // The loader has said why. Without the first scene, or the one the start-up hands
+        // over to, there is nothing to play: the start-up scene would wait on its own.
+        if (startingUp && requested) {
+            if (Engine::SceneManager::ActiveScene().Name() != *requested) {
+                std::cerr << "skyrondel: the " << (*requested == firstScene ? "first " : "") << "scene '"
+                          << *requested << "' could not be started\n";
+                startFailed = true;
+                break;
+            }
+            startingUp = *requested == firstScene;
         }
     }
     Engine::Runtime::ApplicationQuit();
     Platform::PlainPreferences::Shared().Save();
+    if (startFailed) return 1;
     if (options.screenshot && !renderer->SaveLastFrame(*options.screenshot)) return 1;
     // A window shows the player the error display; a headless run tells its caller.
     if (options.headless && !Kestro::Skyrondel::ModuleManagement::ModuleLoader::StartupFailure().empty()) {

@@ -3,7 +3,6 @@
 #include "core/utility/IntegerText.h"
 #include "engine/reflection/ModuleNames.h"
 #include "engine/reflection/TypeBuilder.h"
-#include "engine/scene/RefReflection.h"
 #include "engine/ui/InputField.h"
 
 ENGINE_REFLECT(levelchanger, "levelchanger", Engine::ModuleNames::Game) {

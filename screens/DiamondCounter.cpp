@@ -4,7 +4,6 @@
 #include "engine/reflection/ModuleNames.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/RefReflection.h"
 #include "engine/ui/Text.h"
 #include "framework/animations/ScalingAnimation.h"
 #include "framework/extensions/BehaviourAnimationExtension.h"

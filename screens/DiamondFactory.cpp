@@ -4,7 +4,6 @@
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/routines/YieldInstruction.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/RefReflection.h"
 #include "screens/Diamond.h"
 
 using Kestro::Skyrondel::UI::Diamonds::DiamondFactory;

@@ -6,7 +6,6 @@
 #include "engine/reflection/ModuleNames.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/routines/YieldInstruction.h"
-#include "engine/scene/RefReflection.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "framework/extensions/SliderExtension.h"

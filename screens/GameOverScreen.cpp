@@ -7,7 +7,6 @@
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/routines/YieldInstruction.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/RefReflection.h"
 #include "framework/animations/RotationAnimation.h"
 #include "framework/animations/ScalingAnimation.h"
 #include "framework/extensions/BehaviourAnimationExtension.h"

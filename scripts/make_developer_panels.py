@@ -91,9 +91,36 @@ def variable_editor(name, component, title):
                   button("Close", "Close", box(470, 24, 90, 32), ROOT + "/Menu", "CloseAll"), rows])
 
 
+def text_field(name, path, layout):
+    return {"name": name, "rectTransform": layout, "components": [
+        {"type": "Engine.Image", "fields": {"color": FIELD}},
+        {"type": "Engine.InputField", "fields": {"textComponent": {"ref": path + "/" + name + "/Text"}}}],
+        "children": [label("Text", "", 14, rect((0, 0), (1, 1)), "MiddleLeft")]}
+
+
+def notification_editor():
+    """The fields come in the order the editor reads them: title, text, hours, minutes, seconds."""
+    path = ROOT + "/NotificationEditor"
+    fields = []
+    for i, (name, caption) in enumerate([("TitleField", "Title"), ("TextField", "Text")]):
+        fields += [label(caption + "Label", caption, 14, box(60, 80 + 46 * i, 100, 36), "MiddleLeft"),
+                   text_field(name, path, box(300, 80 + 46 * i, 360, 36))]
+    for i, (name, caption) in enumerate([("HoursField", "h"), ("MinutesField", "m"), ("SecondsField", "s")]):
+        fields += [text_field(name, path, box(100 + 130 * i, 180, 90, 36)),
+                   label(caption + "Label", caption, 14, box(160 + 130 * i, 180, 24, 36), "MiddleLeft")]
+    feedback = label("Feedback", "", 14, box(260, 300, 480, 36))
+    return panel("NotificationEditor", [{"type": "Kestro.Skyrondel.UI.ColorPallets.NotificationEditor",
+                                         "fields": {"feedback": {"ref": path + "/Feedback"}}}],
+                 [label("Title", "Notifications", 18, box(260, 24, 300, 36)),
+                  button("Close", "Close", box(470, 24, 90, 32), ROOT + "/Menu", "CloseAll")] + fields +
+                 [button("Schedule", "Schedule", box(140, 240, 200, 40), path, "Schedule"),
+                  button("ScheduleAll", "Schedule all", box(380, 240, 200, 40), path, "ScheduleAll"), feedback])
+
+
 def menu():
     path = ROOT
-    entries = [("Colours", "ColorPalletEditor"), ("Variables", "ConfigEditor"), ("Mapping", "PrefEditor")]
+    entries = [("Colours", "ColorPalletEditor"), ("Variables", "ConfigEditor"), ("Mapping", "PrefEditor"),
+               ("Notifications", "NotificationEditor")]
     buttons = [button(text, text, box(90, 30 + 46 * i, 160, 38), path + "/" + target, "Open")
                for i, (text, target) in enumerate(entries)]
     return {"name": "Menu", "rectTransform": rect((1, 0), (1, 0), (-10, 70), (180, 20 + 46 * len(entries)), (1, 0)),
@@ -107,6 +134,7 @@ template = {"name": ROOT, "rectTransform": {"pivot": [0.5, 0.5]}, "components": 
     "children": [palette_editor(),
                  variable_editor("ConfigEditor", "Kestro.Skyrondel.UI.ColorPallets.ConfigEditor", "Game variables"),
                  variable_editor("PrefEditor", "Kestro.Skyrondel.UI.ColorPallets.PrefEditor", "Variable mapping"),
+                 notification_editor(),
                  menu(),
                  button("DevButton", "DEV", rect((1, 0), (1, 0), (-10, 10), (70, 44), (1, 0)), ROOT + "/Menu", "Toggle")]}
 

@@ -12,5 +12,5 @@ ctest --preset "$preset" "$@"
 if [ "${SKYRONDEL_TEST_DEV:-1}" = 1 ]; then
   cmake --preset dev >/dev/null
   cmake --build --preset dev --target tests_screens
-  build/dev/tests/tests_screens --gtest_filter='*Developer*:VariableEditor*'
+  build/dev/tests/tests_screens --gtest_filter='*Developer*:VariableEditor*:NotificationEditor*'
 fi

@@ -1,7 +1,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/reflection/ModuleNames.h"
 #include "engine/reflection/TypeBuilder.h"
-#include "engine/scene/RefReflection.h"
 
 #include <algorithm>
 

@@ -17,14 +17,14 @@ namespace Engine {
 template <class T>
 class ResettableStatic {
 public:
-    // Resets to a fresh T.
+    // Starts as, and resets to, a value-initialised T: a scalar or a plain record is zero.
     ResettableStatic() : ResettableStatic([](T& value) { value = T{}; }) {}
     // Starts as, and resets to, a copy of the first value.
     explicit ResettableStatic(const T& first)
         : ResettableStatic([first](T& value) { value = first; }, first) {}
     // Resets with a reset of the state's own, for state that must end what it holds first.
     template <std::invocable<T&> Reset>
-    explicit ResettableStatic(Reset reset) : value(*new T) {
+    explicit ResettableStatic(Reset reset) : value(*new T()) {
         RegisterReset(std::move(reset));
     }
 

@@ -1,9 +1,8 @@
 #pragma once
 // From C++ types to registry entries (TypeOf<T>) and between C++ values and boxes
-// (BoxTraits<T>). Other headers add their own handle types by specialising HandleTarget
-// (the type a handle refers to) and BoxTraits; Engine::Ref<T> does so beside its class:
-//   template <class T> struct HandleTarget<Ref<T>> { using type = T; };
-//   template <class T> struct BoxTraits<Ref<T>> { ToBox: Box::EngineObject(...); FromBox: ... };
+// (BoxTraits<T>). Every handle type is specialised here, Engine::Ref<T> included: TypeOf and
+// BoxTraits are inline templates, so a specialisation that only some translation units see
+// gives one type two meanings, and which one a build uses depends on inlining.
 #include <any>
 #include <map>
 #include <memory>
@@ -19,6 +18,7 @@
 #include "engine/reflection/Box.h"
 #include "engine/reflection/TypeRegistry.h"
 #include "engine/reflection/ComponentKind.h"
+#include "engine/scene/Ref.h"
 
 namespace Engine {
 
@@ -34,6 +34,10 @@ struct HandleTarget<std::shared_ptr<T>> {
 };
 template <class T>
 struct HandleTarget<std::optional<T>> {
+    using type = T;
+};
+template <class T>
+struct HandleTarget<Ref<T>> {
     using type = T;
 };
 
@@ -238,6 +242,33 @@ struct BoxTraits<std::shared_ptr<T>> {
             }
         }
         ThrowInvalidCast(box, TypeOf<Plain>());
+    }
+};
+
+// A Ref<T> takes an engine object reference box; an object that is not a T fails with
+// InvalidCastException.
+template <class T>
+struct BoxTraits<Ref<T>> {
+    static Box ToBox(const Ref<T>& ref) {
+        T* target = ref.Get();
+        if (!target) return Box();
+        Object* object;
+        if constexpr (std::is_base_of_v<Object, T>) object = const_cast<Object*>(static_cast<const Object*>(target));
+        else object = dynamic_cast<Object*>(target);
+        return Box::EngineObject(object->shared_from_this());
+    }
+    static Ref<T> FromBox(const Box& box) {
+        if (box.IsNull()) return {};
+        Object* object = nullptr;
+        if (box.GetKind() == Box::Kind::EngineObject) object = box.Get<std::shared_ptr<Object>>().get();
+        else if (box.GetKind() == Box::Kind::Object) {
+            const ObjectValue& value = box.Get<ObjectValue>();
+            object = value.type->AsEngineObject(value.pointer.get());
+        }
+        if (object) {
+            if (T* typed = dynamic_cast<T*>(object)) return Ref<T>(typed);
+        }
+        ThrowInvalidCast(box, TypeOf<T>());
     }
 };
 

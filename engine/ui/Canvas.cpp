@@ -5,7 +5,6 @@
 #include "engine/base/Console.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Viewport.h"
-#include "engine/scene/RefReflection.h"
 #include "engine/base/Exceptions.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"

@@ -8,7 +8,6 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
-#include "engine/scene/RefReflection.h"
 #include "engine/ui/OverlayList.h"
 #include "engine/ui/QuadBatch.h"
 #include "engine/ui/SpritePath.h"

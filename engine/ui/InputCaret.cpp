@@ -6,7 +6,6 @@
 #include "engine/render/TextureCache.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
-#include "engine/scene/RefReflection.h"
 #include "engine/ui/InputField.h"
 #include "engine/ui/OverlayList.h"
 #include "engine/ui/Text.h"

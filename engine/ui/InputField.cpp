@@ -5,7 +5,6 @@
 #include "engine/render/RichText.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
-#include "engine/scene/RefReflection.h"
 #include "engine/time/Time.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/InputCaret.h"

@@ -3,7 +3,6 @@
 #include "engine/reflection/ModuleNames.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/RefReflection.h"
 #include "engine/time/Time.h"
 #include "engine/ui/ScreenPoint.h"
 

@@ -3,7 +3,6 @@
 #include "engine/reflection/ModuleNames.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/RefReflection.h"
 #include "engine/ui/CanvasGroup.h"
 
 ENGINE_REFLECT(Engine::ColorBlock, "Engine.ColorBlock", Engine::ModuleNames::Engine) {

@@ -2,7 +2,6 @@
 
 #include "engine/reflection/FlagsAttribute.h"
 #include "engine/reflection/ModuleNames.h"
-#include "engine/scene/RefReflection.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/ui/ExecuteEvents.h"
 

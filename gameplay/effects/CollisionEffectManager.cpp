@@ -6,7 +6,6 @@
 #include "engine/reflection/ModuleNames.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/RefReflection.h"
 
 using Kestro::Skyrondel::CollisionEffectManager;
 

@@ -6,7 +6,6 @@
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/routines/YieldInstruction.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/RefReflection.h"
 #include "framework/extensions/BehaviourAnimationExtension.h"
 #include "gameplay/palettes/ColorGroup.h"
 

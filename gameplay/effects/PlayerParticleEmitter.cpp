@@ -5,7 +5,6 @@
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/routines/YieldInstruction.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/RefReflection.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Image.h"
 #include "gameplay/player/Player.h"

@@ -5,7 +5,6 @@
 #include "engine/reflection/ModuleNames.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/RefReflection.h"
 #include "gameplay/elements/Shadow.h"
 
 using Kestro::Skyrondel::Elements::BaseElement;

@@ -6,7 +6,6 @@
 #include "engine/reflection/ModuleNames.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/RefReflection.h"
 #include "gameplay/pickups/PowerupHolderBase.h"
 
 #include <fmt/format.h>

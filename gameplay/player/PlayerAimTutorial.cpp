@@ -3,7 +3,6 @@
 #include "core/extensions/GraphicExtension.h"
 #include "engine/reflection/ModuleNames.h"
 #include "engine/reflection/TypeBuilder.h"
-#include "engine/scene/RefReflection.h"
 
 using Kestro::Skyrondel::PlayerManagement::PlayerAimTutorial;
 

@@ -3,7 +3,6 @@
 #include "config/variables/ConfigMapping.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/reflection/ModuleNames.h"
-#include "engine/scene/RefReflection.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/scene/GameObject.h"
 #include "framework/yieldinstructions/WaitForSecondsPauseable.h"

@@ -7,7 +7,6 @@
 #include "engine/reflection/ModuleNames.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/RefReflection.h"
 #include "engine/scene/Transform.h"
 #include "engine/ui/Image.h"
 #include "gameplay/player/LineConnector.h"

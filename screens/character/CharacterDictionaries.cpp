@@ -6,7 +6,6 @@
 #include "engine/base/Exceptions.h"
 #include "engine/reflection/ModuleNames.h"
 #include "engine/reflection/TypeBuilder.h"
-#include "engine/scene/RefReflection.h"
 
 #include <nlohmann/json.hpp>
 

@@ -7,7 +7,6 @@
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/routines/YieldInstruction.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/RefReflection.h"
 #include "screens/Skin.h"
 #include "screens/notifications/SkinBuyNotification.h"
 #include "screens/notifications/SkinUnlockNotification.h"

@@ -8,7 +8,6 @@
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/render/ColorHsv.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/RefReflection.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"

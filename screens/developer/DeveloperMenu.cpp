@@ -3,8 +3,8 @@
 #include "engine/reflection/ModuleNames.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/RefReflection.h"
 #include "screens/developer/ColorPalletEditor.h"
+#include "screens/developer/NotificationEditor.h"
 #include "screens/developer/VariableRowsEditor.h"
 
 using Kestro::Skyrondel::UI::ColorPallets::ColorSlotButton;
@@ -40,7 +40,9 @@ void DeveloperMenu::CloseAll() {
     if (Engine::Transform* parent = GetTransform().Parent())
         for (std::size_t i = 0; i < parent->ChildCount(); ++i) {
             Engine::GameObject* sibling = parent->GetChild(i)->GetGameObject();
-            if (sibling->GetComponent<ColorPalletEditor>() || sibling->GetComponent<VariableRowsEditor>()) sibling->SetActive(false);
+            if (sibling->GetComponent<ColorPalletEditor>() || sibling->GetComponent<VariableRowsEditor>() ||
+                sibling->GetComponent<NotificationEditor>())
+                sibling->SetActive(false);
         }
     GetGameObject()->SetActive(false);
 }

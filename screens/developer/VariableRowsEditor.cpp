@@ -4,7 +4,6 @@
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/ObjectCopy.h"
-#include "engine/scene/RefReflection.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Text.h"
 #include "screens/developer/ValueProvider.h"

@@ -5,7 +5,6 @@
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/render/RichText.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/RefReflection.h"
 #include "engine/time/Time.h"
 #include "engine/ui/Text.h"
 #include "modules/moduleManagement/TranslationManager.h"

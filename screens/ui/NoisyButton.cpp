@@ -2,7 +2,6 @@
 
 #include "engine/reflection/ModuleNames.h"
 #include "engine/reflection/TypeBuilder.h"
-#include "engine/scene/RefReflection.h"
 #include "services/audio/SfxManager.h"
 
 ENGINE_REFLECT(NoisyButton, "NoisyButton", Engine::ModuleNames::Game) {

@@ -15,8 +15,7 @@ namespace Kestro::Skyrondel::UI {
 
 // The win sequence is only looked at, never made here.
 void SkinShopButton::OnPointerClick(Engine::UiEventData&) {
-    if (WinSequence::Exists())
-        if (const auto& sequence = WinSequence::Instance().Sequence()) sequence->ForceContinue();
+    if (WinSequence::Exists()) WinSequence::Instance().ForceContinue();
     if (auto* shop = Skins::SkinShop::Instance()) shop->Show();
 }
 

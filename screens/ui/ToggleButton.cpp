@@ -3,7 +3,6 @@
 #include "config/playerdata/SecurePrefs.h"
 #include "engine/reflection/ModuleNames.h"
 #include "engine/reflection/TypeBuilder.h"
-#include "engine/scene/RefReflection.h"
 
 using Kestro::Skyrondel::UI::ToggleButton;
 

@@ -3,7 +3,6 @@
 #include "engine/reflection/ModuleNames.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/RefReflection.h"
 #include "gameplay/player/Player.h"
 #include "gameplay/player/PlayerPathPrediction.h"
 

@@ -8,7 +8,6 @@
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/scene/Find.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/RefReflection.h"
 #include "framework/logging/Log.h"
 #include "gameplay/elements/Element.h"
 #include "services/audio/StoredSwitch.h"

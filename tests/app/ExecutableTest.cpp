@@ -47,6 +47,32 @@ TEST(Executable, AFirstSceneThatCannotBeBuiltEndsTheRunNamingIt) {
     EXPECT_NE(printed.find("'Nowhere'"), std::string::npos) << printed;
 }
 
+// The game reads the assets beside its executable when there are any: a linked copy of it
+// gets the real assets except the scenes, where the start-up hands over to a broken scene.
+TEST(Executable, ASceneTheStartUpHandsOverToThatCannotBeBuiltEndsTheRunNamingIt) {
+    namespace fs = std::filesystem;
+    TestSupport::TemporaryDirectory directory;
+    const fs::path game = directory.Path() / "skyrondel";
+    std::error_code linked;
+    fs::create_hard_link(SKYRONDEL_BINARY_PATH, game, linked);
+    if (linked) fs::copy_file(SKYRONDEL_BINARY_PATH, game);
+    const fs::path assets = directory.Path() / "assets";
+    fs::create_directories(assets / "scenes");
+    for (const auto& entry : fs::directory_iterator(SKYRONDEL_ASSETS_DIR))
+        if (entry.path().filename() != "scenes") fs::create_symlink(entry.path(), assets / entry.path().filename());
+    std::ofstream(assets / "scenes" / "Loading.json") << R"({"objects": [{"name": "Changer", "components": [
+        {"type": "SceneChanger", "fields": {"sceneName": "Game", "changeOnAwake": true}}]}]})";
+    std::ofstream(assets / "scenes" / "Game.json") << R"({"objects": [{"name": "Broken", "components": [{"type": "No.Such.Component"}]}]})";
+
+    std::string printed;
+    EXPECT_EQ(TestSupport::RunCommand("SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy " + game.string() +
+                                          " --headless --unpaced --frames 30 --data-dir " + (directory.Path() / "data").string(),
+                                      &printed),
+              1);
+    EXPECT_NE(printed.find("the scene 'Game' could not be started"), std::string::npos) << printed;
+    EXPECT_NE(printed.find("No.Such.Component"), std::string::npos) << printed;
+}
+
 TEST(Executable, HeadlessScreenshotWritesTheLastFrameAtPortraitSize) {
     TestSupport::TemporaryDirectory directory;
     const auto path = directory.Path() / "shot.png";

@@ -9,7 +9,10 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cstdlib>
+#include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 #include <string>
 
@@ -62,6 +65,64 @@ TEST(ScriptedRuns, OfflineContinueShowsTheNoInternetBanner) {
     SDL_FreeSurface(picture);
     EXPECT_GT(bar.r, 200) << bar;
     EXPECT_LT(bar.b, 120) << bar;
+}
+
+// The win-then-lose script taps "Next" on the win screen four seconds after its win. Without
+// that tap the screen waits: no next level in the 600 frames after the win.
+TEST(ScriptedRuns, TheWinScreenWaitsForNextBeforeTheNextLevelComesIn) {
+    TestSupport::TemporaryDirectory directory;
+    const std::string log = RunHeadless("--frames 700 --input " + Inputs + "win-then-lose.json", directory.Path() / "data");
+    std::size_t at = 0;
+    for (const char* line : {"=== WIN ===", "Loading Level", "=== START ==="}) {
+        at = log.find(line, at);
+        ASSERT_NE(at, std::string::npos) << line << " missing in order:\n" << log;
+    }
+
+    std::ifstream script(Inputs + "win-then-lose.json");
+    nlohmann::json events = nlohmann::json::parse(script), untapped = nlohmann::json::array();
+    for (const auto& event : events)
+        if (!(event.value("x", 0.0) == 168 && event.value("y", 0.0) == 604)) untapped.push_back(event); // the taps on Next
+    ASSERT_EQ(untapped.size() + 2, events.size());
+    const auto input = directory.Path() / "untapped.json";
+    std::ofstream(input) << untapped.dump();
+    const std::string waited = RunHeadless("--frames 781 --input " + input.string(), directory.Path() / "waited");
+    const auto won = waited.find("=== WIN ===");
+    ASSERT_NE(won, std::string::npos) << waited; // at frame 181
+    EXPECT_EQ(waited.find("Loading Level", won), std::string::npos) << waited;
+}
+
+// A win, "3x" on the win screen with the stand-in video watched to the end, then "Next": the
+// pile of 3 becomes 9, all in the counter when the next level starts.
+TEST(ScriptedRuns, AWatchedVideoOnTheWinScreenTriplesTheWonDiamonds) {
+    TestSupport::TemporaryDirectory directory;
+    const auto settings = directory.Path() / "finished.json";
+    std::ofstream(settings) << R"({"AdHeadlessResult": "Finished"})";
+    const auto shot = directory.Path() / "next-level.png";
+    const std::string log = RunHeadless("--frames 634 --settings " + settings.string() + " --screenshot " + shot.string() +
+                                            " --input " + Inputs + "win-triple.json",
+                                        directory.Path() / "data");
+    const auto finished = log.find("Ad finished: Finished");
+    ASSERT_NE(finished, std::string::npos) << log;
+    static const std::regex extra(R"(\n6\r?\n)");
+    EXPECT_TRUE(std::regex_search(log.substr(finished), extra)) << "the six extra diamonds:\n" << log;
+    const auto started = log.rfind("=== START ===");
+    ASSERT_NE(started, std::string::npos);
+    EXPECT_GT(started, finished) << "the screenshot's frame starts the next level:\n" << log;
+
+    // The counter's corner of the picture against its reference, which shows 9.
+    SDL_Surface* picture = IMG_Load(shot.c_str());
+    ASSERT_NE(picture, nullptr) << IMG_GetError();
+    SDL_Rect counter{324, 20, 200, 48};
+    SDL_Surface* corner = SDL_CreateRGBSurfaceWithFormat(0, counter.w, counter.h, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_BlitSurface(picture, &counter, corner, nullptr);
+    SDL_FreeSurface(picture);
+    const std::string reference = std::string(SKYRONDEL_TEST_DATA_DIR) + "/render/win-triple-counter.png";
+    if (std::getenv("SKYRONDEL_UPDATE_REFERENCE_IMAGES")) IMG_SavePNG(corner, reference.c_str());
+    SDL_Surface* expected = IMG_Load(reference.c_str());
+    ASSERT_NE(expected, nullptr) << IMG_GetError();
+    EXPECT_EQ(TestSupport::FirstDifference(corner, expected, 0), std::nullopt);
+    SDL_FreeSurface(corner);
+    SDL_FreeSurface(expected);
 }
 
 // Opened from a sale notification, the game later goes to the background.

@@ -9,7 +9,9 @@
 #include "gameplay/DifficultyManager.h"
 #include "gameplay/GameManager.h"
 #include "gameplay/palettes/ColorGroup.h"
+#include "engine/ui/Button.h"
 #include "platform/DataDirectory.h"
+#include "screens/WinScreen.h"
 #include "support/EngineFixture.h"
 #include "support/TemporaryDirectory.h"
 
@@ -71,6 +73,17 @@ protected:
         int count = 0;
         for (const auto& logged : log.Lines()) count += logged.message == line;
         return count;
+    }
+
+    // Waits (at most 400 frames) until the win screen's close button is awake and its wait
+    // has begun, then taps it; false when it never woke.
+    static bool TapWinScreenClose() {
+        auto* screen = Kestro::Skyrondel::UI::Popups::WinScreen::Instance();
+        Engine::Button* close = screen ? screen->CloseButton() : nullptr;
+        if (!close) return false;
+        for (int frame = 0; frame < 400 && !close->IsInteractable(); ++frame) TestSupport::StepFrames(1);
+        TestSupport::StepFrames(1);
+        return close->Press();
     }
 
     TestSupport::TemporaryDirectory temporary;

@@ -10,6 +10,7 @@
 #include "platform/ads/ScriptedRewardedVideoService.h"
 #include "screens/BackToMainDialog.h"
 #include "screens/DiamondMultiplier.h"
+#include "screens/DuplicateDiamondsButton.h"
 #include "screens/GameOverScreen.h"
 #include "screens/LevelNumber.h"
 #include "screens/WinScreen.h"
@@ -170,6 +171,7 @@ TEST_F(GameSceneScreensTest, TheEndlessButtonWaitsOutALevelChangeAWinAndTheGameO
         const char* name;
         void (*bringAbout)(GameManager&);
         bool endless;
+        bool won = false;
     };
     // The win sends the menu row away (a give-up brings it back), so the endless run comes first.
     const Moment moments[]{
@@ -180,7 +182,7 @@ TEST_F(GameSceneScreensTest, TheEndlessButtonWaitsOutALevelChangeAWinAndTheGameO
              Kestro::Skyrondel::Elements::ElementContainer::Instance()->Clear(); // the last element went
              game.Win();
          },
-         false},
+         false, true},
     };
     for (const Moment& moment : moments) {
         SCOPED_TRACE(moment.name);
@@ -197,6 +199,7 @@ TEST_F(GameSceneScreensTest, TheEndlessButtonWaitsOutALevelChangeAWinAndTheGameO
             const int endlessStarts = Printed("===ENDLESS===");
             manager->StartEndless();
             EXPECT_EQ(Printed("===ENDLESS==="), endlessStarts) << "the game refuses it as well";
+            if (moment.won) ASSERT_TRUE(TapWinScreenClose());
             StepFrames(400); // the win screen has closed and the next level has come in
             EXPECT_TRUE(manager->IsLevelMode());
             EXPECT_TRUE(manager->IsPlaying());
@@ -228,6 +231,7 @@ TEST_F(GameSceneScreensTest, EveryWinFillsTheStreakBarOnTheWinScreenUntilAGiveUp
         StepFrames(20);
         EXPECT_EQ(multiplier->ProgressBar()->Value(), win);
         EXPECT_EQ(multiplier->diamondMultiplier->GetText(), std::to_string(multiplier->Factor() + 1));
+        ASSERT_TRUE(TapWinScreenClose());
         StepFrames(80); // the screen has closed and the next level has come in
         ASSERT_TRUE(manager->IsPlaying());
     }
@@ -246,6 +250,10 @@ TEST_F(GameSceneScreensTest, TheScreensHoldTheirPartsInTheOrderTheyLookThemUpIn)
     ASSERT_NE(win->AnimationHelper(), nullptr);
     EXPECT_TRUE(win->AnimationHelper()->GetTransform().IsChildOf(win->Panel()));
     EXPECT_EQ(win->CloseButton()->GetGameObject()->Name(), "CloseButton");
+    ASSERT_NE(win->AdButton(), nullptr);
+    EXPECT_NE(win->AdButton()->GetComponent<Kestro::Skyrondel::UI::Diamonds::DuplicateDiamondsButton>(), nullptr)
+        << "the video button is the offer's own";
+    EXPECT_EQ(win->CloseButton()->OnClick().Count(), 0u) << "the win sequence hears it; nothing closes on it";
     ASSERT_NE(win->Audio(), nullptr);
     EXPECT_TRUE(win->Audio()->PlayOnAwake());
 

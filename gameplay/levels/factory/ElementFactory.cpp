@@ -5,7 +5,6 @@
 #include "engine/reflection/ModuleNames.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/RefReflection.h"
 #include "engine/ui/Text.h"
 #include "gameplay/DifficultyManager.h"
 #include "gameplay/GameManager.h"

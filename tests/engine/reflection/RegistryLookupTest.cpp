@@ -5,7 +5,6 @@
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/RefReflection.h"
 
 #include <functional>
 #include <string>

@@ -6,7 +6,6 @@
 #include "engine/scene/BehaviourRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
-#include "engine/scene/RefReflection.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/ObjectCopy.h"
 #include "engine/scene/SceneManager.h"

@@ -6,7 +6,6 @@
 #include "engine/base/Event.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/scene/GameObject.h"
-#include "engine/scene/RefReflection.h"
 
 #include <gtest/gtest.h>
 

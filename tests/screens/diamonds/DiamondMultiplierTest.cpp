@@ -148,7 +148,7 @@ TEST_F(DiamondMultiplierTest, EachWinFillsTheBarAndTheFifthCelebratesEmptiesItAn
     StepFrames(12);
     EXPECT_EQ(Bar(), 5) << "filled to the end";
     EXPECT_EQ(next->GetText(), "2");
-    StepFrames(12); // the pause before the celebration, the celebration, half the emptying
+    StepFrames(52); // the pause before the celebration, the 2.5 s celebration, half the emptying
     EXPECT_TRUE(fifth->IsEnded()) << "the emptying is not waited for";
     EXPECT_LT(Bar(), 5);
     StepFrames(30);

@@ -1,6 +1,7 @@
 #include "DiamondFixture.h"
 
 #include "config/variables/ConfigMapping.h"
+#include "engine/ui/CanvasGroup.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "gameplay/GameManager.h"
@@ -10,9 +11,12 @@
 #include "screens/DiamondMultiplier.h"
 #include "screens/GameOverScreen.h"
 #include "screens/ListDiamond.h"
+#include "screens/MultiplierEffect.h"
 #include "screens/WinScreen.h"
 #include "screens/WinSequence.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -22,6 +26,7 @@ using namespace DiamondTesting;
 using Kestro::Skyrondel::GameManager;
 using Kestro::Skyrondel::UI::Diamonds::DiamondList;
 using Kestro::Skyrondel::UI::Diamonds::ListDiamond;
+using Kestro::Skyrondel::UI::Diamonds::MultiplierEffect;
 using Kestro::Skyrondel::UI::Popups::GameOverScreen;
 using Mapping = Kestro::Skyrondel::Utility::ConfigInstruction::ConfigHelpers::ConfigMapping;
 using Level = Kestro::SkyRondelEditor::Serialization::LevelData;
@@ -209,7 +214,10 @@ TEST_F(DiamondRowTest, AWinPaysTheRowIntoThePileAndPoursItIntoTheCounterBeforeTh
     MakeRow(false);
     MakeFactory();
     MakeSubtotal({0, 3, 0});
-    Engine::GameObject::Create("WinScreen")->AddComponent<Kestro::Skyrondel::UI::Popups::WinScreen>();
+    auto* screenObject = Engine::GameObject::Create("WinScreen");
+    Engine::GameObject::Create("Close")->SetParent(screenObject, false);
+    auto* close = screenObject->GetChild(0)->AddComponent<Engine::Button>();
+    screenObject->AddComponent<Kestro::Skyrondel::UI::Popups::WinScreen>();
     Decide({1, 2, 3});
     User::Current().ShowAllDiamonds();
     std::vector<std::size_t> pileAtClose;
@@ -219,9 +227,118 @@ TEST_F(DiamondRowTest, AWinPaysTheRowIntoThePileAndPoursItIntoTheCounterBeforeTh
     EXPECT_EQ(subtotal->Count(), 3u);
     EXPECT_EQ(User::Current().DiamondCount(), 10);
     EXPECT_EQ(User::Current().ShownCount(), 7) << "not before the pour";
+    for (int frame = 0; frame < 100 && !close->IsInteractable(); ++frame) StepFrames(1);
+    StepFrames(1);
+    ASSERT_TRUE(close->Press());
     StepFrames(60);
     EXPECT_EQ(pileAtClose, std::vector<std::size_t>{0}) << "closed once, after the pour";
     EXPECT_EQ(User::Current().ShownCount(), 10);
+}
+
+
+// The streak celebration over the row: a badge with a canvas group and a glow behind it.
+class CelebrationTest : public DiamondRowTest {
+protected:
+    MultiplierEffect& MakeEffect() {
+        Engine::GameObject* root = TestSupport::UiObject(TestSupport::CanvasRoot("Win"), "Multiplier", {0.5f, 1}, {0.5f, 1},
+                                                         {0, -100}, {300, 16});
+        root->SetActive(false);
+        auto* light = TestSupport::UiObject(root, "Glow", {1, 0.5f}, {1, 0.5f}, {0, 0}, {80, 80})->AddComponent<Engine::Image>();
+        badge = TestSupport::UiObject(root, "Badge", {1, 0.5f}, {1, 0.5f}, {0, 0}, {40, 40});
+        badge->AddComponent<Engine::CanvasGroup>();
+        TestSupport::UiObject(badge, "Label", {0, 0}, {1, 1}, {0, 0}, {0, 0})->AddComponent<Engine::Text>();
+        effect = root->AddComponent<MultiplierEffect>();
+        effect->container = &badge->GetTransform();
+        effect->glow = light;
+        root->SetActive(true);
+        return *effect;
+    }
+    std::vector<Engine::GameObject*> Copies() const {
+        std::vector<Engine::GameObject*> copies;
+        Engine::Transform& root = effect->GetTransform();
+        for (std::size_t i = 0; i < root.ChildCount(); ++i) {
+            Engine::GameObject* child = root.GetChild(i)->GetGameObject();
+            if (child != badge && child->Name() != "Glow") copies.push_back(child);
+        }
+        return copies;
+    }
+    float BadgeScale() const { return badge->GetTransform().LocalScale().x; }
+
+    Engine::GameObject* badge = nullptr;
+    MultiplierEffect* effect = nullptr;
+};
+
+TEST_F(CelebrationTest, TheBadgeBouncesThenSendsACopyToEachHeldDiamondAndHides) {
+    constexpr float delta = 1.0f / 256;
+    for (bool held : {true, false}) {
+        SCOPED_TRACE(held ? "three held" : "none held");
+        MakeRow(false);
+        MakeEffect();
+        Decide({1, 2, 3});
+        if (!held)
+            for (int turn = 0; turn < 3; ++turn) Turn();
+        EXPECT_EQ(effect->glow->GetTransform().LocalScale(), Engine::Vector3(0, 0, 0)) << "left at nothing";
+
+        Engine::RoutineHandle celebration = effect->Play();
+        std::vector<float> departures;
+        float hidden = -1, ended = -1, t = 0;
+        std::vector<std::pair<float, float>> scales; // time, badge scale
+        while (ended < 0 && t < 4) {
+            StepFrames(1, delta);
+            t += delta;
+            if (badge->ActiveSelf()) scales.emplace_back(t, BadgeScale());
+            if (Copies().size() > departures.size()) departures.push_back(t);
+            if (hidden < 0 && !badge->ActiveSelf()) hidden = t;
+            if (!celebration.IsRunning()) ended = t;
+        }
+        auto scaleAt = [&](float at) {
+            auto near = std::min_element(scales.begin(), scales.end(),
+                                         [&](const auto& a, const auto& b) { return std::abs(a.first - at) < std::abs(b.first - at); });
+            return near->second;
+        };
+        EXPECT_NEAR(scaleAt(0.75f), 2, 0.05f);
+        EXPECT_NEAR(scaleAt(1.0f), 3, 0.05f);
+        EXPECT_FLOAT_EQ(scaleAt(1.6f), 1.8f) << "the bounce ends at 1.8";
+        const std::vector<float> leaving = held ? std::vector<float>{1.6f, 1.7f, 1.8f} : std::vector<float>{};
+        ASSERT_EQ(departures.size(), leaving.size());
+        for (std::size_t i = 0; i < leaving.size(); ++i) EXPECT_NEAR(departures[i], leaving[i], 0.02f);
+        EXPECT_NEAR(hidden, held ? 1.8f : 1.5f, 0.02f);
+        EXPECT_NEAR(ended, held ? 2.8f : 2.5f, 0.02f);
+        if (held) {
+            for (std::size_t i = 0; i < 3; ++i) EXPECT_FALSE(At(i).Multiplier()->GetGameObject()->ActiveSelf());
+            StepFrames(200, delta); // the fades are over
+            EXPECT_TRUE(Copies().empty()) << "each copy goes after its fade";
+        }
+        Engine::Object::DestroyImmediate(effect->GetGameObject());
+        Engine::Object::DestroyImmediate(list->GetGameObject());
+    }
+}
+
+TEST_F(CelebrationTest, TheNextFactorScalesInAndCopiesGoWhenTheEffectIsHiddenMidFlight) {
+    MakeRow(false);
+    auto* streak = Engine::GameObject::Create("Streak")->AddComponent<Kestro::Skyrondel::UI::Diamonds::DiamondMultiplier>();
+    streak->SetFactor(3);
+    MakeEffect();
+    effect->ShowNewMultiplier();
+    EXPECT_EQ(badge->GetComponentInChildren<Engine::Text>()->GetText(), "4");
+    EXPECT_EQ(BadgeScale(), 0);
+    StepFrames(4);
+    EXPECT_GT(BadgeScale(), 1) << "it overshoots";
+    StepFrames(5);
+    EXPECT_EQ(badge->GetTransform().LocalScale(), Engine::Vector3(1, 1, 1));
+
+    Decide({1, 2, 3});
+    effect->Play();
+    StepFrames(28); // 1.75 s: two copies are on their way
+    ASSERT_EQ(Copies().size(), 2u);
+    const std::vector<Engine::GameObject*> copies = Copies();
+    std::vector<Engine::Ref<Engine::GameObject>> flying(copies.begin(), copies.end());
+    effect->GetGameObject()->SetActive(false);
+    StepFrames(1);
+    for (const auto& copy : flying) EXPECT_FALSE(copy) << "destroyed with the effect's routines";
+    effect->GetGameObject()->SetActive(true);
+    EXPECT_TRUE(badge->ActiveSelf()) << "enabling shows the badge again";
+    EXPECT_EQ(BadgeScale(), 1);
 }
 
 } // namespace
