@@ -59,6 +59,12 @@ struct IsVector : std::false_type {};
 template <class E>
 struct IsVector<std::vector<E>> : std::true_type {};
 
+// Storage of T holds the value the registry describes (not a handle to it), and T can be
+// made and copied in place.
+template <class T>
+concept StorableInPlace = std::is_same_v<typename HandleTarget<T>::type, T> && std::is_default_constructible_v<T> &&
+                          std::is_copy_constructible_v<T> && std::is_copy_assignable_v<T> && !std::is_polymorphic_v<T>;
+
 // Fills a fresh entry for T: its kind, default names, roots, element type and factory.
 template <class T>
 struct TypeSeed {
@@ -109,6 +115,15 @@ struct TypeSeed {
             type.engineObjectCast = [](void* p) -> Engine::Object* { return static_cast<T*>(p); };
             type.instanceTest = [](const Engine::Object* o) { return dynamic_cast<const T*>(o) != nullptr; };
             type.componentType = IsComponentKind<T>::value;
+        }
+        if constexpr (StorableInPlace<T>) {
+            type.storage.assign = [](void* place, const Box& value) { *static_cast<T*>(place) = value.As<T>(); };
+            type.storage.reset = [](void* place) { *static_cast<T*>(place) = T(); };
+            if constexpr (IsVector<T>::value) {
+                using Item = typename T::value_type;
+                if constexpr (StorableInPlace<Item> && !std::is_same_v<Item, bool>)
+                    type.storage.append = [](void* list) -> void* { return &static_cast<T*>(list)->emplace_back(); };
+            }
         }
     }
 };

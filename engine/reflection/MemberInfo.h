@@ -78,12 +78,18 @@ public:
     bool CanWrite() const override { return !isInitOnly && setter != nullptr; }
     Box GetValue(const Box& target) const override;
     void SetValue(const Box& target, const Box& value) const override;
+    // The field's own storage in an object of the declaring type, holding exactly its value
+    // type (see TypeInfo::InPlace); null for a field that offers none (a handle such as a
+    // shared pointer, a field that cannot be set, a static one).
+    void* Place(void* object) const { return place ? place(object) : nullptr; }
+    bool HasPlace() const { return place != nullptr; }
 
 private:
     template <class>
     friend class TypeBuilder;
     const TypeInfo* valueType;
     bool isStatic;
+    std::function<void*(void*)> place;
     bool isInitOnly = false;
     bool isSpecialName = false;
     Getter getter;

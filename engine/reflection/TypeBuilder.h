@@ -128,6 +128,8 @@ public:
         auto field = std::make_unique<FieldInfo>(std::move(name), &type, TypeOf<Plain>(), false,
             [member](void* p) { return ToBox<Plain>(Self(p).*member); }, std::move(setter));
         field->isInitOnly = std::is_const_v<M>;
+        if constexpr (!std::is_const_v<M> && StorableInPlace<Plain>)
+            field->place = [member](void* p) -> void* { return &(Self(p).*member); };
         return Add(type.fields, std::move(field));
     }
     template <class M>

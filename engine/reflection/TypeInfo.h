@@ -120,6 +120,16 @@ public:
         void* (*upcast)(void*) = nullptr;
     };
 
+    // Writing into storage that holds exactly this C++ type (such as a field's own memory),
+    // for readers that fill objects in place instead of boxing every value. Each is null
+    // where the type does not offer it.
+    struct Storage {
+        void (*assign)(void* place, const Box& value) = nullptr; // converts as a field's setter does
+        void (*reset)(void* place) = nullptr;                    // a fresh default; a list emptied
+        void* (*append)(void* list) = nullptr;                   // a list's new default item
+    };
+    const Storage& InPlace() const { return storage; }
+
 private:
     friend class TypeRegistry;
     template <class>
@@ -148,6 +158,7 @@ private:
     AttributeList attributes;
     std::vector<std::pair<std::string, std::int64_t>> enumValues;
     std::function<Box()> factory;
+    Storage storage;
 };
 
 } // namespace Engine

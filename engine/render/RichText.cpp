@@ -69,6 +69,13 @@ struct Styles {
     int bold = 0;
     std::vector<std::pair<float, float>> voffsets; // em, units
 
+    void Clear() {
+        colors.clear();
+        sizes.clear();
+        bold = 0;
+        voffsets.clear();
+    }
+
     RichItem Current() const {
         RichItem item;
         if (!colors.empty()) {
@@ -174,7 +181,9 @@ char32_t NextCodepoint(std::string_view text, std::size_t& at) {
 
 void Parse(std::string_view markup, bool richText, std::vector<RichItem>& items) {
     items.clear();
-    Styles styles;
+    // Kept between calls, so that laying out a changing text each frame allocates nothing.
+    thread_local Styles styles;
+    styles.Clear();
     std::size_t at = 0;
     while (at < markup.size()) {
         if (richText && markup[at] == '<') {

@@ -79,7 +79,11 @@ void LayOut(std::span<const RichItem> items, const TextSettings& settings, TextI
     const float ppu = settings.pixelsPerUnit > 0 ? settings.pixelsPerUnit : 1;
     const float boxWidth = settings.boxSize.x * ppu, boxHeight = settings.boxSize.y * ppu;
 
-    std::vector<Measured> measured(items.size());
+    // Kept between calls, so that laying out a changing text each frame allocates nothing.
+    thread_local std::vector<Measured> measured;
+    thread_local std::vector<Line> lines;
+    thread_local std::vector<float> ascents, heights, widths;
+    measured.assign(items.size(), Measured{});
     for (std::size_t i = 0; i < items.size(); ++i) {
         const bool chained = i > 0 && items[i - 1].kind == RichItem::Kind::Character && items[i].kind == RichItem::Kind::Character &&
                              items[i - 1].bold == items[i].bold;
@@ -88,7 +92,7 @@ void LayOut(std::span<const RichItem> items, const TextSettings& settings, TextI
     }
 
     // Lines: break after a line break; when wrapping, before the word crossing the edge.
-    std::vector<Line> lines;
+    lines.clear();
     std::size_t begin = 0;
     while (begin < items.size() || lines.empty()) {
         float x = 0;
@@ -119,7 +123,9 @@ void LayOut(std::span<const RichItem> items, const TextSettings& settings, TextI
     TTF_Font* baseFont = TextFonts::Get(settings.face, std::max(1, static_cast<int>(std::lround(settings.fontSize * ppu))));
     Measured base;
     if (baseFont) LineMetrics(baseFont, base);
-    std::vector<float> ascents(lines.size()), heights(lines.size()), widths(lines.size());
+    ascents.assign(lines.size(), 0.0f);
+    heights.assign(lines.size(), 0.0f);
+    widths.assign(lines.size(), 0.0f);
     float total = 0, widest = 0;
     for (std::size_t l = 0; l < lines.size(); ++l) {
         float ascent = 0, height = 0, width = 0, trailing = 0;

@@ -42,9 +42,9 @@ void Text::Changed() {
     MarkLayout();
 }
 
-void Text::SetText(std::string value) {
+void Text::SetText(const std::string& value) {
     if (value == text) return;
-    text = std::move(value);
+    text = value; // into the room the last text had
     Changed();
 }
 

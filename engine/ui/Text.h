@@ -41,7 +41,7 @@ public:
 
     // GetText, since a member may not share its class's name.
     const std::string& GetText() const { return text; }
-    void SetText(std::string value);
+    void SetText(const std::string& value);
     float FontSize() const { return fontSize; }
     void SetFontSize(float value);
     TextAnchor Alignment() const { return alignment; }

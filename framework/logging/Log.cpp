@@ -90,13 +90,16 @@ void Log::Write(const std::string& message, const Region& region, Severity sever
     Write(message, region, nullptr, severity);
 }
 
-void Log::Write(const std::string& message, const Region& region, Engine::Object* context, Severity severity) {
-    auto& state = State();
-    auto instance = state.instance.load();
+bool Log::Passes(Severity severity, const Region& region) {
+    auto instance = State().instance.load();
     const Severity threshold = instance ? instance->GetMinSeverity(region) : Severity::Debug;
-    if (threshold >= severity) return;
+    return threshold < severity;
+}
+
+void Log::Write(const std::string& message, const Region& region, Engine::Object* context, Severity severity) {
+    if (!Passes(severity, region)) return;
     OnWrite(severity).Raise(message, region, context);
-    state.onWriteGeneral.Raise(message, region, context, severity);
+    State().onWriteGeneral.Raise(message, region, context, severity);
 }
 
 Log::LogCallback& Log::OnWrite(Severity severity) {

@@ -40,6 +40,9 @@ public:
     static void Write(const std::string& message, const Region& region, Severity severity);
     // Throws ArgumentOutOfRangeException for a severity outside the six values.
     static void Write(const std::string& message, const Region& region, Engine::Object* context, Severity severity);
+    // Whether a message of this severity and region would pass now: lets a caller skip
+    // building a message nobody receives.
+    static bool Passes(Severity severity, const Region& region = std::nullopt);
 
     // The sink lists: one per severity, and the general one.
     static LogCallback& OnWrite(Severity severity);

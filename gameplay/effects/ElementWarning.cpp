@@ -41,6 +41,14 @@ bool Holds(const ElementList& list, const Element& element) {
 void Drop(ElementList& list, const Element& element) {
     list.erase(std::remove_if(list.begin(), list.end(), [&](const auto& entry) { return entry.Refers(&element); }), list.end());
 }
+
+// Trigger contacts come several times a frame during a shot, so their lines are built only
+// when they pass.
+template <class Message>
+void Write(Utility::Logging::Severity severity, Message message, Engine::Object* context = nullptr) {
+    const Log::Region region = std::string(ElementWarning::REGION);
+    if (Log::Passes(severity, region)) Log::Write(message(), region, context, severity);
+}
 } // namespace
 
 void ElementWarning::Awake() {
@@ -87,10 +95,12 @@ void ElementWarning::CheckMoving() {
 }
 
 void ElementWarning::TryStartBlink() {
-    std::string reason;
-    if (!contacts.empty()) reason += "contacts, ";
-    if (!moveDanger.empty()) reason += "movement prediction, ";
-    Log::WriteDebug("start blink reason:" + reason, std::string(REGION));
+    Write(Utility::Logging::Severity::Debug, [&] {
+        std::string reason;
+        if (!contacts.empty()) reason += "contacts, ";
+        if (!moveDanger.empty()) reason += "movement prediction, ";
+        return "start blink reason:" + reason;
+    });
     if (!blinkRoutine.IsRunning()) blinkRoutine = StartRoutine(Blink(this));
 }
 
@@ -122,21 +132,21 @@ Engine::Routine ElementWarning::FadeOut(Engine::Ref<ElementWarning> self, float 
 void ElementWarning::OnTriggerEnter2D(Engine::Collider2D& other) {
     Engine::GameObject* object = other.GetGameObject();
     if (!object) return;
-    Log::WriteVerbose("contacted gameobject " + object->Name(), std::string(REGION), object);
+    Write(Utility::Logging::Severity::Verbose, [&] { return "contacted gameobject " + object->Name(); }, object);
     auto* element = object->GetComponent<Element>();
     if (!element || Holds(contacts, *element)) return;
     contacts.emplace_back(element);
-    Log::WriteVerbose("contacted element", std::string(REGION), object);
+    Write(Utility::Logging::Severity::Verbose, [] { return std::string("contacted element"); }, object);
 }
 
 void ElementWarning::OnTriggerExit2D(Engine::Collider2D& other) {
     Engine::GameObject* object = other.GetGameObject();
     if (!object) return;
-    Log::WriteVerbose("lost gameobject " + object->Name(), std::string(REGION), object);
+    Write(Utility::Logging::Severity::Verbose, [&] { return "lost gameobject " + object->Name(); }, object);
     auto* element = object->GetComponent<Element>();
     if (!element) return;
     Drop(contacts, *element);
-    Log::WriteVerbose("lost element", std::string(REGION), object);
+    Write(Utility::Logging::Severity::Verbose, [] { return std::string("lost element"); }, object);
 }
 
 } // namespace Kestro::Skyrondel::Effects

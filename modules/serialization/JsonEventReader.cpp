@@ -27,6 +27,7 @@ namespace Kestro::Modules::Serialization {
 namespace {
 
 using Engine::Box;
+using Engine::FieldInfo;
 using Engine::MemberInfo;
 using Engine::TypeInfo;
 using Json = nlohmann::json;
@@ -50,14 +51,20 @@ struct MemberValue {
 // What a read keeps of a type it met: the shared tables take a lock, and a read meets the
 // same few types many times, their members mostly in the same order.
 struct KnownType {
+    const TypeInfo* type;
     const TypeMembers& members;
     bool hasSubclasses;
     // Each entry's place when the names are sorted, so that exact keys sort by number.
     std::vector<int> ranks;
     // The entry whose key came after entry i last time, at i + 1 (the first key at 0), or -1.
     std::vector<int> next;
+    // The field of entry i when its value is written straight into the object as it comes,
+    // else null. Members are set in key order, so a field goes first only when its name
+    // sorts before every property's (a property's setter might read or change it).
+    std::vector<const FieldInfo*> inPlace;
 
-    KnownType(const TypeMembers& members, bool hasSubclasses) : members(members), hasSubclasses(hasSubclasses) {
+    explicit KnownType(const TypeInfo* type)
+        : type(type), members(TypeMembers::Of(type)), hasSubclasses(TypeMembers::HasRegisteredSubclasses(type)) {
         const auto& entries = members.Entries();
         std::vector<int> sorted(entries.size());
         for (std::size_t i = 0; i < sorted.size(); ++i) sorted[i] = static_cast<int>(i);
@@ -65,7 +72,26 @@ struct KnownType {
         ranks.resize(entries.size());
         for (std::size_t place = 0; place < sorted.size(); ++place) ranks[sorted[place]] = static_cast<int>(place);
         next.assign(entries.size() + 1, -1);
+        const std::string* firstProperty = nullptr;
+        for (const auto& entry : entries)
+            if (entry.member->MemberType() != Engine::MemberTypes::Field && (!firstProperty || entry.jsonName < *firstProperty))
+                firstProperty = &entry.jsonName;
+        inPlace.assign(entries.size(), nullptr);
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            if (entries[i].member->MemberType() != Engine::MemberTypes::Field) continue;
+            const auto* field = static_cast<const FieldInfo*>(entries[i].member);
+            if (field->HasPlace() && field->ValueType()->InPlace().assign && (!firstProperty || entries[i].jsonName < *firstProperty))
+                inPlace[i] = field;
+        }
     }
+};
+
+// Storage a value is written into instead of being delivered as a box: a field of an
+// object, or an item of a list, holding exactly `type`.
+struct Slot {
+    void* place = nullptr;
+    const TypeInfo* type = nullptr;
+    explicit operator bool() const { return place != nullptr; }
 };
 
 struct Frame {
@@ -86,6 +112,12 @@ struct Frame {
     std::size_t keysBegin = 0;
     std::map<std::string, Box> entries;
     Box object;
+    // Where this value goes when not to its parent as a box. An object or a list read in
+    // place fills that storage directly; any other value is assigned to it once made.
+    Slot slot;
+    bool inPlace = false;
+    void* instance = nullptr; // the object of `type` being read, boxed or in place
+    Slot memberSlot; // of the member whose value comes next, when it is written in place
     KnownType* known = nullptr;
     int lastEntry = -1; // the entry the last exact key named
     std::string key; // of a dictionary entry
@@ -131,10 +163,12 @@ public:
         return Guarded([&] { End(false); });
     }
 
-    // An object of the text repeats a key (or two keys share a hash). One pass converts each
-    // value as it arrives, so the first of equal keys could decide a failure or a "$type"
-    // where the last must: such a text is read from its parsed tree instead.
-    bool RepeatedKey() const { return repeatedKey; }
+    // An object of the text repeats a key (or two keys share a hash), or names a field that
+    // is written as it comes by a key that matches it only ignoring case. One pass converts
+    // each value as it arrives, so the first of equal keys could decide a failure, a
+    // "$type" or the value where the last in key order must: such a text is read from its
+    // parsed tree instead.
+    bool NeedsTree() const { return needsTree; }
     bool start_array(std::size_t) { return Guarded([&] { StartArray(); }); }
     bool end_array() { return Guarded([&] { End(true); }); }
     bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception& error) {
@@ -169,7 +203,7 @@ private:
         OpenObject& open = openObjects.back();
         if (exact >= 0 && exact < 64) {
             const std::uint64_t bit = std::uint64_t(1) << exact;
-            repeatedKey |= (open.seenMembers & bit) != 0;
+            needsTree |= (open.seenMembers & bit) != 0;
             open.seenMembers |= bit;
             open.members = &stack.back().known->members;
             return;
@@ -198,10 +232,10 @@ private:
     void NoteRepeatedKeys() {
         const std::size_t begin = openObjects.back().hashesBegin;
         openObjects.pop_back();
-        if (!repeatedKey && keyHashes.size() - begin > 1) {
+        if (!needsTree && keyHashes.size() - begin > 1) {
             const auto first = keyHashes.begin() + static_cast<std::ptrdiff_t>(begin);
             std::sort(first, keyHashes.end());
-            repeatedKey = std::adjacent_find(first, keyHashes.end()) != keyHashes.end();
+            needsTree = std::adjacent_find(first, keyHashes.end()) != keyHashes.end();
         }
         keyHashes.resize(begin);
     }
@@ -227,39 +261,53 @@ private:
         return Guarded([&] {
             Frame* top = Top();
             if (top && top->kind == Frame::Kind::Skip) return;
+            Slot slot;
             if (top && top->kind != Frame::Kind::Tree && top->kind != Frame::Kind::TypeName) {
                 const Target target = Expected();
                 if (target.skip) return;
-                if (std::optional<Box> quick = QuickScalar(raw, target.type)) return Deliver(std::move(*quick));
+                slot = TakeSlot();
+                if (slot) {
+                    if (Common(raw, slot.type, [&](auto typed) { *static_cast<decltype(typed)*>(slot.place) = std::move(typed); }))
+                        return;
+                } else {
+                    Box quick;
+                    if (Common(raw, target.type, [&](auto typed) { quick = Box(std::move(typed)); })) return Deliver(std::move(quick));
+                }
+            }
+            if constexpr (std::is_same_v<std::remove_cvref_t<Value>, std::string>) {
+                if (top && top->kind == Frame::Kind::TypeName)
+                    return BecomeObject(*top, treeReader.ChosenType(std::string_view(raw), top->type));
             }
             Json value(std::forward<Value>(raw));
             if (top && top->kind == Frame::Kind::Tree) return Forward(*top, [&](auto& parser) { Feed(parser, value); });
             if (top && top->kind == Frame::Kind::TypeName) return BecomeObject(*top, treeReader.ChosenType(value, top->type));
-            Deliver(ReadScalar(value, Expected().type));
+            Deliver(ReadScalar(value, Expected().type), slot);
         });
     }
 
-    // The common scalars read straight from the parsed value, as BoxFromJson reads them;
-    // nothing for every other pairing (and for every value BoxFromJson refuses).
-    std::optional<Box> QuickScalar(bool value, const TypeInfo* type) const {
-        if (type == scalarTypes.boolean) return Box(value);
-        return std::nullopt;
+    // The common scalars converted straight from the parser's value as BoxFromJson converts
+    // them, handed to `use` as the C++ value of `type`; false for every other pairing (and
+    // for every value BoxFromJson refuses).
+    template <class Use>
+    bool Common(bool value, const TypeInfo* type, Use use) const {
+        return type == scalarTypes.boolean && (use(value), true);
     }
-    std::optional<Box> QuickScalar(std::string& value, const TypeInfo* type) const {
-        if (type == scalarTypes.string) return Box(std::move(value));
-        return std::nullopt;
+    template <class Use>
+    bool Common(std::string& value, const TypeInfo* type, Use use) const {
+        return type == scalarTypes.string && (use(std::move(value)), true);
     }
-    template <class Number>
+    template <class Number, class Use>
         requires std::is_arithmetic_v<Number>
-    std::optional<Box> QuickScalar(Number value, const TypeInfo* type) const {
-        if (type == scalarTypes.single) return Box(static_cast<float>(value));
-        if (type == scalarTypes.real) return Box(static_cast<double>(value));
+    bool Common(Number value, const TypeInfo* type, Use use) const {
+        if (type == scalarTypes.single) return use(static_cast<float>(value)), true;
+        if (type == scalarTypes.real) return use(static_cast<double>(value)), true;
         if constexpr (std::is_integral_v<Number>) {
-            if (type == scalarTypes.int32 && std::in_range<std::int32_t>(value)) return Box(static_cast<std::int32_t>(value));
+            if (type == scalarTypes.int32 && std::in_range<std::int32_t>(value)) return use(static_cast<std::int32_t>(value)), true;
         }
-        return std::nullopt;
+        return false;
     }
-    std::optional<Box> QuickScalar(std::nullptr_t, const TypeInfo*) const { return std::nullopt; }
+    template <class Use>
+    bool Common(std::nullptr_t, const TypeInfo*, Use) const { return false; }
 
     static void Feed(nlohmann::detail::json_sax_dom_parser<Json>& parser, Json& value) {
         switch (value.type()) {
@@ -291,22 +339,24 @@ private:
         if (frame.depth > 0) return;
         if (frame.kind == Frame::Kind::Skip) return stack.pop_back();
         Box value = treeReader.Value(frame.builder->tree, frame.type);
+        const Slot slot = frame.slot;
         stack.pop_back();
-        Deliver(std::move(value));
+        Deliver(std::move(value), slot);
     }
 
-    void Push(Frame::Kind kind, const TypeInfo* type) {
+    void Push(Frame::Kind kind, const TypeInfo* type, Slot slot = {}) {
         Frame& frame = stack.emplace_back();
         frame.kind = kind;
         frame.type = type;
+        frame.slot = slot;
         frame.depth = 1;
         frame.itemsBegin = items.size();
         frame.valuesBegin = values.size();
         frame.keysBegin = keys.size();
     }
 
-    void PushTree(const TypeInfo* type, bool array) {
-        Push(Frame::Kind::Tree, type);
+    void PushTree(const TypeInfo* type, bool array, Slot slot) {
+        Push(Frame::Kind::Tree, type, slot);
         Frame& frame = stack.back();
         frame.builder = std::make_unique<TreeBuilder>();
         if (array) frame.builder->parser.start_array(std::size_t(-1));
@@ -317,17 +367,32 @@ private:
         if (!type->IsRegistered() || !type->CanCreate()) JsonTreeReader::ThrowCannotRead("object", type);
         frame.kind = Frame::Kind::Object;
         frame.type = type;
-        frame.object = type->CreateInstance();
         frame.known = &Known(type);
+        frame.inPlace = frame.slot.type == type && type->InPlace().reset;
+        if (frame.inPlace) {
+            // What CreateInstance makes: a value-initialised instance.
+            type->InPlace().reset(frame.slot.place);
+            frame.instance = frame.slot.place;
+            return;
+        }
+        frame.object = type->CreateInstance();
+        const auto& created = frame.object.Get<Engine::ObjectValue>();
+        frame.instance = created.type->CastPointer(created.pointer.get(), type);
+    }
+
+    // Where the value starting now is written when it is written in place: its member's
+    // field, or a new item of a list read in place; nothing when it goes as a box.
+    Slot TakeSlot() {
+        Frame& top = stack.back();
+        if (top.kind == Frame::Kind::Object) return std::exchange(top.memberSlot, Slot{});
+        if (top.kind == Frame::Kind::List && top.inPlace) return {top.type->InPlace().append(top.slot.place), top.type->ElementType()};
+        return {};
     }
 
     KnownType& Known(const TypeInfo* type) {
-        if (type == lastKnown.first) return *lastKnown.second;
-        auto found = knownTypes.find(type);
-        if (found == knownTypes.end())
-            found = knownTypes.try_emplace(type, TypeMembers::Of(type), TypeMembers::HasRegisteredSubclasses(type)).first;
-        lastKnown = {type, &found->second};
-        return found->second;
+        for (const auto& known : knownTypes)
+            if (known->type == type) return *known;
+        return *knownTypes.emplace_back(std::make_unique<KnownType>(type));
     }
 
     struct Match {
@@ -353,17 +418,18 @@ private:
         if (Forwarding()) return Forward(*top, [](auto& parser) { parser.start_object(std::size_t(-1)); }, 1);
         const Target target = Expected();
         if (target.skip) return Push(Frame::Kind::Skip, nullptr);
+        const Slot slot = top ? TakeSlot() : Slot{};
         const TypeInfo* type = target.type;
-        if (!type) return PushTree(type, false);
+        if (!type) return PushTree(type, false, slot);
         switch (type->Kind()) {
-        case Engine::TypeKind::Dictionary: return Push(Frame::Kind::Dictionary, type);
+        case Engine::TypeKind::Dictionary: return Push(Frame::Kind::Dictionary, type, slot);
         case Engine::TypeKind::List: JsonTreeReader::ThrowCannotRead("object", type);
         case Engine::TypeKind::Class:
         case Engine::TypeKind::Struct:
-            Push(Frame::Kind::FirstKey, type);
+            Push(Frame::Kind::FirstKey, type, slot);
             if (!style.resolveType || !Known(type).hasSubclasses) BecomeObject(stack.back(), type);
             return;
-        default: return PushTree(type, false);
+        default: return PushTree(type, false, slot);
         }
     }
 
@@ -373,14 +439,22 @@ private:
         if (Forwarding()) return Forward(*top, [](auto& parser) { parser.start_array(std::size_t(-1)); }, 1);
         const Target target = Expected();
         if (target.skip) return Push(Frame::Kind::Skip, nullptr);
+        const Slot slot = top ? TakeSlot() : Slot{};
         const TypeInfo* type = target.type;
-        if (!type) return PushTree(type, true);
+        if (!type) return PushTree(type, true, slot);
         switch (type->Kind()) {
-        case Engine::TypeKind::List: return Push(Frame::Kind::List, type);
+        case Engine::TypeKind::List:
+            Push(Frame::Kind::List, type, slot);
+            // Read in place: emptied as a fresh list, then each item made in it.
+            if (slot.type == type && type->InPlace().append) {
+                stack.back().inPlace = true;
+                type->InPlace().reset(slot.place);
+            }
+            return;
         case Engine::TypeKind::Dictionary:
         case Engine::TypeKind::Class:
         case Engine::TypeKind::Struct: JsonTreeReader::ThrowCannotRead("array", type);
-        default: return PushTree(type, true);
+        default: return PushTree(type, true, slot);
         }
     }
 
@@ -397,7 +471,17 @@ private:
         case Frame::Kind::Object: {
             const Match match = name == TypeMemberName ? Match{nullptr, -1} : FindMember(top, name);
             top.member = match.member && match.member->CanWrite() ? match.member : nullptr;
+            top.memberSlot = {};
             if (!top.member) return match.exact;
+            const auto& inPlace = top.known->inPlace;
+            if (match.exact >= 0) {
+                if (const FieldInfo* field = inPlace[static_cast<std::size_t>(match.exact)]) {
+                    top.memberSlot = {field->Place(top.type->CastPointer(top.instance, field->DeclaringType())), field->ValueType()};
+                    return match.exact;
+                }
+            } else if (std::find(inPlace.begin(), inPlace.end(), top.member) != inPlace.end()) {
+                needsTree = true;
+            }
             top.keyOffset = keys.size();
             top.keySize = name.size();
             top.rank = match.exact < 0 ? -1 : top.known->ranks[static_cast<std::size_t>(match.exact)];
@@ -426,6 +510,7 @@ private:
         Box value;
         switch (top.kind) {
         case Frame::Kind::List: {
+            if (top.inPlace) return stack.pop_back();
             const auto first = items.begin() + static_cast<std::ptrdiff_t>(top.itemsBegin);
             value = Box::List(std::vector<Box>(std::make_move_iterator(first), std::make_move_iterator(items.end())), top.type);
             items.erase(first, items.end());
@@ -433,10 +518,14 @@ private:
         }
         case Frame::Kind::Dictionary: value = Box::Dictionary(std::move(top.entries), top.type); break;
         case Frame::Kind::FirstKey: BecomeObject(top, top.type); [[fallthrough]];
-        default: value = FinishObject(top); break;
+        default:
+            value = FinishObject(top);
+            if (top.inPlace) return stack.pop_back();
+            break;
         }
+        const Slot slot = top.slot;
         stack.pop_back();
-        Deliver(std::move(value));
+        Deliver(std::move(value), slot);
     }
 
     // Members in key order, the last of equal keys winning: what reading a parsed tree did.
@@ -456,16 +545,19 @@ private:
             for (; at > 0 && compare(i, order[at - 1]) < 0; --at) order[at] = order[at - 1];
             order[at] = i;
         }
+        const Box target = frame.inPlace ? Box::Object(std::shared_ptr<void>(std::shared_ptr<void>(), frame.instance), frame.type)
+                                         : frame.object;
         for (std::size_t n = 0; n < order.size(); ++n) {
             if (n + 1 < order.size() && compare(order[n + 1], order[n]) == 0) continue;
-            values[order[n]].member->SetValue(frame.object, values[order[n]].value);
+            values[order[n]].member->SetValue(target, values[order[n]].value);
         }
         values.erase(values.begin() + static_cast<std::ptrdiff_t>(frame.valuesBegin), values.end());
         keys.resize(frame.keysBegin);
         return frame.object;
     }
 
-    void Deliver(Box&& value) {
+    void Deliver(Box&& value, Slot slot = {}) {
+        if (slot) return slot.type->InPlace().assign(slot.place, value);
         Frame* top = Top();
         if (!top) {
             result = std::move(value);
@@ -497,8 +589,8 @@ private:
     std::vector<MemberValue> values;
     std::string keys;
     std::vector<std::size_t> order;
-    std::unordered_map<const TypeInfo*, KnownType> knownTypes;
-    std::pair<const TypeInfo*, KnownType*> lastKnown{nullptr, nullptr};
+    // A read meets few types: a short list is quicker to search than a table.
+    std::vector<std::unique_ptr<KnownType>> knownTypes;
     Box result;
     std::optional<std::string> syntaxError;
     std::exception_ptr conversionError;
@@ -510,7 +602,7 @@ private:
     };
     std::vector<std::size_t> keyHashes;
     std::vector<OpenObject> openObjects;
-    bool repeatedKey = false;
+    bool needsTree = false;
 };
 
 Box ReadTree(std::string_view text, const TypeInfo* type, const JsonStyle& style) {
@@ -531,7 +623,7 @@ Box JsonEventReader::Read(std::string_view text, const TypeInfo* type, const Jso
         // limit below, so only the text it declines needs the separate depth scan.
         static_assert(FastJsonParser<BoxBuilder>::MaxDepth <= Kestro::Skyrondel::Utility::Serialization::MaxJsonNesting);
         BoxBuilder builder(type, style);
-        if (FastJsonParser(text, builder).Parse()) return builder.RepeatedKey() ? ReadTree(text, type, style) : builder.Result();
+        if (FastJsonParser(text, builder).Parse()) return builder.NeedsTree() ? ReadTree(text, type, style) : builder.Result();
     }
     using Kestro::Skyrondel::Utility::Serialization::MaxJsonNesting;
     if (Kestro::Skyrondel::Utility::Serialization::NestsDeeperThan(text))
@@ -539,7 +631,7 @@ Box JsonEventReader::Read(std::string_view text, const TypeInfo* type, const Jso
     // Whatever the quick parser declines, nlohmann reads (or refuses) in full.
     BoxBuilder builder(type, style);
     const bool wellFormed = Json::sax_parse(text.begin(), text.end(), &builder);
-    return wellFormed && builder.RepeatedKey() ? ReadTree(text, type, style) : builder.Result();
+    return wellFormed && builder.NeedsTree() ? ReadTree(text, type, style) : builder.Result();
 }
 
 } // namespace Kestro::Modules::Serialization

@@ -46,10 +46,18 @@ Box JsonTreeReader::Value(const Json& json, const TypeInfo* type) const {
     }
 }
 
+bool JsonTreeReader::Chooses(const TypeInfo* declared) const {
+    return style.resolveType && TypeMembers::HasRegisteredSubclasses(declared);
+}
+
 const TypeInfo* JsonTreeReader::ChosenType(const Json& typeName, const TypeInfo* declared) const {
-    if (!style.resolveType || !TypeMembers::HasRegisteredSubclasses(declared)) return declared;
-    if (!typeName.is_string()) ThrowCannotRead(typeName.type_name(), Engine::TypeOf<std::string>());
-    return style.resolveType(typeName.get_ref<const std::string&>(), declared);
+    if (typeName.is_string()) return ChosenType(std::string_view(typeName.get_ref<const std::string&>()), declared);
+    if (Chooses(declared)) ThrowCannotRead(typeName.type_name(), Engine::TypeOf<std::string>());
+    return declared;
+}
+
+const TypeInfo* JsonTreeReader::ChosenType(std::string_view typeName, const TypeInfo* declared) const {
+    return Chooses(declared) ? style.resolveType(typeName, declared) : declared;
 }
 
 Box JsonTreeReader::Object(const Json& json, const TypeInfo* declared) const {

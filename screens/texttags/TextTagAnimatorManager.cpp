@@ -35,8 +35,9 @@ std::string TextTagAnimatorManager::ClosingTag(const std::string& tag) {
     return "</" + match[1].str() + ">";
 }
 
-std::string TextTagAnimatorManager::Rebuild(const std::vector<std::string>& characters, const std::vector<AnimatorData>& data) {
-    std::string text;
+void TextTagAnimatorManager::Rebuild(const std::vector<std::string>& characters, const std::vector<AnimatorData>& data,
+                                     std::string& text) {
+    text.clear();
     std::vector<std::string> closing;
     for (std::size_t i = 0; i < characters.size(); ++i) {
         for (const AnimatorData& entry : data) {
@@ -50,29 +51,26 @@ std::string TextTagAnimatorManager::Rebuild(const std::vector<std::string>& char
             closing.pop_back();
         }
     }
-    return text;
 }
 
 void TextTagAnimatorManager::Update() {
     Engine::Text* text = richText.Get();
     if (!text || animatorData.empty()) return;
     const Engine::TextInfo& info = text->GetTextInfo();
-    std::vector<std::string> characters;
-    characters.reserve(info.characters.size());
-    for (const Engine::CharacterInfo& character : info.characters) {
-        if (character.isSprite) {
-            characters.push_back(fmt::format("<sprite={}>", character.spriteIndex));
-        } else {
-            std::string encoded;
-            utf8::append(static_cast<std::uint32_t>(character.character), std::back_inserter(encoded));
-            characters.push_back(std::move(encoded));
-        }
+    characters.resize(info.characters.size());
+    for (std::size_t i = 0; i < characters.size(); ++i) {
+        const Engine::CharacterInfo& character = info.characters[i];
+        std::string& encoded = characters[i];
+        encoded.clear();
+        if (character.isSprite) fmt::format_to(std::back_inserter(encoded), "<sprite={}>", character.spriteIndex);
+        else utf8::append(static_cast<std::uint32_t>(character.character), std::back_inserter(encoded));
     }
     for (AnimatorData& entry : animatorData) {
         entry.tags.resize(characters.size());
         if (AbstractAnimator* animator = entry.Animator.Get()) animator->UpdateTags(entry.tags, entry.requireClosing);
     }
-    text->SetText(Rebuild(characters, animatorData));
+    Rebuild(characters, animatorData, rebuilt);
+    text->SetText(rebuilt);
 }
 
 } // namespace Kestro::Skyrondel::UI::TextTagAnimators

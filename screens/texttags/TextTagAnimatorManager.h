@@ -29,14 +29,17 @@ public:
 
     // "</name>" for an opening tag "<name=...>"; empty when the text is no tag.
     static std::string ClosingTag(const std::string& tag);
-    // The text again, each character preceded by the animators' tags.
-    static std::string Rebuild(const std::vector<std::string>& characters, const std::vector<AnimatorData>& data);
+    // The text again into `text`, each character preceded by the animators' tags.
+    static void Rebuild(const std::vector<std::string>& characters, const std::vector<AnimatorData>& data, std::string& text);
 
     const std::vector<AnimatorData>& Data() const { return animatorData; }
 
 private:
     Engine::Ref<Engine::Text> richText;
     std::vector<AnimatorData> animatorData;
+    // Kept from frame to frame, so that a steady text is rebuilt in the same memory.
+    std::vector<std::string> characters;
+    std::string rebuilt;
 };
 
 } // namespace Kestro::Skyrondel::UI::TextTagAnimators

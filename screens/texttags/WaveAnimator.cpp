@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 
 using Kestro::Skyrondel::UI::TextTagAnimators::AbstractAnimator;
 using Kestro::Skyrondel::UI::TextTagAnimators::WaveAnimator;
@@ -40,10 +41,12 @@ void WaveAnimator::UpdateTags(std::vector<std::string>& tags, bool& requireClosi
             const float phase = std::fmod(now - letterDelay * static_cast<float>(i), animationSpeed);
             value = offset * std::sin(phase / animationSpeed * 6.2831855f);
         }
-        // fmt writes "." whatever the locale; the replacement keeps the tag valid regardless.
-        std::string tag = fmt::format("<voffset={:.2f}em>", value);
+        // Written over the last frame's tag, whose room it reuses. fmt writes "." whatever
+        // the locale; the replacement keeps the tag valid regardless.
+        std::string& tag = tags[i];
+        tag.clear();
+        fmt::format_to(std::back_inserter(tag), "<voffset={:.2f}em>", value);
         std::replace(tag.begin(), tag.end(), ',', '.');
-        tags[i] = std::move(tag);
     }
 }
 

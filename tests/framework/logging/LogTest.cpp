@@ -88,6 +88,7 @@ TEST_P(LogThresholds, PassOnlyStrictlyAboveTheRegionThreshold) {
     }
     auto sink = std::make_shared<GeneralSink>();
     Log::RegisterLogger(std::shared_ptr<IGeneralLogger>(sink));
+    EXPECT_EQ(Log::Passes(c.severity, c.region), c.passes);
     Log::Write("m", c.region, c.severity);
     EXPECT_EQ(sink->entries.size(), c.passes ? 1u : 0u);
 }

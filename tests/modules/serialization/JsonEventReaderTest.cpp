@@ -30,11 +30,31 @@ public:
     float Radius = 0;
 };
 
+// A record held by value. Its default Y is not zero, so a value read into a field that
+// held another shows whether it started afresh.
+struct Point {
+    float X = 0;
+    float Y = 7;
+};
+
+// Its property's setter reads a field that sorts after it, so the order members are set in
+// shows.
+class Tally {
+public:
+    std::int32_t Base = 0;
+    std::int32_t Total = 0;
+    std::int32_t Add() const { return 0; }
+    void SetAdd(std::int32_t value) { Total = Base + value; }
+};
+
 class Holder {
 public:
+    Tally Count;
     std::shared_ptr<Shape> Item;
     std::vector<std::int32_t> Numbers;
+    std::vector<Point> Path;
     std::int32_t Size = 0;
+    Point Where{1, 2};
 };
 
 } // namespace EventReaderTesting
@@ -45,10 +65,21 @@ ENGINE_REFLECT(EventReaderTesting::Shape, "EventReaderTesting.Shape", Engine::Mo
 ENGINE_REFLECT(EventReaderTesting::Circle, "EventReaderTesting.Circle", Engine::ModuleNames::Modules) {
     type.Base<EventReaderTesting::Shape>().Field("Radius", &EventReaderTesting::Circle::Radius);
 }
+ENGINE_REFLECT(EventReaderTesting::Point, "EventReaderTesting.Point", Engine::ModuleNames::Modules) {
+    type.Struct().Field("X", &EventReaderTesting::Point::X).Field("Y", &EventReaderTesting::Point::Y);
+}
+ENGINE_REFLECT(EventReaderTesting::Tally, "EventReaderTesting.Tally", Engine::ModuleNames::Modules) {
+    type.Field("Base", &EventReaderTesting::Tally::Base)
+        .Field("Total", &EventReaderTesting::Tally::Total)
+        .Property("Add", &EventReaderTesting::Tally::Add, &EventReaderTesting::Tally::SetAdd);
+}
 ENGINE_REFLECT(EventReaderTesting::Holder, "EventReaderTesting.Holder", Engine::ModuleNames::Modules) {
-    type.Field("Item", &EventReaderTesting::Holder::Item)
+    type.Field("Count", &EventReaderTesting::Holder::Count)
+        .Field("Item", &EventReaderTesting::Holder::Item)
         .Field("Numbers", &EventReaderTesting::Holder::Numbers)
-        .Field("Size", &EventReaderTesting::Holder::Size);
+        .Field("Path", &EventReaderTesting::Holder::Path)
+        .Field("Size", &EventReaderTesting::Holder::Size)
+        .Field("Where", &EventReaderTesting::Holder::Where);
 }
 
 namespace {
@@ -113,6 +144,16 @@ TEST(JsonEventReaderTest, ReadsWhatTheParsedTreeReads) {
         R"({"Numbers": [-2147483649]})",
         R"({"Item": {"$type": "EventReaderTesting.Circle", "Radius": -3, "Name": true}})",
         R"({"Size": "x"})",
+        R"({"Where": {"X": 3}, "Path": [{"Y": 1}, {}, {"X": 2, "Y": 3}]})",                  // records by value
+        R"({"Where": {"X": 1, "X": 2}, "Path": [{"y": 1, "Y": 2}]})",
+        R"({"where": {"X": 1}, "Where": {"Y": 2}})",
+        R"({"Path": [{"X": 1}, null]})",
+        R"({"Path": [1]})",
+        R"({"Path": null, "Where": null})",
+        R"({"Where": [1]})",
+        R"({"Where": {"X": "x"}})",
+        R"({"Count": {"Total": 9, "Base": 2, "Add": 3}})",                                    // a setter that reads a field
+        R"({"Count": {"Base": 2, "Add": 3}})",
         R"({"Size": "x", "Numbers": [1,})",                                                    // syntax beats conversion
         R"({"Size": 1} x)",
         R"({"Size": 01})",
