@@ -4,6 +4,7 @@
 #include "engine/render/FontCache.h"
 #include "engine/render/GlyphAtlas.h"
 #include "engine/render/OpaqueFillCache.h"
+#include "engine/render/SoftwareBlit.h"
 #include "engine/render/SoftwareTriangles.h"
 #include "engine/render/Sprite.h"
 #include "engine/render/TextCache.h"
@@ -49,7 +50,8 @@ Renderer::Renderer(SDL_Renderer* target, SDL_Surface* headlessSurface)
     : renderer(target), surface(headlessSurface), textures(std::make_unique<TextureCache>(target, headlessSurface != nullptr)),
       texts(std::make_unique<TextCache>(target)), fonts(std::make_unique<FontCache>()),
       glyphs(std::make_unique<GlyphAtlas>(target)),
-      opaqueFill(headlessSurface ? std::make_unique<OpaqueFillCache>() : nullptr) {
+      opaqueFill(headlessSurface ? std::make_unique<OpaqueFillCache>() : nullptr),
+      blits(headlessSurface ? std::make_unique<SoftwareBlits>() : nullptr) {
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
 }
 
@@ -59,6 +61,7 @@ Renderer::~Renderer() {
     fonts.reset();
     glyphs.reset();
     opaqueFill.reset();
+    blits.reset();
     SDL_DestroyRenderer(renderer);
     if (surface) SDL_FreeSurface(surface);
     if (lastFrame) SDL_FreeSurface(lastFrame);
@@ -135,7 +138,9 @@ void Renderer::DrawSprite(TextureHandle texture, const Rect& destination, Vector
     if (angle == 0) {
         // Upright pictures keep whole-pixel edges, so touching rectangles stay touching.
         SDL_Rect area = ToPixels(destination);
-        if (area.w > 0 && area.h > 0) SDL_RenderCopy(renderer, texture.texture, nullptr, &area);
+        const SDL_Color bytes{ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), ToByte(tint.a)};
+        if (area.w > 0 && area.h > 0 && !BlitIntoSurface(texture.texture, area, bytes))
+            SDL_RenderCopy(renderer, texture.texture, nullptr, &area);
         return;
     }
     const SDL_FRect area{destination.x, destination.y, destination.width, destination.height};
@@ -216,6 +221,23 @@ bool Renderer::DrawIntoSurface(SDL_Texture* texture, std::span<const int> indice
         start = end;
     }
     return true;
+}
+
+// SDL's software copies spend most of their time on generic per-pixel work; upright copies
+// it blends exactly, wholly within the drawn part, are drawn here instead. SDL cuts the
+// others with its own rounding, so they stay with it.
+bool Renderer::BlitIntoSurface(SDL_Texture* texture, const SDL_Rect& area, SDL_Color tint) {
+    const SDL_Surface* pixels = blits ? textures->PixelsOf(texture) : nullptr;
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    if (!pixels || SDL_GetTextureBlendMode(texture, &mode) != 0 || mode != SDL_BLENDMODE_BLEND ||
+        !SoftwareBlits::Exact(*pixels, area, tint))
+        return false;
+    const ClipArea drawn = clips.empty() ? ClipArea{0, 0, surface->w, surface->h} : clips.back();
+    if (area.x < drawn.x || area.y < drawn.y || area.x + area.w > drawn.x + drawn.w || area.y + area.h > drawn.y + drawn.h)
+        return false;
+    // What SDL has queued lies below this copy.
+    SDL_RenderFlush(renderer);
+    return blits->Draw(*surface, *pixels, area, tint);
 }
 
 void Renderer::DrawText(std::string_view text, const TextStyle& style, const Rect& box, Vector2 pivot, float angle) {

@@ -25,12 +25,14 @@ struct SDL_Texture;
 struct SDL_Window;
 struct SDL_Rect;
 struct SDL_Vertex;
+struct SDL_Color;
 
 namespace Engine {
 
 class FontCache;
 class GlyphAtlas;
 class OpaqueFillCache;
+class SoftwareBlits;
 class Sprite;
 class TextCache;
 class TextureCache;
@@ -93,6 +95,8 @@ private:
     // True when drawn into the headless surface here (runs of triangles that SDL would draw
     // differently still go to SDL, in order); false leaves the whole call to SDL.
     bool DrawIntoSurface(SDL_Texture* texture, std::span<const int> indices);
+    // True when the upright copy was drawn into the headless surface here; false leaves it to SDL.
+    bool BlitIntoSurface(SDL_Texture* texture, const SDL_Rect& area, SDL_Color tint);
     bool ClippedAway() const { return !clips.empty() && (clips.back().w <= 0 || clips.back().h <= 0); }
 
     SDL_Renderer* renderer;
@@ -104,6 +108,7 @@ private:
     std::unique_ptr<FontCache> fonts;
     std::unique_ptr<GlyphAtlas> glyphs;
     std::unique_ptr<OpaqueFillCache> opaqueFill; // headless only
+    std::unique_ptr<SoftwareBlits> blits;         // headless only
     std::vector<ClipArea> clips;
     std::vector<SDL_Vertex> vertexBuffer; // reused between calls
 };
