@@ -28,7 +28,21 @@ void TextTagAnimatorManager::Awake() {
         animatorData.push_back({animator, std::vector<std::string>(count), true});
 }
 
+namespace {
+
+bool IsWordChar(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_'; }
+
+} // namespace
+
 std::string TextTagAnimatorManager::ClosingTag(const std::string& tag) {
+    // Rebuild asks this for every character every frame: a tag that opens the text as
+    // "<name>" or "<name=...>" on one line is read directly, any other goes to the pattern.
+    if (!tag.empty() && tag[0] == '<') {
+        std::size_t end = 1;
+        while (end < tag.size() && IsWordChar(tag[end])) ++end;
+        const std::size_t close = end < tag.size() && tag[end] == '=' ? tag.find_first_of(">\r\n", end) : end;
+        if (close < tag.size() && tag[close] == '>') return "</" + tag.substr(1, end - 1) + ">";
+    }
     static const std::regex opening(R"(<(\w*)(\s*=\s*.*?)?>)");
     std::smatch match;
     if (!std::regex_search(tag, match, opening)) return {};

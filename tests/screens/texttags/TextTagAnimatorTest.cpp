@@ -85,6 +85,11 @@ TEST(TextTagAnimatorManager, ClosingTagsTakeTheTagsName) {
     EXPECT_EQ(TextTagAnimatorManager::ClosingTag("<size = 30>"), "</size>");
     EXPECT_EQ(TextTagAnimatorManager::ClosingTag("<b>"), "</b>");
     EXPECT_EQ(TextTagAnimatorManager::ClosingTag("plain"), "");
+    // Tags that do not open the text, or break across lines, or never close.
+    EXPECT_EQ(TextTagAnimatorManager::ClosingTag("x<i>"), "</i>");
+    EXPECT_EQ(TextTagAnimatorManager::ClosingTag("<u=\n>"), "</u>");
+    EXPECT_EQ(TextTagAnimatorManager::ClosingTag("<a=1\n<b>"), "</b>");
+    EXPECT_EQ(TextTagAnimatorManager::ClosingTag("<voffset=1"), "");
 }
 
 TEST(TextTagAnimatorManager, RebuildsTheTextEveryFrameWithTheAnimatorsTagsInOrder) {
