@@ -16,6 +16,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <utility>
 
 namespace Engine::OverlayList {
 namespace {
@@ -253,18 +254,19 @@ void PlaceItems(Kept& state) {
         }
         state.passed[k] = passed;
         if (!entry.itemCount) continue;
+        // Placed once for all the object's graphics; each item keeps its own graphic.
         OverlayItem placed;
         PlaceItem(*entry.rect, *entry.canvas, viewport, placed);
+        placed.blocksRaycasts = passed.blocksRaycasts;
+        placed.clipped = passed.clipped;
+        placed.clip = passed.clip;
+        placed.alpha = passed.alpha;
+        placed.scaleFactor = entry.canvas->ScaleFactor();
         for (std::size_t i = entry.firstItem; i < entry.firstItem + entry.itemCount; ++i) {
             OverlayItem& item = state.items[i];
-            item.rect = placed.rect;
-            item.pivot = placed.pivot;
-            item.angle = placed.angle;
-            item.blocksRaycasts = passed.blocksRaycasts;
-            item.clipped = passed.clipped;
-            item.clip = passed.clip;
-            item.alpha = passed.alpha;
-            item.scaleFactor = entry.canvas->ScaleFactor();
+            Ref<Graphic> graphic = std::move(item.graphic);
+            item = placed;
+            item.graphic = std::move(graphic);
         }
     }
 }

@@ -155,7 +155,7 @@ void ScrollRect::LateUpdate() {
     // A position that code set since the last late step is where that code wants the
     // content this frame (a slide into view); springing or gliding it now would fight it.
     // Before its first look (just shown) it cannot tell, and leaves the content for a frame.
-    const bool setByCode = !dragging && (!ownWrites || *ownWrites != shown->PositionWriteCount());
+    const bool setByCode = !ownWrites || *ownWrites != shown->PositionWriteCount();
     if (!dragging && !setByCode && deltaTime > 0 && (offset != Vector2() || velocity != Vector2())) {
         Vector2 position = shown->AnchoredPosition();
         for (int axis = 0; axis < 2; ++axis) {
