@@ -7,10 +7,9 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <type_traits>
 #include <utility>
-#include <string>
-#include <unordered_map>
 #include <vector>
 
 #include <nlohmann/json.hpp>
