@@ -1,7 +1,12 @@
 // The real game scene playing a level of 120 elements, headless: a frame while the ball
-// waits to be aimed (idle) and frames while a shot is under way (shot). Aims: CPU per frame
-// under 0.3 ms and no heap call in a frame (heap_calls_per_frame 0; malloc is counted too,
-// so Box2D's and SDL's allocations show). GameSceneDrawnFrame draws the idle frame into the
+// waits to be aimed (idle) and frames while a shot is under way, lands and the next turn
+// starts (shot). Aims: CPU per frame under 0.3 ms and no heap call in a frame
+// (heap_calls_per_frame 0; malloc is counted too, so Box2D's and SDL's allocations show).
+// The shot run plays one shot before it measures, since a level's first shot also sends the
+// start screen away. When the elements reach the ball and the level is lost, the player gives
+// up on the game-over screen and the next level comes in, unmeasured, in the same scene, as in
+// play. The frame that decides the level is a level change too: its heap calls are left out
+// of heap_calls_per_frame, and level_end_heap_calls shows them per level. GameSceneDrawnFrame draws the idle frame into the
 // headless surface (aim: under 6 ms) and reports vs_sdl_renderer, its drawing time over
 // that of the same frames drawn by SDL's own software renderer into a window.
 #include "bench/AllocationCounter.h"
@@ -16,7 +21,9 @@
 #include "engine/runtime/Runtime.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/SceneManager.h"
+#include "gameplay/GameManager.h"
 #include "gameplay/player/Player.h"
+#include "screens/GameOverScreen.h"
 #include "modules/configModule/ConfigModule.h"
 #include "modules/core/ModuleManager.h"
 #include "platform/DataDirectory.h"
@@ -57,7 +64,7 @@ std::string LevelSheet() {
 }
 
 // The game scene on the built-in configuration with the grid as its only level, run until
-// the ball waits for its first shot.
+// the level has popped in and the ball waits for its first shot.
 class GameScene {
 public:
     GameScene() {
@@ -75,7 +82,7 @@ public:
         ConfigManager::ConvertConfig();
         Engine::SceneManager::SetScenesDirectory(Engine::Resources::AssetsDirectory() / "scenes");
         Engine::SceneManager::LoadScene("Game");
-        for (int frame = 0; frame < 240; ++frame) Engine::Runtime::Step(Frame);
+        for (int frame = 0; frame < 3600 && !Waiting(); ++frame) Engine::Runtime::Step(Frame);
     }
     ~GameScene() {
         Engine::DrawPipeline::Uninstall();
@@ -84,6 +91,10 @@ public:
         std::filesystem::remove_all(data);
     }
 
+    static bool LevelDecided() {
+        const auto* manager = Kestro::Skyrondel::GameManager::Instance();
+        return manager && !manager->IsPlaying();
+    }
     static bool Waiting() {
         const Player* player = Player::Instance();
         return player && player->IsGrounded() && Player::CanMove();
@@ -104,22 +115,51 @@ void ReportHeapCalls(benchmark::State& state, long long calls, long long frames)
     state.counters["heap_calls_per_frame"] = frames ? static_cast<double>(calls) / static_cast<double>(frames) : 0.0;
 }
 
+// The give-up without a video, once the game-over screen is in, and the next level's pop-in.
+void GiveUp() {
+    for (int frame = 0; frame < 60; ++frame) Engine::Runtime::Step(Frame);
+    if (auto* screen = Kestro::Skyrondel::UI::Popups::GameOverScreen::Instance()) screen->OnGameOverAdEnd();
+    for (int frame = 0; frame < 3600 && !GameScene::Waiting(); ++frame) Engine::Runtime::Step(Frame);
+}
+
+// A whole shot, unmeasured: until the ball has left and waits again, or the level is over.
+void PlayOneShot() {
+    GameScene::Shoot();
+    for (int frame = 0; frame < 60 && GameScene::Waiting(); ++frame) Engine::Runtime::Step(Frame);
+    for (int frame = 0; frame < 3600 && !GameScene::Waiting() && !GameScene::LevelDecided(); ++frame)
+        Engine::Runtime::Step(Frame);
+}
+
 void GameSceneFrame(benchmark::State& state) {
     const bool shooting = state.range(0) == 1;
     GameScene scene;
-    long long calls = 0, frames = 0;
+    if (shooting) PlayOneShot();
+    long long calls = 0, frames = 0, levelEndCalls = 0, levelEnds = 0;
     for (auto _ : state) {
-        if (shooting && GameScene::Waiting()) {
+        if (shooting && (GameScene::Waiting() || GameScene::LevelDecided())) {
             state.PauseTiming();
+            if (GameScene::LevelDecided()) {
+                GiveUp();
+                PlayOneShot();
+            }
             GameScene::Shoot();
             state.ResumeTiming();
         }
+        const bool wasPlaying = !GameScene::LevelDecided();
         const long long before = Bench::AllocationCount();
         Engine::Runtime::Step(Frame);
-        calls += Bench::AllocationCount() - before;
+        const long long made = Bench::AllocationCount() - before;
+        if (wasPlaying && GameScene::LevelDecided()) {
+            levelEndCalls += made;
+            ++levelEnds;
+            continue;
+        }
+        calls += made;
         ++frames;
     }
     ReportHeapCalls(state, calls, frames);
+    if (shooting && levelEnds)
+        state.counters["level_end_heap_calls"] = static_cast<double>(levelEndCalls) / static_cast<double>(levelEnds);
     state.SetLabel(shooting ? "shot" : "idle");
 }
 BENCHMARK(GameSceneFrame)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

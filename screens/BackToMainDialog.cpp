@@ -1,5 +1,6 @@
 #include "screens/BackToMainDialog.h"
 
+#include "engine/base/RecyclingPool.h"
 #include "engine/base/StaticReset.h"
 #include "engine/reflection/ModuleNames.h"
 #include "engine/reflection/TypeBuilder.h"
@@ -71,7 +72,7 @@ void BackToMainDialog::ScaleTo(float scale, bool hideAtEnd) {
 }
 
 Engine::Routine BackToMainDialog::Scaling(Engine::Ref<BackToMainDialog> self, float scale, bool hideAtEnd) {
-    auto tween = std::make_shared<Utility::Animations::ScalingAnimation>();
+    auto tween = Engine::RecyclingPool::MakeShared<Utility::Animations::ScalingAnimation>();
     tween->SetAnimationTime(ScaleSeconds);
     tween->SetEasing(::Easing::In);
     tween->SetEasingType(::EasingTypes::Quadratic);

@@ -1,6 +1,7 @@
 #include "screens/ConfigLoadErrorPopup.h"
 
 #include "engine/base/Exceptions.h"
+#include "engine/base/RecyclingPool.h"
 #include "engine/reflection/ModuleNames.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/scene/GameObject.h"
@@ -45,7 +46,7 @@ void ConfigLoadErrorPopup::Appear(const Modules::ConfigModule::ConfigServerHandl
 void ConfigLoadErrorPopup::Close() { ScaleTo(0, true); }
 
 Engine::RoutineHandle ConfigLoadErrorPopup::ScaleTo(float scale, bool hideAtEnd) {
-    auto tween = std::make_shared<Utility::Animations::ScalingAnimation>();
+    auto tween = Engine::RecyclingPool::MakeShared<Utility::Animations::ScalingAnimation>();
     tween->SetAnimationTime(ScaleSeconds);
     tween->SetEasing(::Easing::In);
     tween->SetEasingType(::EasingTypes::Quadratic);

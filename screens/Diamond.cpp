@@ -4,6 +4,7 @@
 #include "config/playerdata/User.h"
 #include "core/extensions/GraphicExtension.h"
 #include "engine/base/Random.h"
+#include "engine/base/RecyclingPool.h"
 #include "engine/reflection/ModuleNames.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/routines/YieldInstruction.h"
@@ -55,7 +56,7 @@ float Diamond::GetMinEdgeDistance(float worldX) {
 std::shared_ptr<Utility::Tasks::Task> Diamond::MoveToCounter(float delay, bool scaleUp) {
     if (scaleUp) {
         GetTransform().SetLocalScale({0, 0, 0});
-        auto grow = std::make_shared<ScalingAnimation>();
+        auto grow = Engine::RecyclingPool::MakeShared<ScalingAnimation>();
         grow->SetTargetScale({1, 1, 1});
         grow->SetAnimationTime(ScaleInSeconds);
         Animations::RunAnimation(*this, grow, &GetTransform());
@@ -94,7 +95,7 @@ Engine::Routine Diamond::Flight(Engine::Ref<Diamond> self, Engine::Ref<Engine::T
     self->Play(self->starStart.Get());
     if (!target) co_return;
     const float edge = std::min(GetMinEdgeDistance(self->GetTransform().Position().x), MaxArc);
-    auto move = std::make_shared<MovementAnimation>();
+    auto move = Engine::RecyclingPool::MakeShared<MovementAnimation>();
     move->SetTargetTransform(target.Get());
     move->SetCurveCount(1);
     move->SetCurveScale(Engine::Random::Looks().Range(-edge, edge));

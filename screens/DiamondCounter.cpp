@@ -1,6 +1,7 @@
 #include "screens/DiamondCounter.h"
 
 #include "config/playerdata/User.h"
+#include "engine/base/RecyclingPool.h"
 #include "engine/reflection/ModuleNames.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/scene/GameObject.h"
@@ -22,7 +23,7 @@ namespace Kestro::Skyrondel::UI::Diamonds {
 
 namespace {
 Engine::RoutineHandle ScaleTo(DiamondCounter& counter, Engine::Vector3 scale) {
-    auto tween = std::make_shared<Utility::Animations::ScalingAnimation>();
+    auto tween = Engine::RecyclingPool::MakeShared<Utility::Animations::ScalingAnimation>();
     tween->SetTargetScale(scale);
     tween->SetAnimationTime(DiamondCounter::WiggleSeconds);
     return Extensions::BehaviourAnimationExtension::RunAnimation(counter, tween, &counter.GetTransform());

@@ -3,6 +3,8 @@
 #include "config/playerdata/User.h"
 #include "config/playerdata/WrappingInt.h"
 #include "config/variables/ConfigMapping.h"
+#include "engine/base/RecyclingPool.h"
+#include "engine/base/WalkSnapshot.h"
 #include "engine/reflection/ModuleNames.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/routines/YieldInstruction.h"
@@ -102,7 +104,7 @@ void DiamondList::HideAllDiamonds() {
 }
 
 Engine::RoutineHandle DiamondList::MoveTo(float height) {
-    auto slide = std::make_shared<Utility::Animations::MovementAnimation>();
+    auto slide = Engine::RecyclingPool::MakeShared<Utility::Animations::MovementAnimation>();
     slide->SetEndPoint({0, height, 0});
     slide->SetUseLocalSpace(true);
     slide->SetAnimationTime(SlideSeconds);
@@ -125,7 +127,7 @@ Engine::Routine DiamondList::ShowDiamonds(Engine::Ref<DiamondList> self, float s
     for (auto held = shown.rbegin(); held != shown.rend(); ++held) {
         if (!self) co_return;
         if (ListDiamond* diamond = held->Get()) {
-            auto grow = std::make_shared<Utility::Animations::ScalingAnimation>();
+            auto grow = Engine::RecyclingPool::MakeShared<Utility::Animations::ScalingAnimation>();
             grow->SetTargetScale({1, 1, 1});
             grow->SetAnimationTime(scaleTime);
             grow->SetEasing(::Easing::In);
@@ -144,8 +146,7 @@ void DiamondList::OnTurnEnd() {
     ++requiredMoves;
     if (auto* moves = slider.Get())
         SliderExtension::TransitionValue(*moves, static_cast<float>(maxMoves - requiredMoves), SliderStepSeconds);
-    const auto held = diamonds;
-    for (const auto& entry : held)
+    for (const auto& entry : Engine::WalkSnapshot(diamonds))
         if (ListDiamond* diamond = entry.Get()) diamond->OnPlayerLanded(requiredMoves);
 }
 

@@ -5,6 +5,7 @@
 #include "config/variables/ConfigMapping.h"
 #include "core/extensions/utility/SceneObjectExtension.h"
 #include "engine/base/Console.h"
+#include "engine/base/RecyclingPool.h"
 #include "engine/reflection/ModuleNames.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/routines/YieldInstruction.h"
@@ -68,7 +69,7 @@ Engine::Generator<Engine::GameObject*> DiamondSubtotal::Multiply(std::int32_t m)
 
 Engine::Routine DiamondSubtotal::Wiggle(Engine::Ref<DiamondSubtotal> self) {
     for (Engine::Vector3 scale : {Engine::Vector3(1.2f, 0.8f, 1), Engine::Vector3(1, 1, 1)}) {
-        auto tween = std::make_shared<Utility::Animations::ScalingAnimation>();
+        auto tween = Engine::RecyclingPool::MakeShared<Utility::Animations::ScalingAnimation>();
         tween->SetTargetScale(scale);
         tween->SetAnimationTime(WiggleSeconds);
         co_yield tween->Animate(&self->GetTransform());

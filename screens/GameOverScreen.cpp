@@ -2,6 +2,7 @@
 
 #include "core/extensions/AudioExtension.h"
 #include "engine/base/Console.h"
+#include "engine/base/RecyclingPool.h"
 #include "engine/base/StaticReset.h"
 #include "engine/reflection/ModuleNames.h"
 #include "engine/reflection/TypeBuilder.h"
@@ -45,7 +46,7 @@ using Managers::Ads::AdManager;
 using Managers::Ads::AdType;
 
 std::shared_ptr<Utility::Animations::ScalingAnimation> PanelTween(float target) {
-    auto tween = std::make_shared<Utility::Animations::ScalingAnimation>();
+    auto tween = Engine::RecyclingPool::MakeShared<Utility::Animations::ScalingAnimation>();
     tween->SetTargetScale({target, target, target});
     tween->SetAnimationTime(GameOverScreen::PanelSeconds);
     tween->SetEasing(::Easing::In);
@@ -108,7 +109,7 @@ Engine::Routine GameOverScreen::SwingNextFrame(Engine::Ref<Engine::Button> butto
     if (!button) co_return;
     Engine::Transform* holder = button->GetTransform().Parent();
     if (!holder) co_return;
-    auto swing = std::make_shared<Utility::Animations::RotationAnimation>();
+    auto swing = Engine::RecyclingPool::MakeShared<Utility::Animations::RotationAnimation>();
     swing->SetRotationOffset({0, 0, SwingDegrees});
     swing->SetAnimationTime(SwingSeconds);
     swing->SetLoop(true);

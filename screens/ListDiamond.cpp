@@ -2,6 +2,7 @@
 
 #include "config/variables/ConfigMapping.h"
 #include "engine/base/Random.h"
+#include "engine/base/RecyclingPool.h"
 #include "engine/reflection/ModuleNames.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/routines/YieldInstruction.h"
@@ -110,7 +111,7 @@ void ListDiamond::StartRemove() {
 Engine::Routine ListDiamond::Fall(Engine::Ref<ListDiamond> self) {
     const float sideways = Engine::Random::Looks().Range(1.5f, 3.0f);
     const float up = Engine::Random::Looks().Range(sideways, 4.0f);
-    auto fall = std::make_shared<Utility::Animations::ForceAnimation>();
+    auto fall = Engine::RecyclingPool::MakeShared<Utility::Animations::ForceAnimation>();
     fall->SetStartForce({sideways, up});
     fall->SetAcceleration({0, FallGravity});
     fall->SetAnimationTime(FallSeconds);

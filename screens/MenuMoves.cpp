@@ -1,5 +1,6 @@
 #include "screens/MenuMoves.h"
 
+#include "engine/base/RecyclingPool.h"
 #include "engine/scene/GameObject.h"
 #include "framework/animations/MovementAnimation.h"
 #include "framework/animations/RectTransformMoveAnimation.h"
@@ -12,7 +13,7 @@ namespace Kestro::Skyrondel::UI::Popups {
 using Extensions::BehaviourAnimationExtension;
 
 Engine::RoutineHandle MoveBySize(Engine::Behaviour& host, float widths, float heights, float seconds) {
-    auto tween = std::make_shared<Utility::Animations::RectTransformMoveAnimation>();
+    auto tween = Engine::RecyclingPool::MakeShared<Utility::Animations::RectTransformMoveAnimation>();
     tween->SetXOffset(widths);
     tween->SetYOffset(heights);
     tween->SetAnimationTime(seconds);
@@ -20,7 +21,7 @@ Engine::RoutineHandle MoveBySize(Engine::Behaviour& host, float widths, float he
 }
 
 Engine::RoutineHandle MoveToPoint(Engine::Behaviour& host, Engine::Vector3 point, float seconds) {
-    auto tween = std::make_shared<Utility::Animations::MovementAnimation>();
+    auto tween = Engine::RecyclingPool::MakeShared<Utility::Animations::MovementAnimation>();
     tween->SetEndPoint(point);
     tween->SetAnimationTime(seconds);
     return BehaviourAnimationExtension::RunAnimation(host, tween, &host.GetTransform());

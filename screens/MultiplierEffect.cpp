@@ -1,6 +1,7 @@
 #include "screens/MultiplierEffect.h"
 
 #include "core/extensions/utility/SceneObjectExtension.h"
+#include "engine/base/RecyclingPool.h"
 #include "engine/reflection/ModuleNames.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/scene/GameObject.h"
@@ -97,7 +98,7 @@ Engine::Routine MultiplierEffect::Celebration(Engine::Ref<MultiplierEffect> self
 Engine::Routine MultiplierEffect::FlyAndFade(Engine::Ref<MultiplierEffect> self, Engine::Ref<Engine::GameObject> copy,
                                              Engine::Ref<ListDiamond> target) {
     if (!copy || !target) co_return;
-    auto move = std::make_shared<Utility::Animations::MovementAnimation>();
+    auto move = Engine::RecyclingPool::MakeShared<Utility::Animations::MovementAnimation>();
     move->SetTargetTransform(&target->GetTransform());
     move->SetAnimationTime(FlightSeconds);
     co_yield move->Animate(&copy->GetTransform());

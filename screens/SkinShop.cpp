@@ -5,6 +5,7 @@
 #include "config/playerdata/WrappingInt.h"
 #include "core/math/MathUtility.h"
 #include "engine/base/Random.h"
+#include "engine/base/RecyclingPool.h"
 #include "engine/base/ResettableStatic.h"
 #include "engine/base/StaticReset.h"
 #include "engine/reflection/ModuleNames.h"
@@ -163,7 +164,7 @@ Engine::Routine SkinShop::DiamondRoutine(Engine::Ref<Diamonds::Diamond> diamond,
     User::Current().SetShownCount(WrappingAdd(User::Current().ShownCount(), worth));
     if (!diamond) co_return;
     if (target) {
-        auto move = std::make_shared<Utility::Animations::MovementAnimation>();
+        auto move = Engine::RecyclingPool::MakeShared<Utility::Animations::MovementAnimation>();
         move->SetTargetTransform(target.Get());
         move->SetCurveCount(1);
         move->SetCurveScale(Engine::Random::Looks().Range(-MaxArc, MaxArc));

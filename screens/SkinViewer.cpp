@@ -1,5 +1,6 @@
 #include "screens/SkinViewer.h"
 
+#include "engine/base/RecyclingPool.h"
 #include "engine/base/ResettableStatic.h"
 #include "engine/reflection/ModuleNames.h"
 #include "engine/reflection/TypeBuilder.h"
@@ -110,7 +111,7 @@ void SkinViewer::OnPointerClick() {
 Engine::Routine SkinViewer::ClickAnimation(Engine::Ref<SkinViewer> self) {
     using Utility::Animations::ScalingAnimation;
     for (const auto& [scale, easing] : {std::pair{ClickScale, ::Easing::In}, std::pair{1.0f, ::Easing::Out}}) {
-        auto tween = std::make_shared<ScalingAnimation>();
+        auto tween = Engine::RecyclingPool::MakeShared<ScalingAnimation>();
         tween->SetTargetScale({scale, scale, 1});
         tween->SetAnimationTime(ClickSeconds);
         tween->SetEasing(easing);

@@ -1,5 +1,6 @@
 #include "screens/WinScreen.h"
 
+#include "engine/base/RecyclingPool.h"
 #include "engine/base/ResettableStatic.h"
 #include "engine/base/StaticReset.h"
 #include "engine/reflection/ModuleNames.h"
@@ -81,7 +82,7 @@ Engine::Routine WinScreen::Closing(Engine::Ref<WinScreen> self) {
     if (auto* character = self->AnimationHelper()) character->StopAnimation();
     co_yield Engine::WaitForSeconds{CloseDelaySeconds};
     if (!self) co_return;
-    auto tween = std::make_shared<Utility::Animations::ScalingAnimation>();
+    auto tween = Engine::RecyclingPool::MakeShared<Utility::Animations::ScalingAnimation>();
     tween->SetAnimationTime(ShrinkSeconds);
     tween->SetEasing(::Easing::In);
     tween->SetEasingType(::EasingTypes::Quadratic);

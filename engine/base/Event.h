@@ -2,7 +2,10 @@
 // A multicast event. Subscribing and unsubscribing swap the listener list atomically
 // (copy on write), and a raise walks the snapshot it started with, so listeners may add or
 // remove listeners while it runs. A Subscription owns one listener and removes it when it
-// goes; Subscriptions is a list of them.
+// goes; Subscriptions is a list of them. Lists live in the recycling pool, so an object that
+// unsubscribes as it goes mid-play leaves its list copy for the next one to reuse.
+#include "engine/base/RecyclingPool.h"
+
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -124,7 +127,7 @@ public:
         const std::type_info* classType = nullptr;
         std::string methodName;
     };
-    using ListenerList = std::vector<Listener>;
+    using ListenerList = std::vector<Listener, RecyclingPool::Allocator<Listener>>;
 
     Event() : store(std::make_shared<Store>()) {}
     Event(const Event&) = delete;
@@ -230,7 +233,7 @@ private:
     static bool Update(Store& target, Change change) {
         auto current = target.listeners.load();
         while (true) {
-            auto next = std::make_shared<ListenerList>(*current);
+            auto next = RecyclingPool::MakeShared<ListenerList>(*current);
             if (!change(*next)) return false;
             std::shared_ptr<const ListenerList> published = std::move(next);
             if (target.listeners.compare_exchange_weak(current, published)) return true;

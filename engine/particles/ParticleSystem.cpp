@@ -89,7 +89,18 @@ void ParticleSystem::Finish() {
 }
 
 void ParticleSystem::OnEnable() {
+    ReserveForBursts();
     if (main.playOnAwake) PlayThis();
+}
+
+// Room for one cycle of every burst is made when the system comes on (for the game's
+// effects, as their level is built), so a hit that plays a burst allocates nothing.
+void ParticleSystem::ReserveForBursts() {
+    std::size_t room = 0;
+    for (const Burst& burst : emission.bursts) room += static_cast<std::size_t>(std::max(burst.count, 0));
+    room = std::min(room, static_cast<std::size_t>(std::max(main.maxParticles, 0)));
+    particles.reserve(room);
+    particleTrails.Reserve(room);
 }
 
 void ParticleSystem::Update() {

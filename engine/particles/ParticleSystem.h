@@ -77,6 +77,7 @@ public:
     void Update() override;
 
 private:
+    void ReserveForBursts();
     struct Placement {
         Vector3 position;
         Vector3 direction;

@@ -31,6 +31,7 @@ public:
     void RemoveAt(std::size_t i); // the last one moves into its place, as with the particles
     void Clear() { trails.clear(); }
     void Resize(std::size_t particles) { trails.resize(particles); }
+    void Reserve(std::size_t particles) { trails.reserve(particles); }
     // Drops points older than `length` seconds, then adds the position when it lies at
     // least `spacing` from the newest point.
     void Record(std::size_t i, Vector3 position, float now, float length, float spacing);

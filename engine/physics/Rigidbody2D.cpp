@@ -129,7 +129,8 @@ void Rigidbody2D::AddForce(Vector2 force, ForceMode2D mode) {
 int Rigidbody2D::OverlapCollider(const ContactFilter2D& filter, std::vector<Collider2D*>& results) const {
     results.clear();
     if (!host) return 0;
-    std::vector<Collider2D*> found;
+    // Kept between calls: a body that overlaps every frame allocates nothing.
+    thread_local std::vector<Collider2D*> found;
     for (Collider2D* own : host->Colliders()) {
         own->OverlapCollider(filter, found);
         for (Collider2D* other : found)

@@ -16,13 +16,16 @@ bool RoutineHandle::IsRunning() const {
 
 namespace {
 using StatePtr = std::shared_ptr<RoutineState>;
+using HostRoutines = std::vector<StatePtr, RecyclingPool::Allocator<StatePtr>>;
+using HostTable = std::unordered_map<const RoutineHost*, HostRoutines, std::hash<const RoutineHost*>,
+                                     std::equal_to<>, RecyclingPool::Allocator<std::pair<const RoutineHost* const, HostRoutines>>>;
 
 struct Schedule {
     std::vector<StatePtr> running;          // in start order
     std::vector<StatePtr> endOfFrame;       // waiting for this frame's end
     std::vector<StatePtr> fixedUpdate;      // waiting for the next physics step
     std::vector<StatePtr> due;              // the wait list being walked, its storage kept
-    std::unordered_map<const RoutineHost*, std::vector<StatePtr>> byHost; // in start order
+    HostTable byHost;                       // in start order
     std::size_t endedSinceCompact = 0;
 };
 
@@ -179,7 +182,7 @@ RoutineHandle RoutineScheduler::Start(RoutineHost& host, std::shared_ptr<IRoutin
                                                     host.RoutineHostName() + "' is inactive or destroyed.");
         return {};
     }
-    auto state = std::make_shared<RoutineState>();
+    auto state = RecyclingPool::MakeShared<RoutineState>();
     state->host = &host;
     state->stack.push_back(std::move(routine));
     State().byHost[&host].push_back(state);

@@ -1,6 +1,8 @@
 #pragma once
 // One started routine as the scheduler keeps it: its host, the stack of nested routines
-// (the innermost on top) and what the top one waits for.
+// (the innermost on top) and what the top one waits for. Records and their stacks live in the
+// recycling pool.
+#include "engine/base/RecyclingPool.h"
 #include "engine/routines/IRoutine.h"
 
 #include <cstdint>
@@ -17,7 +19,7 @@ enum class RoutineWait { NextFrame, Seconds, Realtime, EndOfFrame, FixedUpdate, 
 class RoutineState {
 public:
     RoutineHost* host = nullptr;
-    std::vector<std::shared_ptr<IRoutine>> stack;
+    std::vector<std::shared_ptr<IRoutine>, RecyclingPool::Allocator<std::shared_ptr<IRoutine>>> stack;
     RoutineWait wait = RoutineWait::NextFrame;
     double resumeAt = 0;
     std::function<bool()> predicate;

@@ -72,7 +72,7 @@ void Behaviour::TearDown() {
 }
 
 RoutineHandle Behaviour::StartRoutine(Routine routine) {
-    return StartRoutine(std::shared_ptr<IRoutine>(std::make_shared<Routine>(std::move(routine))));
+    return StartRoutine(ShareRoutine(std::move(routine)));
 }
 
 RoutineHandle Behaviour::StartRoutine(std::shared_ptr<IRoutine> routine) {

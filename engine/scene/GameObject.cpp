@@ -2,7 +2,7 @@
 
 #include "engine/base/Console.h"
 #include "engine/base/Exceptions.h"
-#include "engine/base/ResettableStatic.h"
+#include "engine/base/WalkSnapshot.h"
 #include "engine/math/SafeDivide.h"
 #include "engine/scene/AwakeScope.h"
 #include "engine/scene/BehaviourRegistry.h"
@@ -89,8 +89,7 @@ void GameObject::RefreshActiveInHierarchy() {
             behaviour.RefreshEnabledState();
         }
     });
-    auto snapshot = children;
-    for (const auto& child : snapshot)
+    for (const auto& child : WalkSnapshot(children))
         if (child->parent == this) child->RefreshActiveInHierarchy();
 }
 
@@ -244,20 +243,9 @@ GameObject* GameObject::Find(std::string_view nameOrPath) {
 }
 
 void GameObject::ForEachBehaviour(const std::function<void(Behaviour&)>& callback) const {
-    // The walk holds a copy, since callbacks may change the list; callbacks may walk again,
-    // so each depth of nesting keeps a buffer of its own and a steady frame allocates none.
-    static ResettableStatic<std::vector<std::vector<std::shared_ptr<Component>>>> buffers;
-    static std::size_t depth = 0;
-    if (buffers->size() <= depth) buffers->resize(depth + 1);
-    std::vector<std::shared_ptr<Component>> snapshot = std::move((*buffers)[depth]);
-    snapshot.assign(components.begin(), components.end());
-    ++depth;
-    for (const auto& component : snapshot)
+    for (const auto& component : WalkSnapshot(components))
         if (auto behaviour = dynamic_cast<Behaviour*>(component.get()); behaviour && !behaviour->IsDestroyed())
             Console::Guard([&] { callback(*behaviour); });
-    --depth;
-    snapshot.clear();
-    (*buffers)[depth] = std::move(snapshot);
 }
 
 void GameObject::WalkDepthFirst(bool includeInactive, const std::function<bool(const GameObject&)>& visit) const {
@@ -277,18 +265,15 @@ bool GameObject::WalkFrom(bool includeInactive, const std::function<bool(const G
 
 void GameObject::OnDestroyRequested() {
     ForEachBehaviour([](Behaviour& behaviour) { behaviour.EndRoutinesForDestruction(); });
-    auto snapshot = children;
-    for (const auto& child : snapshot) child->OnDestroyRequested();
+    for (const auto& child : WalkSnapshot(children)) child->OnDestroyRequested();
 }
 
 void GameObject::TearDownTree() {
-    auto snapshot = components;
-    for (const auto& component : snapshot) {
+    for (const auto& component : WalkSnapshot(components)) {
         component->TearDown();
         component->MarkDestroyed();
     }
-    auto childSnapshot = children;
-    for (const auto& child : childSnapshot) child->TearDownTree();
+    for (const auto& child : WalkSnapshot(children)) child->TearDownTree();
     MarkDestroyed();
 }
 

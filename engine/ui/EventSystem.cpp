@@ -1,6 +1,7 @@
 #include "engine/ui/EventSystem.h"
 
 #include "engine/base/ResettableStatic.h"
+#include "engine/base/WalkSnapshot.h"
 #include "engine/input/Input.h"
 #include "engine/render/Viewport.h"
 #include "engine/ui/ExecuteEvents.h"
@@ -179,7 +180,7 @@ namespace {
 template <class Call>
 void ForEachSelectHandler(GameObject* object, Call call) {
     if (!object) return;
-    const auto snapshot = object->Components();
+    const WalkSnapshot snapshot(object->Components());
     for (const auto& component : snapshot)
         if (auto* handler = dynamic_cast<ISelectHandler*>(component.get())) Console::Guard([&] { call(*handler); });
 }
@@ -187,7 +188,7 @@ template <class Call>
 void ForEachKeyboardHandler(Call call) {
     GameObject* object = Selected();
     if (!object || !object->ActiveInHierarchy()) return;
-    const auto snapshot = object->Components();
+    const WalkSnapshot snapshot(object->Components());
     for (const auto& component : snapshot)
         if (auto* handler = dynamic_cast<IKeyboardHandler*>(component.get())) Console::Guard([&] { call(*handler); });
 }

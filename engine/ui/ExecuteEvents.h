@@ -5,6 +5,7 @@
 // interface; ExecuteHierarchy calls it on the nearest object, from the target up, that has
 // one (bubbling). What a handler throws is logged and the others still run.
 #include "engine/base/Console.h"
+#include "engine/base/WalkSnapshot.h"
 #include "engine/scene/Behaviour.h"
 #include "engine/scene/GameObject.h"
 #include "engine/ui/EventHandlers.h"
@@ -33,7 +34,7 @@ template <class Handler>
 bool Execute(GameObject* target, UiEventData& data, void (Handler::*operation)(UiEventData&)) {
     if (!target || target->IsDestroyed() || !target->ActiveInHierarchy()) return false;
     bool handled = false;
-    const auto snapshot = target->Components();
+    const WalkSnapshot snapshot(target->Components());
     for (const auto& component : snapshot) {
         auto* behaviour = dynamic_cast<Behaviour*>(component.get());
         auto* handler = dynamic_cast<Handler*>(component.get());

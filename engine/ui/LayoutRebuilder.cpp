@@ -2,6 +2,7 @@
 
 #include "engine/base/Console.h"
 #include "engine/base/ResettableStatic.h"
+#include "engine/base/WalkSnapshot.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/RectTransform.h"
@@ -47,7 +48,7 @@ void SetLayouts(RectTransform& rect, int axis) {
     GameObject& object = *rect.GetGameObject();
     if (!HasEnabled<ILayoutController>(object)) return;
     for (int selfFirst = 1; selfFirst >= 0; --selfFirst) {
-        const auto snapshot = object.Components();
+        const WalkSnapshot snapshot(object.Components());
         for (const auto& component : snapshot) {
             auto* controller = dynamic_cast<ILayoutController*>(component.get());
             auto* behaviour = dynamic_cast<Behaviour*>(component.get());

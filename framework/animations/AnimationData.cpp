@@ -51,7 +51,7 @@ float AnimationData::Progress() const {
 }
 
 std::shared_ptr<Engine::IRoutine> AnimationData::Animate(Engine::Object* value) {
-    return std::make_shared<Engine::Routine>(StepRoutine(shared_from_this(), value));
+    return Engine::ShareRoutine(StepRoutine(shared_from_this(), value));
 }
 
 void AnimationData::Start_internal() {

@@ -42,7 +42,7 @@ public:
     void Add(std::shared_ptr<R> routine) {
         subAnimations.emplace_back(std::shared_ptr<Engine::IRoutine>(std::move(routine)));
     }
-    void Add(Engine::Routine routine) { Add(std::make_shared<Engine::Routine>(std::move(routine))); }
+    void Add(Engine::Routine routine) { Add(Engine::ShareRoutine(std::move(routine))); }
     void Add(std::function<void()> action) { subAnimations.emplace_back(std::move(action)); }
     void Add(Engine::YieldValue instruction) { subAnimations.emplace_back(std::move(instruction)); }
     template <class W>

@@ -30,7 +30,7 @@ public:
 
     std::shared_ptr<Engine::IRoutine> Animate(Engine::Object* target) override {
         auto self = std::static_pointer_cast<LoopingAnimation>(this->shared_from_this());
-        return std::make_shared<Engine::Routine>(Steps(std::move(self), target));
+        return Engine::ShareRoutine(Steps(std::move(self), target));
     }
 
     bool CanContinue() const override { return loop || this->Runtime() < this->TotalAnimationTime(); }

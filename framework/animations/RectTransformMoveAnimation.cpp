@@ -1,6 +1,7 @@
 #include "framework/animations/RectTransformMoveAnimation.h"
 
 #include "framework/animations/MovementAnimation.h"
+#include "engine/base/RecyclingPool.h"
 #include "engine/routines/Routine.h"
 
 namespace Kestro::Skyrondel::Utility::Animations {
@@ -25,13 +26,13 @@ std::shared_ptr<Engine::IRoutine> RectTransformMoveAnimation::Animate(Engine::Ob
     SetTarget(target);
     Engine::RectTransform& rect = TargetOrThrow();
     Engine::Rect world = GetWorldRect(rect);
-    auto movement = std::make_shared<MovementAnimation>();
+    auto movement = Engine::RecyclingPool::MakeShared<MovementAnimation>();
     movement->SetEndPoint(rect.Position() + Engine::Vector3(xOffset * world.width, yOffset * world.height, 0));
     movement->SetAnimationTime(AnimationTime());
     movement->SetEasing(Easing());
     movement->SetEasingType(EasingType());
     auto steps = movement->Animate(target);
-    return std::make_shared<Engine::Routine>(
+    return Engine::ShareRoutine(
         Forwarded(std::static_pointer_cast<RectTransformMoveAnimation>(shared_from_this()), movement, std::move(steps)));
 }
 

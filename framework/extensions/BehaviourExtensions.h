@@ -77,7 +77,7 @@ public:
     }
     template <class F, class... Args>
     static void CallAfterInstruction(Engine::Behaviour& host, Engine::Routine instruction, F action, Args... params) {
-        CallAfterInstruction(host, std::shared_ptr<Engine::IRoutine>(std::make_shared<Engine::Routine>(std::move(instruction))),
+        CallAfterInstruction(host, Engine::ShareRoutine(std::move(instruction)),
                              std::move(action), std::move(params)...);
     }
 

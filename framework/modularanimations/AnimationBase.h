@@ -67,13 +67,13 @@ public:
     // while running, after Dispose, or without an absolute animator.
     std::shared_ptr<Engine::IRoutine> AnimateAbsolute(T& target, std::function<bool()> condition) {
         RefuseStart(IsAbsoluteAnimation(), "absolute");
-        return std::make_shared<Engine::Routine>(Run(this->shared_from_this(), &target, std::move(condition)));
+        return Engine::ShareRoutine(Run(this->shared_from_this(), &target, std::move(condition)));
     }
     // The routine that advances the target by the time passed at each step.
     // InvalidOperationException while running, after Dispose, or without a continuous animator.
     std::shared_ptr<Engine::IRoutine> AnimateContinuous(T& target, std::function<bool()> condition) {
         RefuseStart(!IsAbsoluteAnimation(), "continuous");
-        return std::make_shared<Engine::Routine>(Run(this->shared_from_this(), &target, std::move(condition)));
+        return Engine::ShareRoutine(Run(this->shared_from_this(), &target, std::move(condition)));
     }
 
     // Disposes the providers and the animator where they are disposable (not the

@@ -12,7 +12,7 @@ namespace Kestro::Skyrondel::Utility::Tasks {
 struct RoutineArgument {
     std::shared_ptr<Engine::IRoutine> routine;
 
-    RoutineArgument(Engine::Routine coroutine) : routine(std::make_shared<Engine::Routine>(std::move(coroutine))) {}
+    RoutineArgument(Engine::Routine coroutine) : routine(Engine::ShareRoutine(std::move(coroutine))) {}
     template <class T>
         requires std::derived_from<T, Engine::IRoutine>
     RoutineArgument(std::shared_ptr<T> shared) : routine(std::move(shared)) {}

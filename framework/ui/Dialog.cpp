@@ -2,6 +2,7 @@
 
 #include "engine/base/Exceptions.h"
 #include "engine/base/Nullable.h"
+#include "engine/base/RecyclingPool.h"
 #include "engine/reflection/ModuleNames.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/routines/Routine.h"
@@ -48,7 +49,7 @@ using Animations::ScalingAnimation;
 Engine::Routine Scale(Engine::Ref<Dialog> dialog, Engine::Vector3 from, Engine::Vector3 to) {
     Engine::Transform& transform = dialog->GetTransform();
     transform.SetLocalScale(from);
-    auto tween = std::make_shared<ScalingAnimation>();
+    auto tween = Engine::RecyclingPool::MakeShared<ScalingAnimation>();
     tween->SetAnimationTime(Dialog::ScaleTime);
     tween->SetEasing(::Easing::In);
     tween->SetEasingType(::EasingTypes::Quadratic);

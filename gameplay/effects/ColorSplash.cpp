@@ -2,6 +2,7 @@
 
 #include "core/extensions/Delegate.h"
 #include "engine/base/Random.h"
+#include "engine/base/RecyclingPool.h"
 #include "engine/base/ResettableStatic.h"
 #include "engine/base/StaticReset.h"
 #include "engine/reflection/ModuleNames.h"
@@ -39,7 +40,7 @@ constexpr float SwellFactor = 1.1f;
 constexpr float SwellTime = ColorSplash::ShrinkTime * 0.1f;
 
 std::shared_ptr<ScalingAnimation> ScaleTo(Engine::Vector3 scale, float time) {
-    auto tween = std::make_shared<ScalingAnimation>();
+    auto tween = Engine::RecyclingPool::MakeShared<ScalingAnimation>();
     tween->SetTargetScale(scale);
     tween->SetAnimationTime(time);
     tween->SetEasing(Easing::Out);

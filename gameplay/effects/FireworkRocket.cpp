@@ -2,6 +2,7 @@
 
 #include "core/extensions/AudioExtension.h"
 #include "engine/base/Random.h"
+#include "engine/base/RecyclingPool.h"
 #include "engine/reflection/ModuleNames.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/routines/YieldInstruction.h"
@@ -61,7 +62,7 @@ void FireworkRocket::Randomize() {
     const float size = Engine::Random::Looks().Range(MinSize, MaxSize);
     SetScale({size, size, 0});
     if (const auto& palette = ColorGroup::Current()) SetColor(palette->GetColor(Engine::Random::Looks().Range(FirstColor, EndColor)));
-    animation = std::make_shared<Utility::Animations::ForceAnimation>();
+    animation = Engine::RecyclingPool::MakeShared<Utility::Animations::ForceAnimation>();
     animation->SetAnimationTime(FlightSeconds);
     animation->SetStartForce({0, Engine::Random::Looks().Range(MinLaunchSpeed, MaxLaunchSpeed)});
     animation->SetAcceleration({0, Engine::Random::Looks().Range(MinDeceleration, MaxDeceleration)});

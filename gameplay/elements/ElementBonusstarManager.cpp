@@ -3,6 +3,7 @@
 #include "config/playerdata/WrappingInt.h"
 #include "config/playerdata/User.h"
 #include "config/variables/ConfigMapping.h"
+#include "engine/base/RecyclingPool.h"
 #include "engine/base/StaticReset.h"
 #include "engine/reflection/ModuleNames.h"
 #include "engine/reflection/TypeBuilder.h"
@@ -55,7 +56,7 @@ void ElementBonusstarManager::Awake() {
     element = GetComponent<Element>();
     if (!element) return;
     if (auto* image = element->Image()) {
-        auto fade = std::make_shared<Utility::Animations::ColorFadeAnimation>();
+        auto fade = Engine::RecyclingPool::MakeShared<Utility::Animations::ColorFadeAnimation>();
         fade->SetAnimationTime(1);
         fade->SetColors({Element::GOLD_COLOR, Element::YELLOW_COLOR});
         fade->SetLoop(true);

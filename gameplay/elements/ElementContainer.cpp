@@ -4,6 +4,7 @@
 #include "core/extensions/GraphicExtension.h"
 #include "core/math/VectorUtility.h"
 #include "engine/base/Random.h"
+#include "engine/base/RecyclingPool.h"
 #include "engine/base/StaticReset.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/reflection/ModuleNames.h"
@@ -71,7 +72,7 @@ void ReturnMainBall() {
 }
 
 std::shared_ptr<MovementAnimation> LinearMoveTo(Engine::Vector3 end, float time) {
-    auto tween = std::make_shared<MovementAnimation>();
+    auto tween = Engine::RecyclingPool::MakeShared<MovementAnimation>();
     tween->SetEndPoint(end);
     tween->SetAnimationTime(time);
     return tween;
@@ -217,7 +218,7 @@ Engine::Routine ElementContainer::EndlessPushUp(Engine::Ref<ElementContainer> se
     if (!self) co_return;
     auto* rect = dynamic_cast<Engine::RectTransform*>(&self->GetTransform());
     const float height = rect ? VectorUtility::GetWorldRect(*rect).height : 0;
-    auto tween = std::make_shared<MovementAnimation>();
+    auto tween = Engine::RecyclingPool::MakeShared<MovementAnimation>();
     tween->SetOffset({0, height, 0});
     tween->SetAnimationTime(PushBackTime);
     co_yield BehaviourAnimationExtension::RunAnimation(*self, tween, static_cast<Engine::Component*>(&self->GetTransform()));
@@ -239,7 +240,7 @@ Engine::Routine ElementContainer::RemoveElementRoutine(Engine::Ref<ElementContai
     if (!self || !element) co_return;
     element->SetEnabled(false);
     if (auto* collider = element->Collider()) collider->SetEnabled(false);
-    auto fall = std::make_shared<ForceAnimation>();
+    auto fall = Engine::RecyclingPool::MakeShared<ForceAnimation>();
     fall->SetAnimationTime(FallAwayTime);
     fall->SetStartForce({Engine::Random::Looks().Range(-FallAwaySideways, FallAwaySideways), FallAwayLift.y});
     fall->SetAcceleration(FallAwayGravity);

@@ -1,5 +1,6 @@
 #include "gameplay/elements/ElementStartAnimator.h"
 
+#include "engine/base/RecyclingPool.h"
 #include "engine/base/ResettableStatic.h"
 #include "engine/reflection/ModuleNames.h"
 #include "engine/reflection/TypeBuilder.h"
@@ -85,7 +86,7 @@ bool ElementStartAnimator::TakeFromQueue(const ElementStartAnimator* animator) {
 std::size_t ElementStartAnimator::QueuedCount() { return Queue().size(); }
 
 void ElementStartAnimator::Run() {
-    auto grow = std::make_shared<Utility::Animations::ScalingAnimation>();
+    auto grow = Engine::RecyclingPool::MakeShared<Utility::Animations::ScalingAnimation>();
     grow->SetAnimationTime(GrowTime);
     grow->SetEasing(::Easing::In);
     grow->SetEasingType(::EasingTypes::Sine);

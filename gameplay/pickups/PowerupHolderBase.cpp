@@ -6,6 +6,7 @@
 #include "config/playerdata/User.h"
 #include "config/variables/ConfigMapping.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/base/RecyclingPool.h"
 #include "engine/base/ResettableStatic.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/reflection/ModuleNames.h"
@@ -117,7 +118,7 @@ void PowerupHolderBase::OnEnd() {
 }
 
 Engine::Routine PowerupHolderBase::ShrinkAway(Engine::Ref<PowerupHolderBase> self) {
-    auto shrink = std::make_shared<Utility::Animations::ScalingAnimation>();
+    auto shrink = Engine::RecyclingPool::MakeShared<Utility::Animations::ScalingAnimation>();
     shrink->SetTargetScale(Engine::Vector3::Zero());
     shrink->SetAnimationTime(EndTime);
     shrink->SetEasing(Easing::In);

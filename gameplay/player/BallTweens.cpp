@@ -1,5 +1,6 @@
 #include "gameplay/player/BallTweens.h"
 
+#include "engine/base/RecyclingPool.h"
 #include "engine/scene/Behaviour.h"
 #include "framework/animations/ScalingAnimation.h"
 
@@ -7,7 +8,7 @@ namespace Kestro::Skyrondel::PlayerManagement {
 
 std::shared_ptr<Utility::Animations::ScalingAnimation> ScaleTween(Engine::Vector3 scale, float time, EasingTypes curve,
                                                                   Easing easing) {
-    auto tween = std::make_shared<Utility::Animations::ScalingAnimation>();
+    auto tween = Engine::RecyclingPool::MakeShared<Utility::Animations::ScalingAnimation>();
     tween->SetTargetScale(scale);
     tween->SetAnimationTime(time);
     tween->SetEasingType(curve);

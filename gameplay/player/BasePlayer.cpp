@@ -3,6 +3,7 @@
 #include "config/playerdata/WrappingInt.h"
 #include "config/variables/ConfigMapping.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/base/RecyclingPool.h"
 #include "engine/base/ResettableStatic.h"
 #include "engine/base/StaticReset.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -75,7 +76,7 @@ constexpr float CRUSH_DETECTOR_REST = 0.5f;
 constexpr float AIMING_GATE_DELAY = 0.5f;
 
 Engine::RoutineHandle ScaleTo(Engine::Behaviour& host, Engine::Transform& target, Engine::Vector3 scale) {
-    auto tween = std::make_shared<Utility::Animations::ScalingAnimation>();
+    auto tween = Engine::RecyclingPool::MakeShared<Utility::Animations::ScalingAnimation>();
     tween->SetTargetScale(scale);
     tween->SetAnimationTime(ANIMATION_TIME);
     tween->SetEasingType(EasingTypes::Sine);

@@ -2,6 +2,7 @@
 
 #include "config/playerdata/WrappingInt.h"
 #include "config/variables/ConfigMapping.h"
+#include "engine/base/RecyclingPool.h"
 #include "engine/base/ResettableStatic.h"
 #include "engine/base/StaticReset.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -260,11 +261,11 @@ Engine::Routine Player::WinReturnAnimation(Engine::Ref<Player> self) {
     self->StartRoutine(DecrementLevel(self, RETURN_TIME));
     co_yield Engine::WaitForSeconds{RETURN_TIME};
     if (!self) co_return;
-    auto upright = std::make_shared<Animations::RotationAnimation>();
+    auto upright = Engine::RecyclingPool::MakeShared<Animations::RotationAnimation>();
     upright->SetRotationOffset(-self->GetTransform().LocalEulerAngles());
     upright->SetAnimationTime(RETURN_TIME);
     PlayWithHost(*self, upright, self->GetTransform());
-    auto home = std::make_shared<Animations::MovementAnimation>();
+    auto home = Engine::RecyclingPool::MakeShared<Animations::MovementAnimation>();
     home->SetUseLocalSpace(true);
     home->SetEndPoint(self->GetFloorPos());
     home->SetAnimationTime(RETURN_TIME);

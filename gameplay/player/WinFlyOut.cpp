@@ -1,5 +1,6 @@
 #include "gameplay/player/WinFlyOut.h"
 
+#include "engine/base/RecyclingPool.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/routines/YieldInstruction.h"
@@ -34,7 +35,7 @@ Engine::Routine WinFlyOut(Engine::Ref<BasePlayer> self) {
     if (auto* collider = self->Collider()) collider->SetEnabled(false);
     if (auto* effects = self->EffectManager()) effects->StopEffects();
     if (screen) {
-        auto face = std::make_shared<Animations::FaceTowardsAnimation>();
+        auto face = Engine::RecyclingPool::MakeShared<Animations::FaceTowardsAnimation>();
         face->SetTargetTransform(&screen->GetTransform());
         face->SetRotationSpeed(FACE_SPEED);
         face->SetAnimationTime(FACE_TIME);
@@ -47,7 +48,7 @@ Engine::Routine WinFlyOut(Engine::Ref<BasePlayer> self) {
         const Engine::Vector3 from = self->GetTransform().Position();
         const Engine::Vector3 to = screen->GetTransform().Position();
         const float distance = Engine::Vector2(to.x - from.x, to.y - from.y).Magnitude();
-        auto fly = std::make_shared<Animations::MovementAnimation>();
+        auto fly = Engine::RecyclingPool::MakeShared<Animations::MovementAnimation>();
         fly->SetOffset({0, FLY_SPEED_FACTOR * distance, 0});
         fly->SetUseLocalSpace(true);
         fly->SetAnimationTime(FLY_TIME);

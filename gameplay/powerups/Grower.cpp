@@ -1,6 +1,7 @@
 #include "gameplay/powerups/Grower.h"
 
 #include "config/variables/ConfigMapping.h"
+#include "engine/base/RecyclingPool.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/routines/YieldInstruction.h"
 #include "engine/time/Time.h"
@@ -55,7 +56,7 @@ Engine::Routine Grower::ShrinkBack(Engine::Ref<BasePlayer> ball) {
     Utility::Tasks::Task::Start(ChangeSize(ball, from, SkinScale(), ShrinkTime, AXIS_DELAY));
     if (ball) {
         const Engine::Vector3 at = ball->GetTransform().LocalPosition();
-        auto settle = std::make_shared<Utility::Animations::MovementAnimation>();
+        auto settle = Engine::RecyclingPool::MakeShared<Utility::Animations::MovementAnimation>();
         settle->SetEndPoint({at.x, ball->GetFloorPos().y, at.z});
         settle->SetUseLocalSpace(true);
         settle->SetAnimationTime(ShrinkTime);

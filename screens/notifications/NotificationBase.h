@@ -5,6 +5,7 @@
 // and height, plays its sound, runs AfterOpen, waits until CanClose holds and slides it back
 // out; a disabled banner goes back to where it was made. A tap only blocks clicks briefly.
 #include "engine/audio/AudioClip.h"
+#include "engine/base/RecyclingPool.h"
 #include "engine/math/Vector2.h"
 #include "engine/math/Vector3.h"
 #include "engine/routines/Routine.h"
@@ -100,7 +101,7 @@ private:
 
     // A move by fractions of the banner's own world size, eased with the Back curve.
     Engine::RoutineHandle Slide(Engine::Vector2 offset, ::Easing direction) {
-        auto tween = std::make_shared<Utility::Animations::RectTransformMoveAnimation>();
+        auto tween = Engine::RecyclingPool::MakeShared<Utility::Animations::RectTransformMoveAnimation>();
         tween->SetXOffset(offset.x);
         tween->SetYOffset(offset.y);
         tween->SetAnimationTime(SlideSeconds);

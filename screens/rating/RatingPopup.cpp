@@ -1,6 +1,7 @@
 #include "screens/rating/RatingPopup.h"
 
 #include "engine/base/Console.h"
+#include "engine/base/RecyclingPool.h"
 #include "engine/reflection/ModuleNames.h"
 #include "engine/reflection/TypeBuilder.h"
 #include "engine/scene/GameObject.h"
@@ -95,7 +96,7 @@ std::string RatingPopup::GetRatingUrl() const {
 }
 
 void RatingPopup::ScaleTo(float scale, float bounceSeconds, std::int32_t bounceCount) {
-    auto tween = std::make_shared<Utility::Animations::ScalingAnimation>();
+    auto tween = Engine::RecyclingPool::MakeShared<Utility::Animations::ScalingAnimation>();
     tween->SetTargetScale(Engine::Vector3(scale, scale, scale));
     tween->SetAnimationTime(0.5f);
     tween->SetBounceTime(bounceSeconds);

@@ -285,3 +285,17 @@ TEST(RoutineTiming, ConditionWrittenInTheYieldItselfIsPolled) {
     TestSupport::StepFrames(2);
     EXPECT_TRUE(ended);
 }
+
+// An ended routine's frame and records go back to the recycling pool, and the next routine of
+// the same shape takes them again instead of the heap's.
+TEST(RoutineTiming, ARoutineThatEndedLeavesItsBlocksForTheNext) {
+    Host* host = MakeHost();
+    auto once = [](int wait) -> Routine { co_yield Engine::WaitForSeconds{static_cast<float>(wait)}; };
+    host->StartRoutine(once(0));
+    TestSupport::StepFrames(2);
+    const std::size_t kept = Engine::RecyclingPool::KeptBytes();
+    host->StartRoutine(once(0));
+    EXPECT_LT(Engine::RecyclingPool::KeptBytes(), kept);
+    TestSupport::StepFrames(2);
+    EXPECT_EQ(Engine::RecyclingPool::KeptBytes(), kept);
+}
