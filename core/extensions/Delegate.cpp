@@ -9,7 +9,7 @@ namespace Kestro::Skyrondel::Extensions {
 
 Delegate::Delegate(Engine::BoundMember<> bound)
     : call(std::move(bound.call)), target(bound.target), identity(bound.methodId), kind(Kind::Member),
-      className(Utility::Extensions::MethodExtension::DeclaringTypeName(bound.classType, bound.className)), methodName(std::move(bound.methodName)) {}
+      className(Utility::Extensions::MethodExtension::DeclaringTypeName(bound.classType, bound.className)), methodName(bound.methodName) {}
 
 Delegate Delegate::Static(void (*function)(), std::string className, std::string methodName) {
     Delegate made;

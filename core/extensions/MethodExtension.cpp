@@ -10,10 +10,10 @@ std::string MethodExtension::ClassMethodName(const Kestro::Skyrondel::Extensions
     return Describe(action.ClassName(), action.MethodName(), action.Target() != nullptr);
 }
 
-std::string MethodExtension::DeclaringTypeName(const std::type_info* type, const std::string& typedName) {
-    if (!type) return typedName;
+std::string MethodExtension::DeclaringTypeName(const std::type_info* type, std::string_view typedName) {
+    if (!type) return std::string(typedName);
     const Engine::TypeInfo* registered = Engine::TypeRegistry::Instance().Find(std::type_index(*type));
-    return registered ? registered->FullName() : typedName;
+    return registered ? registered->FullName() : std::string(typedName);
 }
 
 std::string MethodExtension::Describe(std::string_view className, std::string_view methodName, bool hasTarget) {

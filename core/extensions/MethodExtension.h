@@ -28,7 +28,7 @@ public:
                         listener.target != nullptr);
     }
     // The registered full name of the C++ class, or the typed name when it is not registered.
-    static std::string DeclaringTypeName(const std::type_info* type, const std::string& typedName);
+    static std::string DeclaringTypeName(const std::type_info* type, std::string_view typedName);
 
 private:
     static std::string Describe(std::string_view className, std::string_view methodName, bool hasTarget);

@@ -11,6 +11,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <typeinfo>
 #include <utility>
 #include <vector>
@@ -26,10 +27,11 @@ struct BoundMember {
     std::function<void(Args...)> call;
     const void* target = nullptr;
     std::uintptr_t methodId = 0;
-    // The class as typed at the bind site, and its C++ type for a fuller name.
-    std::string className;
+    // The class as typed at the bind site, and its C++ type for a fuller name. The names are
+    // the bind site's literals, so copying a listener copies no text.
+    std::string_view className;
     const std::type_info* classType = nullptr;
-    std::string methodName;
+    std::string_view methodName;
 };
 
 namespace detail {
@@ -37,16 +39,16 @@ EventToken NextEventToken();
 } // namespace detail
 
 template <auto Method, class T, class... Args>
-BoundMember<Args...> BindMember(T* object, std::string className, std::string methodName) {
+BoundMember<Args...> BindMember(T* object, std::string_view className, std::string_view methodName) {
     BoundMember<Args...> bound;
     bound.call = [object](Args... args) { (object->*Method)(std::forward<Args>(args)...); };
     bound.target = object;
     // The address of a static of this instantiation identifies the member function.
     static const char tag = 0;
     bound.methodId = reinterpret_cast<std::uintptr_t>(&tag);
-    bound.className = std::move(className);
+    bound.className = className;
     bound.classType = &typeid(T);
-    bound.methodName = std::move(methodName);
+    bound.methodName = methodName;
     return bound;
 }
 
@@ -113,6 +115,26 @@ private:
     EventToken token = 0;
 };
 
+// A handler that the copies of a listener list share, so that copying a list (at every
+// subscription and removal) copies no captured state. Calling an empty one throws
+// std::bad_function_call, as a std::function does.
+template <class... Args>
+class SharedHandler {
+public:
+    SharedHandler() = default;
+    explicit SharedHandler(std::function<void(Args...)> handler) {
+        if (handler) shared = RecyclingPool::MakeShared<std::function<void(Args...)>>(std::move(handler));
+    }
+    void operator()(Args... args) const {
+        if (!shared) throw std::bad_function_call();
+        (*shared)(std::forward<Args>(args)...);
+    }
+    explicit operator bool() const { return shared != nullptr; }
+
+private:
+    std::shared_ptr<const std::function<void(Args...)>> shared;
+};
+
 template <class... Args>
 class Event {
 public:
@@ -120,12 +142,12 @@ public:
 
     struct Listener {
         EventToken token = 0;
-        Handler call;
+        SharedHandler<Args...> call;
         const void* target = nullptr;
         std::uintptr_t methodId = 0;
-        std::string className;
+        std::string_view className;
         const std::type_info* classType = nullptr;
-        std::string methodName;
+        std::string_view methodName;
     };
     using ListenerList = std::vector<Listener, RecyclingPool::Allocator<Listener>>;
 
@@ -136,19 +158,19 @@ public:
     EventToken Add(Handler handler) {
         Listener listener;
         listener.token = detail::NextEventToken();
-        listener.call = std::move(handler);
+        listener.call = SharedHandler<Args...>(std::move(handler));
         return Append(std::move(listener));
     }
 
     EventToken Add(BoundMember<Args...> bound) {
         Listener listener;
         listener.token = detail::NextEventToken();
-        listener.call = std::move(bound.call);
+        listener.call = SharedHandler<Args...>(std::move(bound.call));
         listener.target = bound.target;
         listener.methodId = bound.methodId;
-        listener.className = std::move(bound.className);
+        listener.className = bound.className;
         listener.classType = bound.classType;
-        listener.methodName = std::move(bound.methodName);
+        listener.methodName = bound.methodName;
         return Append(std::move(listener));
     }
 

@@ -15,7 +15,19 @@ std::int64_t NextInstanceId() {
 struct DestructionQueues {
     std::vector<std::weak_ptr<Object>> requested;
     std::vector<std::shared_ptr<Object>> graveyard;
+    // The storage of the lists last walked, lent back to the next walk.
+    std::vector<std::weak_ptr<Object>> spareRequested;
+    std::vector<std::shared_ptr<Object>> spareGraveyard;
 };
+
+// Takes the queue's items for a walk, leaving it the spare's empty storage: a frame that
+// destroys as many objects as an earlier one allocates nothing.
+template <class T>
+std::vector<T> TakeQueue(std::vector<T>& queue, std::vector<T>& spare) {
+    std::vector<T> taken = std::move(spare);
+    taken.swap(queue);
+    return taken;
+}
 
 DestructionQueues& Queues() {
     static ResettableStatic<DestructionQueues> queues;
@@ -56,14 +68,16 @@ void Object::FlushDestructions() {
     auto& queues = Queues();
     // Destruction callbacks may request more; run until none is left.
     while (!queues.requested.empty()) {
-        auto requested = std::move(queues.requested);
-        queues.requested.clear();
+        auto requested = TakeQueue(queues.requested, queues.spareRequested);
         for (auto& weak : requested)
             if (auto object = weak.lock(); object && !object->destroyed) DestroyImmediate(object.get());
+        requested.clear();
+        queues.spareRequested = std::move(requested);
     }
     while (!queues.graveyard.empty()) {
-        auto graveyard = std::move(queues.graveyard);
-        queues.graveyard.clear();
+        auto graveyard = TakeQueue(queues.graveyard, queues.spareGraveyard);
+        graveyard.clear(); // destructors may keep more objects until the flush
+        queues.spareGraveyard = std::move(graveyard);
     }
 }
 

@@ -24,6 +24,28 @@ TEST(Event, RaisesInSubscriptionOrderAndRemovesByToken) {
     EXPECT_EQ(order, (std::vector<int>{30}));
 }
 
+// Every subscription and removal copies the listener list; the handlers' captured state is
+// shared by the copies, so a handler holding big or counted state is not copied again.
+TEST(Event, ChangingTheListCopiesNoHandler) {
+    struct Counted {
+        int* copies;
+        Counted(int* c) : copies(c) {}
+        Counted(const Counted& other) : copies(other.copies) { ++*copies; }
+        void operator()(int) const {}
+    };
+    Engine::Event<int> event;
+    int copies = 0;
+    event.Add(Counted(&copies));
+    const int afterAdd = copies;
+    for (int i = 0; i < 5; ++i) event.Remove(event.Add([](int) {}));
+    EXPECT_EQ(copies, afterAdd);
+    event.Raise(1);
+
+    Engine::Event<int> empty;
+    empty.Add(std::function<void(int)>());
+    EXPECT_THROW(empty.Raise(1), std::bad_function_call);
+}
+
 TEST(Event, BoundMemberKnowsItsNamesAndRemovesBySameMember) {
     Engine::Event<int> event;
     Counter counter;
