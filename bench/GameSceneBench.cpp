@@ -2,10 +2,11 @@
 // waits to be aimed (idle) and frames while a shot is under way, lands and the next turn
 // starts (shot). Aims: CPU per frame under 0.3 ms and no heap call in a frame
 // (heap_calls_per_frame 0; malloc is counted too, so Box2D's and SDL's allocations show).
-// The shot run plays one shot before it measures, since a level's first shot also sends the
-// start screen away. When the elements reach the ball and the level is lost, the player gives
-// up on the game-over screen and the next level comes in, unmeasured, in the same scene, as in
-// play. The frame that decides the level is a level change too: its heap calls are left out
+// The shot run first plays a whole level and the first shot of the next, unmeasured: the
+// first level fills the kept buffers and pools that later ones reuse, and a level's first
+// shot also sends the start screen away. When the elements reach the ball and the level is
+// lost, the player gives up on the game-over screen and the next level comes in, unmeasured,
+// in the same scene, as in play. The frame that decides the level is a level change too: its heap calls are left out
 // of heap_calls_per_frame, and level_end_heap_calls shows them per level. GameSceneDrawnFrame draws the idle frame into the
 // headless surface (aim: under 6 ms) and reports vs_sdl_renderer, its drawing time over
 // that of the same frames drawn by SDL's own software renderer into a window.
@@ -133,7 +134,11 @@ void PlayOneShot() {
 void GameSceneFrame(benchmark::State& state) {
     const bool shooting = state.range(0) == 1;
     GameScene scene;
-    if (shooting) PlayOneShot();
+    if (shooting) {
+        for (int shot = 0; shot < 100 && !GameScene::LevelDecided(); ++shot) PlayOneShot();
+        GiveUp();
+        PlayOneShot();
+    }
     long long calls = 0, frames = 0, levelEndCalls = 0, levelEnds = 0;
     for (auto _ : state) {
         if (shooting && (GameScene::Waiting() || GameScene::LevelDecided())) {

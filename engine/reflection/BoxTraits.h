@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/base/Exceptions.h"
+#include "engine/base/RecyclingPool.h"
 #include "engine/reflection/Box.h"
 #include "engine/reflection/TypeRegistry.h"
 #include "engine/reflection/ComponentKind.h"
@@ -152,13 +153,14 @@ const TypeInfo* DynamicTypeOf(const T& object) {
     return TypeOf<T>();
 }
 
-// The generic case: a registered record or class travels as a boxed copy, anything else as
-// an opaque value.
+// The generic case: a registered record or class travels as a boxed copy (in the recycling
+// pool: code that reads and writes a colour by reflection each frame reuses one block),
+// anything else as an opaque value.
 template <class T>
 struct BoxTraits {
     static Box ToBox(const T& value) {
         const TypeInfo* type = TypeOf<T>();
-        if (type->IsRegistered()) return Box::Object(std::make_shared<T>(value), type);
+        if (type->IsRegistered()) return Box::Object(RecyclingPool::MakeShared<T>(value), type);
         return Box::Other(std::any(value), type);
     }
     static T FromBox(const Box& box) {
