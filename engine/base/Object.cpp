@@ -1,6 +1,7 @@
 #include "engine/base/Object.h"
 
 #include "engine/base/ResettableStatic.h"
+#include "engine/base/WalkSnapshot.h"
 
 #include <atomic>
 #include <vector>
@@ -15,19 +16,7 @@ std::int64_t NextInstanceId() {
 struct DestructionQueues {
     std::vector<std::weak_ptr<Object>> requested;
     std::vector<std::shared_ptr<Object>> graveyard;
-    // The storage of the lists last walked, lent back to the next walk.
-    std::vector<std::weak_ptr<Object>> spareRequested;
-    std::vector<std::shared_ptr<Object>> spareGraveyard;
 };
-
-// Takes the queue's items for a walk, leaving it the spare's empty storage: a frame that
-// destroys as many objects as an earlier one allocates nothing.
-template <class T>
-std::vector<T> TakeQueue(std::vector<T>& queue, std::vector<T>& spare) {
-    std::vector<T> taken = std::move(spare);
-    taken.swap(queue);
-    return taken;
-}
 
 DestructionQueues& Queues() {
     static ResettableStatic<DestructionQueues> queues;
@@ -67,17 +56,18 @@ void Object::KeepUntilFlush(std::shared_ptr<Object> object) { Queues().graveyard
 void Object::FlushDestructions() {
     auto& queues = Queues();
     // Destruction callbacks may request more; run until none is left.
+    // The walks take the queue's items in a kept buffer and leave the queue its storage, so a
+    // frame that destroys as many objects as an earlier one allocates nothing.
     while (!queues.requested.empty()) {
-        auto requested = TakeQueue(queues.requested, queues.spareRequested);
-        for (auto& weak : requested)
+        const WalkSnapshot requested(queues.requested);
+        queues.requested.clear();
+        for (const auto& weak : requested)
             if (auto object = weak.lock(); object && !object->destroyed) DestroyImmediate(object.get());
-        requested.clear();
-        queues.spareRequested = std::move(requested);
     }
+    // The objects die with the snapshot; their destructors may keep more until the flush.
     while (!queues.graveyard.empty()) {
-        auto graveyard = TakeQueue(queues.graveyard, queues.spareGraveyard);
-        graveyard.clear(); // destructors may keep more objects until the flush
-        queues.spareGraveyard = std::move(graveyard);
+        const WalkSnapshot dying(queues.graveyard);
+        queues.graveyard.clear();
     }
 }
 

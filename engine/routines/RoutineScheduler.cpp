@@ -2,6 +2,7 @@
 
 #include "engine/base/Console.h"
 #include "engine/base/ResettableStatic.h"
+#include "engine/base/WalkSnapshot.h"
 #include "engine/time/Time.h"
 
 #include <algorithm>
@@ -24,7 +25,6 @@ struct Schedule {
     std::vector<StatePtr> running;          // in start order
     std::vector<StatePtr> endOfFrame;       // waiting for this frame's end
     std::vector<StatePtr> fixedUpdate;      // waiting for the next physics step
-    std::vector<StatePtr> due;              // the wait list being walked, its storage kept
     HostTable byHost;                       // in start order
     std::size_t endedSinceCompact = 0;
 };
@@ -155,16 +155,14 @@ bool IsDue(RoutineState& state) {
     return false;
 }
 
-// The list is walked from a copy that trades storage with it, so routines waiting again
-// join an empty list that keeps its capacity: a steady frame allocates nothing.
+// The list is walked from a kept copy and emptied, so routines waiting again join a list that
+// keeps its capacity: a steady frame allocates nothing.
 void RunWaitList(std::vector<StatePtr>& list, RoutineWait kind) {
     if (list.empty()) return;
-    std::vector<StatePtr> due = std::move(State().due);
-    due.swap(list);
-    for (auto& state : due)
+    const WalkSnapshot due(list);
+    list.clear();
+    for (const auto& state : due)
         if (!state->ended && state->wait == kind) Advance(state);
-    due.clear();
-    State().due = std::move(due);
 }
 
 void CompactRunning() {
