@@ -61,6 +61,7 @@ struct KnownType {
     // else null. Members are set in key order, so a field goes first only when its name
     // sorts before every property's (a property's setter might read or change it).
     std::vector<const FieldInfo*> inPlace;
+    bool anyInPlace = false;
 
     explicit KnownType(const TypeInfo* type)
         : type(type), members(TypeMembers::Of(type)), hasSubclasses(TypeMembers::HasRegisteredSubclasses(type)) {
@@ -82,6 +83,7 @@ struct KnownType {
             if (field->HasPlace() && field->ValueType()->InPlace().assign && (!firstProperty || entries[i].jsonName < *firstProperty))
                 inPlace[i] = field;
         }
+        anyInPlace = std::any_of(inPlace.begin(), inPlace.end(), [](const FieldInfo* field) { return field != nullptr; });
     }
 };
 
@@ -478,7 +480,9 @@ private:
                     top.memberSlot = {field->Place(top.type->CastPointer(top.instance, field->DeclaringType())), field->ValueType()};
                     return match.exact;
                 }
-            } else if (std::find(inPlace.begin(), inPlace.end(), top.member) != inPlace.end()) {
+            } else if (top.known->anyInPlace) {
+                // A key that matches only in other letter case sorts apart from the names the
+                // early writes were chosen by: the tree reader keeps the order.
                 needsTree = true;
             }
             top.keyOffset = keys.size();

@@ -47,9 +47,20 @@ public:
     void SetAdd(std::int32_t value) { Total = Base + value; }
 };
 
+// As Tally, but its property's name sorts after the field it reads, so that field is written
+// as it comes; a key naming the property in other letter case sorts before the field.
+class LowerTally {
+public:
+    std::int32_t Base = 0;
+    std::int32_t Total = 0;
+    std::int32_t add() const { return 0; }
+    void SetAdd(std::int32_t value) { Total = Base + value; }
+};
+
 class Holder {
 public:
     Tally Count;
+    LowerTally Lower;
     std::shared_ptr<Shape> Item;
     std::vector<std::int32_t> Numbers;
     std::vector<Point> Path;
@@ -68,6 +79,11 @@ ENGINE_REFLECT(EventReaderTesting::Circle, "EventReaderTesting.Circle", Engine::
 ENGINE_REFLECT(EventReaderTesting::Point, "EventReaderTesting.Point", Engine::ModuleNames::Modules) {
     type.Struct().Field("X", &EventReaderTesting::Point::X).Field("Y", &EventReaderTesting::Point::Y);
 }
+ENGINE_REFLECT(EventReaderTesting::LowerTally, "EventReaderTesting.LowerTally", Engine::ModuleNames::Modules) {
+    type.Field("Base", &EventReaderTesting::LowerTally::Base)
+        .Field("Total", &EventReaderTesting::LowerTally::Total)
+        .Property("add", &EventReaderTesting::LowerTally::add, &EventReaderTesting::LowerTally::SetAdd);
+}
 ENGINE_REFLECT(EventReaderTesting::Tally, "EventReaderTesting.Tally", Engine::ModuleNames::Modules) {
     type.Field("Base", &EventReaderTesting::Tally::Base)
         .Field("Total", &EventReaderTesting::Tally::Total)
@@ -75,6 +91,7 @@ ENGINE_REFLECT(EventReaderTesting::Tally, "EventReaderTesting.Tally", Engine::Mo
 }
 ENGINE_REFLECT(EventReaderTesting::Holder, "EventReaderTesting.Holder", Engine::ModuleNames::Modules) {
     type.Field("Count", &EventReaderTesting::Holder::Count)
+        .Field("Lower", &EventReaderTesting::Holder::Lower)
         .Field("Item", &EventReaderTesting::Holder::Item)
         .Field("Numbers", &EventReaderTesting::Holder::Numbers)
         .Field("Path", &EventReaderTesting::Holder::Path)
@@ -154,6 +171,7 @@ TEST(JsonEventReaderTest, ReadsWhatTheParsedTreeReads) {
         R"({"Where": {"X": "x"}})",
         R"({"Count": {"Total": 9, "Base": 2, "Add": 3}})",                                    // a setter that reads a field
         R"({"Count": {"Base": 2, "Add": 3}})",
+        R"({"Lower": {"Base": 2, "Add": 3}})",                                                // a folded key sorts apart
         R"({"Size": "x", "Numbers": [1,})",                                                    // syntax beats conversion
         R"({"Size": 1} x)",
         R"({"Size": 01})",
