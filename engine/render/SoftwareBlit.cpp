@@ -1,19 +1,13 @@
 #include "engine/render/SoftwareBlit.h"
 
 #include "engine/render/SoftwareBlend.h"
-
-#include <memory>
+#include "engine/render/SurfacePtr.h"
 
 namespace Engine {
 namespace {
 
 // Texel positions are written into the calibration picture's colour, 12 bits each.
 constexpr int MaxSide = 4096;
-
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 bool Opaque(SDL_Color tint) { return tint.r == 255 && tint.g == 255 && tint.b == 255 && tint.a == 255; }
 
@@ -28,8 +22,8 @@ const SoftwareBlits::Samples* SoftwareBlits::SamplesFor(int textureWidth, int te
     if (const auto found = samples.find(key); found != samples.end()) return &found->second;
     if (textureWidth > MaxSide || textureHeight > MaxSide || width > MaxSide || height > MaxSide) return nullptr;
     // Each texel holds its own position and is opaque, so the blended copy keeps it as it is.
-    SurfacePtr positions(SDL_CreateRGBSurfaceWithFormat(0, textureWidth, textureHeight, 32, SDL_PIXELFORMAT_ARGB8888));
-    SurfacePtr sampled(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    const SurfacePtr positions = MakeArgbSurface(textureWidth, textureHeight);
+    const SurfacePtr sampled = MakeArgbSurface(width, height);
     if (!positions || !sampled) return nullptr;
     for (int y = 0; y < textureHeight; ++y) {
         auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(positions->pixels) + y * positions->pitch);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "engine/base/Exceptions.h"
+#include "engine/render/SurfacePtr.h"
 
 namespace Engine {
 namespace {
@@ -16,11 +17,6 @@ namespace {
 void AppendTo(void* context, void* data, int size) {
     static_cast<std::string*>(context)->append(static_cast<const char*>(data), static_cast<std::size_t>(size));
 }
-
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "engine/render/SoftwareBlit.h"
+#include "engine/render/SurfacePtr.h"
 
 #include "support/SurfacePixels.h"
 
@@ -14,14 +15,8 @@ namespace {
 
 constexpr int Width = 64, Height = 48;
 
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
-
-SurfacePtr MakeSurface(int w, int h) {
-    return SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
-}
+using Engine::SurfacePtr;
+constexpr auto MakeSurface = Engine::MakeArgbSurface;
 
 // A background whose colour and alpha change everywhere, so the blend of every channel shows.
 SurfacePtr MakeTarget() {

@@ -1,4 +1,5 @@
 #include "engine/render/SoftwareTriangles.h"
+#include "engine/render/SurfacePtr.h"
 
 #include "support/SurfacePixels.h"
 
@@ -16,14 +17,8 @@ namespace {
 constexpr int Width = 64, Height = 48;
 constexpr Uint32 Background = 0xFF204060;
 
-struct SurfaceDeleter {
-    void operator()(SDL_Surface* s) const { SDL_FreeSurface(s); }
-};
-using SurfacePtr = std::unique_ptr<SDL_Surface, SurfaceDeleter>;
-
-SurfacePtr MakeSurface(int w, int h) {
-    return SurfacePtr(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888));
-}
+using Engine::SurfacePtr;
+constexpr auto MakeSurface = Engine::MakeArgbSurface;
 
 // A soft disc whose colour changes across it, so wrong texels show.
 SurfacePtr MakeTexture() {
