@@ -133,12 +133,12 @@ void Renderer::FillRect(const Rect& pixels, Color color) {
 
 void Renderer::DrawSprite(TextureHandle texture, const Rect& destination, Vector2 pivot, float angle, Color tint) {
     if (!texture || ClippedAway()) return;
-    SDL_SetTextureColorMod(texture.texture, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
-    SDL_SetTextureAlphaMod(texture.texture, ToByte(tint.a));
+    const SDL_Color bytes{ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), ToByte(tint.a)};
+    SDL_SetTextureColorMod(texture.texture, bytes.r, bytes.g, bytes.b);
+    SDL_SetTextureAlphaMod(texture.texture, bytes.a);
     if (angle == 0) {
         // Upright pictures keep whole-pixel edges, so touching rectangles stay touching.
         SDL_Rect area = ToPixels(destination);
-        const SDL_Color bytes{ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), ToByte(tint.a)};
         if (area.w > 0 && area.h > 0 && !BlitIntoSurface(texture.texture, area, bytes))
             SDL_RenderCopy(renderer, texture.texture, nullptr, &area);
         return;
@@ -192,14 +192,22 @@ void Renderer::DrawGeometry(TextureHandle texture, std::span<const Vertex> verti
 
 // SDL's software rasteriser spends most of its time per pixel on generic format and
 // division work; textured triangles into our own surface are drawn here instead.
-bool Renderer::DrawIntoSurface(SDL_Texture* texture, std::span<const int> indices) {
+const SDL_Surface* Renderer::BlendedPixelsOf(SDL_Texture* texture) const {
     const SDL_Surface* pixels = surface ? textures->PixelsOf(texture) : nullptr;
     SDL_BlendMode mode = SDL_BLENDMODE_NONE;
     if (!pixels || surface->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(surface) ||
         SDL_GetTextureBlendMode(texture, &mode) != 0 || mode != SDL_BLENDMODE_BLEND)
-        return false;
-    const SDL_Rect clip = clips.empty() ? SDL_Rect{0, 0, surface->w, surface->h}
-                                        : SDL_Rect{clips.back().x, clips.back().y, clips.back().w, clips.back().h};
+        return nullptr;
+    return pixels;
+}
+
+Renderer::ClipArea Renderer::DrawnArea() const { return clips.empty() ? ClipArea{0, 0, surface->w, surface->h} : clips.back(); }
+
+bool Renderer::DrawIntoSurface(SDL_Texture* texture, std::span<const int> indices) {
+    const SDL_Surface* pixels = BlendedPixelsOf(texture);
+    if (!pixels) return false;
+    const ClipArea drawn = DrawnArea();
+    const SDL_Rect clip{drawn.x, drawn.y, drawn.w, drawn.h};
     SDL_Rect inside{};
     const SDL_Rect whole{0, 0, surface->w, surface->h};
     if (!SDL_IntersectRect(&clip, &whole, &inside)) return true;
@@ -227,12 +235,9 @@ bool Renderer::DrawIntoSurface(SDL_Texture* texture, std::span<const int> indice
 // it blends exactly, wholly within the drawn part, are drawn here instead. SDL cuts the
 // others with its own rounding, so they stay with it.
 bool Renderer::BlitIntoSurface(SDL_Texture* texture, const SDL_Rect& area, SDL_Color tint) {
-    const SDL_Surface* pixels = blits ? textures->PixelsOf(texture) : nullptr;
-    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
-    if (!pixels || SDL_GetTextureBlendMode(texture, &mode) != 0 || mode != SDL_BLENDMODE_BLEND ||
-        !SoftwareBlits::Exact(*pixels, area, tint))
-        return false;
-    const ClipArea drawn = clips.empty() ? ClipArea{0, 0, surface->w, surface->h} : clips.back();
+    const SDL_Surface* pixels = blits ? BlendedPixelsOf(texture) : nullptr;
+    if (!pixels || !SoftwareBlits::Exact(*pixels, area, tint)) return false;
+    const ClipArea drawn = DrawnArea();
     if (area.x < drawn.x || area.y < drawn.y || area.x + area.w > drawn.x + drawn.w || area.y + area.h > drawn.y + drawn.h)
         return false;
     // What SDL has queued lies below this copy.

@@ -97,6 +97,11 @@ private:
     bool DrawIntoSurface(SDL_Texture* texture, std::span<const int> indices);
     // True when the upright copy was drawn into the headless surface here; false leaves it to SDL.
     bool BlitIntoSurface(SDL_Texture* texture, const SDL_Rect& area, SDL_Color tint);
+    // The texture's kept pixels when it blends normally and the headless surface is one this
+    // code draws into; null otherwise.
+    const SDL_Surface* BlendedPixelsOf(SDL_Texture* texture) const;
+    // The current clip, or the whole headless surface.
+    ClipArea DrawnArea() const;
     bool ClippedAway() const { return !clips.empty() && (clips.back().w <= 0 || clips.back().h <= 0); }
 
     SDL_Renderer* renderer;
