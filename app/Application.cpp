@@ -191,7 +191,7 @@ int Application::Run() {
             const float waited = pacer.WaitForNextFrame(Engine::Runtime::TargetFrameRate());
             if (!options.headless) delta = waited;
         }
-        const std::optional<std::string> requested = Engine::SceneManager::PendingLoad();
+        const std::optional<std::string> requested = startingUp ? Engine::SceneManager::PendingLoad() : std::nullopt;
         Engine::Runtime::Step(delta);
         // The loader has said why. Without the first scene, or the one the start-up hands
         // over to, there is nothing to play: the start-up scene would wait on its own.
