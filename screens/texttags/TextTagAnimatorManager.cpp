@@ -52,18 +52,13 @@ std::string TextTagAnimatorManager::ClosingTag(const std::string& tag) {
 void TextTagAnimatorManager::Rebuild(const std::vector<std::string>& characters, const std::vector<AnimatorData>& data,
                                      std::string& text) {
     text.clear();
-    std::vector<std::string> closing;
     for (std::size_t i = 0; i < characters.size(); ++i) {
-        for (const AnimatorData& entry : data) {
-            if (i >= entry.tags.size()) continue;
-            text += entry.tags[i];
-            if (entry.requireClosing) closing.push_back(ClosingTag(entry.tags[i]));
-        }
+        for (const AnimatorData& entry : data)
+            if (i < entry.tags.size()) text += entry.tags[i];
         text += characters[i];
-        while (!closing.empty()) {
-            text += closing.back();
-            closing.pop_back();
-        }
+        // Closed innermost first: the reverse of the opening order.
+        for (auto entry = data.rbegin(); entry != data.rend(); ++entry)
+            if (entry->requireClosing && i < entry->tags.size()) text += ClosingTag(entry->tags[i]);
     }
 }
 
